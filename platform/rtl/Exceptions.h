@@ -4,8 +4,6 @@
 #include <exception>
 #include <string>
 
-
-
 class Exception : public std::exception {
  public:
   explicit Exception(std::string msg) : message_(std::move(msg)) {}
@@ -19,7 +17,9 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define VCL_DECLARE_EXCEPTION(Name, Base)                                  \
+// Declares an exception class that takes its base's constructors and reports its own name.
+// Other layers declare theirs the same way: VRQ_DECLARE_EXCEPTION(EInvalidFieldType, Exception);
+#define VRQ_DECLARE_EXCEPTION(Name, Base)                                  \
   class Name : public Base {                                               \
    public:                                                                 \
     using Base::Base;                                                      \
@@ -27,32 +27,31 @@ class Exception : public std::exception {
   }
 
 // Silent exception: aborts an operation without a message box.
-VCL_DECLARE_EXCEPTION(EAbort, Exception);
-VCL_DECLARE_EXCEPTION(EConvertError, Exception);
-VCL_DECLARE_EXCEPTION(EMathError, Exception);
-VCL_DECLARE_EXCEPTION(EOverflow, EMathError);
-VCL_DECLARE_EXCEPTION(EZeroDivide, EMathError);
-VCL_DECLARE_EXCEPTION(ERangeError, Exception);
-VCL_DECLARE_EXCEPTION(EIntOverflow, Exception);
-VCL_DECLARE_EXCEPTION(EInvalidOperation, Exception);
-VCL_DECLARE_EXCEPTION(EInvalidCast, Exception);
-VCL_DECLARE_EXCEPTION(EListError, Exception);
-VCL_DECLARE_EXCEPTION(EStringListError, EListError);
-VCL_DECLARE_EXCEPTION(EComponentError, Exception);
-VCL_DECLARE_EXCEPTION(EClassNotFound, Exception);
-VCL_DECLARE_EXCEPTION(EPropertyError, Exception);
-VCL_DECLARE_EXCEPTION(EStreamError, Exception);
-VCL_DECLARE_EXCEPTION(EFilerError, EStreamError);
-VCL_DECLARE_EXCEPTION(EReadError, EFilerError);
-VCL_DECLARE_EXCEPTION(EWriteError, EFilerError);
-VCL_DECLARE_EXCEPTION(EInOutError, Exception);
-VCL_DECLARE_EXCEPTION(EOutOfResources, Exception);
-VCL_DECLARE_EXCEPTION(EDatabaseError, Exception);
-VCL_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
-VCL_DECLARE_EXCEPTION(EInvalidGraphicOperation, Exception);
-VCL_DECLARE_EXCEPTION(ERegistryException, Exception);
+VRQ_DECLARE_EXCEPTION(EAbort, Exception);
+VRQ_DECLARE_EXCEPTION(EConvertError, Exception);
+VRQ_DECLARE_EXCEPTION(EMathError, Exception);
+VRQ_DECLARE_EXCEPTION(EOverflow, EMathError);
+VRQ_DECLARE_EXCEPTION(EZeroDivide, EMathError);
+VRQ_DECLARE_EXCEPTION(EInvalidOp, EMathError);
+VRQ_DECLARE_EXCEPTION(ERangeError, Exception);
+VRQ_DECLARE_EXCEPTION(EIntOverflow, Exception);
+VRQ_DECLARE_EXCEPTION(EInvalidOperation, Exception);
+VRQ_DECLARE_EXCEPTION(EInvalidCast, Exception);
+VRQ_DECLARE_EXCEPTION(EListError, Exception);
+VRQ_DECLARE_EXCEPTION(EStringListError, EListError);
+VRQ_DECLARE_EXCEPTION(EComponentError, Exception);
+VRQ_DECLARE_EXCEPTION(EClassNotFound, Exception);
+VRQ_DECLARE_EXCEPTION(EPropertyError, Exception);
+VRQ_DECLARE_EXCEPTION(EStreamError, Exception);
+VRQ_DECLARE_EXCEPTION(EFilerError, EStreamError);
+VRQ_DECLARE_EXCEPTION(EReadError, EFilerError);
+VRQ_DECLARE_EXCEPTION(EWriteError, EFilerError);
+VRQ_DECLARE_EXCEPTION(EInOutError, Exception);
+VRQ_DECLARE_EXCEPTION(EOutOfResources, Exception);
+VRQ_DECLARE_EXCEPTION(EDatabaseError, Exception);
+VRQ_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
+VRQ_DECLARE_EXCEPTION(EInvalidGraphicOperation, Exception);
+VRQ_DECLARE_EXCEPTION(ERegistryException, Exception);
 
 // Raises EAbort (the silent exception).
 [[noreturn]] void Abort();
-
-

@@ -1,9 +1,8 @@
 // Basic value types shared by every layer.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
-
-
 
 using Integer = int32_t;
 using Cardinal = uint32_t;
@@ -59,5 +58,3 @@ class TCharSet {
  private:
   uint64_t bits_[4] = {0, 0, 0, 0};
 };
-
-
