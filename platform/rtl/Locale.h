@@ -28,11 +28,17 @@ extern std::array<std::string, 7> ShortDayNames;     // [0] Sunday
 extern std::array<std::string, 7> LongDayNames;
 extern TSysLocale SysLocale;
 
-// Sets every global above to the values of a POSIX locale name ("de_DE.UTF-8", "C", ...).
-// "C", "POSIX" and unknown names give English (United States). Texts are Windows-1252.
+// Sets every global above to the values of a POSIX locale name ("de_DE.UTF-8", "fr_CA", "C").
+// The values come from a built-in table keyed by language_TERRITORY (codeset and @modifier are
+// ignored), never from the C library, so they do not depend on the locales a machine has
+// installed. An unknown territory takes its language's main locale ("de_LU" gives de_DE), an
+// unknown language and "C"/"POSIX" give English (United States). Texts are Windows-1252.
+// SysLocale.FarEast is set for Japanese, Chinese and Korean.
 void SetLocaleSettings(const std::string& posixLocale);
-// Reads LC_ALL, then LC_NUMERIC/LC_MONETARY/LC_TIME, then LANG, and applies SetLocaleSettings.
-// Runs once automatically at start-up.
+// Applies the user's locale category by category: the separators from LC_NUMERIC, the currency
+// settings from LC_MONETARY, the date and time settings and names from LC_TIME, SysLocale from
+// LC_CTYPE; LC_ALL overrides each and LANG stands in for an unset one (empty counts as unset).
+// Runs once automatically at start-up, before the static objects of other files.
 void InitLocaleFromEnvironment();
 // English (United States) values: what tests use for deterministic output.
 inline void SetUSLocale() { SetLocaleSettings("en_US"); }
