@@ -9,7 +9,8 @@ class Currency {
   static constexpr int64_t kScale = 10000;
   constexpr Currency() = default;
   constexpr Currency(int v) : raw_(int64_t(v) * kScale) {}
-  // Rounds half away from zero to four decimals; EOverflow when out of range.
+  // Rounds the value's shortest decimal form half away from zero to four decimals; EOverflow
+  // when out of range (or infinite), EInvalidOp for NaN.
   static Currency FromDouble(long double v);
   static constexpr Currency FromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
   constexpr int64_t Raw() const { return raw_; }
@@ -38,6 +39,8 @@ class Currency {
 // Plain text with up to four decimals, '.' replaced by DecimalSeparator, no thousands separators
 // ("-1234.5" style, trailing zeros removed).
 std::string CurrToStr(Currency c);
-// Reads what CurrToStr produces (and plain integers); EConvertError otherwise.
+// Reads what CurrToStr produces: optional sign, digits with DecimalSeparator, an optional
+// exponent, blanks around; more than four decimals round half away from zero.
+// EConvertError "'x' is not a valid floating point value" otherwise, also when out of range.
 Currency StrToCurr(const std::string& s);
 bool TryStrToCurr(const std::string& s, Currency& out);

@@ -1,0 +1,47 @@
+#include "platform/rtl/Decimal.h"
+
+#include <charconv>
+
+TDecimal ShortestDecimal(long double v) {
+  TDecimal d;
+  char buf[64];
+  std::to_chars_result r;
+  const double asDouble = static_cast<double>(v);
+  if (static_cast<long double>(asDouble) == v)
+    r = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific);
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  // "-d.dddde+XX"
+  const char* p = buf;
+  if (*p == '-') d.negative = true, ++p;
+  const char* end = r.ptr;
+  int exp = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
+  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, exp);
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  d.exponent = d.count ? exp + 1 : 0;
+  return d;
+}
+
+bool RoundDecimalToInteger(std::string_view digits, int64_t exp10, unsigned __int128 limit,
+                           unsigned __int128& out) {
+  // Integer digits: all of them shifted left by exp10, or the first size+exp10 of them.
+  const int64_t keep = int64_t(digits.size()) + (exp10 < 0 ? exp10 : 0);
+  unsigned __int128 acc = 0;
+  for (int64_t i = 0; i < keep; ++i) {
+    acc = acc * 10 + unsigned(digits[size_t(i)] - '0');
+    if (acc > limit) return false;
+  }
+  for (int64_t i = 0; i < exp10; ++i) {
+    if (acc == 0) break;
+    acc *= 10;
+    if (acc > limit) return false;
+  }
+  if (exp10 < 0 && keep >= 0 && size_t(keep) < digits.size() && digits[size_t(keep)] >= '5') {
+    ++acc;  // the first dropped digit decides: half away from zero
+    if (acc > limit) return false;
+  }
+  out = acc;
+  return true;
+}

@@ -1,0 +1,23 @@
+// Internal to the run-time library: the decimal digits of a binary floating-point value and
+// exact decimal rounding, shared by the float and currency conversions.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Value = 0.digits × 10^exponent (digits without leading or trailing zeros; none for zero).
+struct TDecimal {
+  bool negative = false;
+  int exponent = 0;
+  int count = 0;
+  char digits[40] = {};
+};
+
+// The shortest digits that read back to v: those of the double when v is exactly a double
+// (0.1 written from a double stays "1" × 10^0), otherwise those an Extended needs.
+// v must be finite.
+TDecimal ShortestDecimal(long double v);
+
+// Rounds digits × 10^exp10 (digits: decimal digits, no sign) to an integer, half away from zero.
+// False when the magnitude exceeds `limit`.
+bool RoundDecimalToInteger(std::string_view digits, int64_t exp10, unsigned __int128 limit,
+                           unsigned __int128& out);

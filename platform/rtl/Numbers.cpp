@@ -1,0 +1,253 @@
+#include "platform/rtl/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Locale.h"
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Parses into [min, max]. Hexadecimal may use the full unsigned width of `bits` and is then
+// read as two's complement.
+bool ParseInt(const std::string& s, int64_t min, int64_t max, int bits, int64_t& out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  bool hex = false;
+  if (i < s.size() && s[i] == '$') {
+    hex = true, ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    hex = true, i += 2;
+  }
+  if (i >= s.size()) return false;
+  if (hex) {
+    const uint64_t umax = bits == 64 ? UINT64_MAX : (uint64_t(1) << bits) - 1;
+    uint64_t v = 0;
+    for (; i < s.size(); ++i) {
+      const int d = HexDigit(s[i]);
+      if (d < 0 || v > (umax >> 4)) return false;
+      v = (v << 4) | unsigned(d);
+    }
+    int64_t sv = (bits < 64 && v > uint64_t(max)) ? int64_t(v) - (int64_t(1) << bits) : int64_t(v);
+    if (negative) {
+      if (sv == INT64_MIN || -sv < min) return false;
+      sv = -sv;
+    }
+    out = sv;
+    return true;
+  }
+  // Accumulate the magnitude as unsigned so that the most negative value fits.
+  const uint64_t limit = negative ? uint64_t(0) - uint64_t(min) : uint64_t(max);
+  uint64_t v = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c < '0' || c > '9') return false;
+    const unsigned d = unsigned(c - '0');
+    if (v > (limit - d) / 10) return false;
+    v = v * 10 + d;
+  }
+  out = negative ? int64_t(uint64_t(0) - v) : int64_t(v);
+  return true;
+}
+
+[[noreturn]] void NotAnInteger(const std::string& s) {
+  throw EConvertError("'" + s + "' is not a valid integer value");
+}
+
+// Trims blanks (0..32) and turns DecimalSeparator into '.', or gives false when the text
+// holds a character that cannot belong to a number ('.' in a ',' locale, say).
+bool NormaliseFloatText(const std::string& s, std::string& out) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  out.assign(s, b, e - b);
+  for (char& c : out) {
+    if (c == DecimalSeparator)
+      c = '.';
+    else if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E'))
+      return false;
+  }
+  return !out.empty();
+}
+
+}  // namespace
+
+std::string IntToStr(int64_t v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string IntToHex(uint64_t v, int digits) {
+  static const char kHex[] = "0123456789ABCDEF";
+  char buf[16];
+  int n = 0;
+  do {
+    buf[15 - n++] = kHex[v & 15];
+    v >>= 4;
+  } while (v);
+  std::string out;
+  if (digits > n) out.assign(size_t(digits - n), '0');
+  out.append(buf + 16 - n, size_t(n));
+  return out;
+}
+
+bool TryStrToInt(const std::string& s, int& out) {
+  int64_t v;
+  if (!ParseInt(s, INT32_MIN, INT32_MAX, 32, v)) return false;
+  out = int(v);
+  return true;
+}
+
+bool TryStrToInt64(const std::string& s, int64_t& out) {
+  return ParseInt(s, INT64_MIN, INT64_MAX, 64, out);
+}
+
+int StrToInt(const std::string& s) {
+  int v;
+  if (!TryStrToInt(s, v)) NotAnInteger(s);
+  return v;
+}
+
+int64_t StrToInt64(const std::string& s) {
+  int64_t v;
+  if (!TryStrToInt64(s, v)) NotAnInteger(s);
+  return v;
+}
+
+int StrToIntDef(const std::string& s, int def) {
+  int v;
+  return TryStrToInt(s, v) ? v : def;
+}
+
+int64_t StrToInt64Def(const std::string& s, int64_t def) {
+  int64_t v;
+  return TryStrToInt64(s, v) ? v : def;
+}
+
+std::string FloatToStr(long double v) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  if (v == 0) return "0";
+  const TDecimal d = ShortestDecimal(v);
+  std::string out;
+  out.reserve(32);
+  if (d.negative) out += '-';
+  const int e = d.exponent;  // value = 0.digits × 10^e
+  if (e > 15 || e < -3) {
+    out += d.digits[0];
+    if (d.count > 1) {
+      out += DecimalSeparator;
+      out.append(d.digits + 1, size_t(d.count - 1));
+    }
+    out += 'E';
+    out += IntToStr(e - 1);
+  } else if (e <= 0) {
+    out += '0';
+    out += DecimalSeparator;
+    out.append(size_t(-e), '0');
+    out.append(d.digits, size_t(d.count));
+  } else {
+    for (int i = 0; i < e; ++i) out += i < d.count ? d.digits[i] : '0';
+    if (d.count > e) {
+      out += DecimalSeparator;
+      out.append(d.digits + e, size_t(d.count - e));
+    }
+  }
+  return out;
+}
+
+bool TryStrToFloat(const std::string& s, long double& out) {
+  std::string t;
+  if (!NormaliseFloatText(s, t)) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+') {  // from_chars takes '-' only
+    ++b;
+    if (b == e || *b == '+' || *b == '-') return false;
+  }
+  long double v;
+  const auto r = std::from_chars(b, e, v, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != e) return false;
+  out = v;
+  return true;
+}
+
+bool TryStrToFloat(const std::string& s, double& out) {
+  long double v;
+  if (!TryStrToFloat(s, v) || std::fabs(v) > 1.7976931348623157e308L) return false;
+  out = double(v);
+  return true;
+}
+
+long double StrToFloat(const std::string& s) {
+  long double v;
+  if (!TryStrToFloat(s, v)) throw EConvertError("'" + s + "' is not a valid floating point value");
+  return v;
+}
+
+std::string FloatToStrF(long double v, int digits) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  digits = digits < 0 ? 0 : (digits > 18 ? 18 : digits);
+  const TDecimal d = ShortestDecimal(v);
+  // Round digits × 10^(exponent - count + digits) to an integer: the text without its point.
+  std::string_view ds(d.digits, size_t(d.count));
+  std::string mag;
+  unsigned __int128 n = 0;
+  const int64_t shift = int64_t(d.exponent) - d.count + digits;
+  if (RoundDecimalToInteger(ds, shift, ~(unsigned __int128)0 >> 1, n)) {
+    do {
+      mag.insert(mag.begin(), char('0' + unsigned(n % 10)));
+      n /= 10;
+    } while (n);
+  } else {
+    // Too large for 128 bits: the digits themselves followed by zeros (no fraction to round).
+    mag.assign(ds);
+    mag.append(size_t(shift), '0');
+  }
+  if (mag.size() <= size_t(digits)) mag.insert(0, size_t(digits) + 1 - mag.size(), '0');
+  const bool zero = mag.find_first_not_of('0') == std::string::npos;
+  std::string out;
+  if (d.negative && !zero) out += '-';
+  out.append(mag, 0, mag.size() - size_t(digits));
+  if (digits > 0) {
+    out += DecimalSeparator;
+    out.append(mag, mag.size() - size_t(digits), std::string::npos);
+  }
+  return out;
+}
+
+std::string Format(const char* fmt, ...) {
+  char buf[256];
+  va_list ap;
+  va_start(ap, fmt);
+  va_list ap2;
+  va_copy(ap2, ap);
+  const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  std::string out;
+  if (n < 0) {
+    va_end(ap2);
+    return out;
+  }
+  if (size_t(n) < sizeof buf) {
+    out.assign(buf, size_t(n));
+  } else {
+    out.resize(size_t(n));
+    std::vsnprintf(out.data(), size_t(n) + 1, fmt, ap2);
+  }
+  va_end(ap2);
+  return out;
+}

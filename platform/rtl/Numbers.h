@@ -1,0 +1,36 @@
+// Integer and floating-point text conversions. They use the locale globals (DecimalSeparator),
+// never the C library's locale.
+#pragma once
+#include <cstdint>
+#include <string>
+
+std::string IntToStr(int64_t v);
+// Upper-case hexadecimal, zero-padded to at least `digits` digits.
+std::string IntToHex(uint64_t v, int digits);
+// Optional sign and decimal digits, or hexadecimal after "$" or "0x" (which may use the full
+// width: "$FFFFFFFF" is -1). Leading/trailing blanks are not accepted.
+// EConvertError "'x' is not a valid integer value", also when out of range.
+int StrToInt(const std::string& s);
+int64_t StrToInt64(const std::string& s);
+int StrToIntDef(const std::string& s, int def);
+int64_t StrToInt64Def(const std::string& s, int64_t def);
+bool TryStrToInt(const std::string& s, int& out);
+bool TryStrToInt64(const std::string& s, int64_t& out);
+// Shortest text that reads back to the same value, with DecimalSeparator ("1.5", "1E20").
+// A value that is exactly a double is written as that double (0.1 gives "0.1"), any other
+// Extended with the digits an Extended needs. Fixed notation while the value has at most 15
+// integer digits and is at least 0.0001 in magnitude, otherwise scientific ("1.5E-7").
+// "NAN", "INF", "-INF" for the special values.
+std::string FloatToStr(long double v);
+// Reads decimal text with DecimalSeparator and an optional exponent ("1,5E3" in a ',' locale);
+// blanks around it are ignored. EConvertError "'x' is not a valid floating point value", also
+// for values beyond the range of Extended.
+long double StrToFloat(const std::string& s);
+bool TryStrToFloat(const std::string& s, long double& out);
+bool TryStrToFloat(const std::string& s, double& out);
+// Fixed notation with `digits` decimals (0..18), DecimalSeparator, no thousands separators.
+// Rounds the shortest decimal form of the value (as FloatToStr) half away from zero, so that
+// 2.675 gives "2.68" as the user expects; a result that rounds to zero carries no sign.
+std::string FloatToStrF(long double v, int digits);
+// printf-like formatting for the framework's own messages (%f uses '.', UTF-8 unaware).
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
