@@ -1,0 +1,312 @@
+#include "platform/graphics/FontFace.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Win1252.h"
+
+namespace {
+
+constexpr const char* kFallbackFamily = "DejaVu Sans";
+constexpr int kDefaultCharHeight = 11;
+
+// Names of the classic desktop fonts, answered by fontconfig's generic family: the machine's
+// own substitution rules then pick a metric-compatible or at least similar face.
+struct GenericName {
+  const char* Name;
+  const char* Generic;
+};
+constexpr GenericName kGenericNames[] = {
+    {"", "sans-serif"},
+    {"MS Sans Serif", "sans-serif"},
+    {"Microsoft Sans Serif", "sans-serif"},
+    {"MS Shell Dlg", "sans-serif"},
+    {"MS Shell Dlg 2", "sans-serif"},
+    {"Arial", "sans-serif"},
+    {"Tahoma", "sans-serif"},
+    {"Verdana", "sans-serif"},
+    {"Helvetica", "sans-serif"},
+    {"Segoe UI", "sans-serif"},
+    {"System", "sans-serif"},
+    {"Default", "sans-serif"},
+    {"sans-serif", "sans-serif"},
+    {"sans", "sans-serif"},
+    {"Times New Roman", "serif"},
+    {"MS Serif", "serif"},
+    {"Times", "serif"},
+    {"serif", "serif"},
+    {"Courier New", "monospace"},
+    {"Courier", "monospace"},
+    {"Fixedsys", "monospace"},
+    {"Lucida Console", "monospace"},
+    {"monospace", "monospace"},
+};
+
+const char* GenericFor(const std::string& name) {
+  for (const GenericName& g : kGenericNames)
+    if (SameText(name, g.Name)) return g.Generic;
+  return nullptr;
+}
+
+struct Resolved {
+  std::string File;
+  int Index = 0;
+  std::string Family;
+  bool SynthBold = false;
+  bool SynthItalic = false;
+};
+
+// Asks fontconfig for `family` (then `generic`, when given); with `exact`, only a face whose
+// family names include `family` is taken.
+bool Match(const std::string& family, const char* generic, bool exact, bool bold, bool italic,
+           Resolved& out) {
+  FcPattern* pat = FcPatternCreate();
+  if (!family.empty())
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (generic) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* m = FcFontMatch(nullptr, pat, &result);
+  FcPatternDestroy(pat);
+  if (!m) return false;
+  bool ok = false;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch && file) {
+    FcChar8* fam = nullptr;
+    std::string first;
+    bool familyFound = !exact;
+    for (int i = 0; FcPatternGetString(m, FC_FAMILY, i, &fam) == FcResultMatch; ++i) {
+      const std::string f = reinterpret_cast<const char*>(fam);
+      if (i == 0) first = f;
+      if (SameText(f, family)) familyFound = true;
+    }
+    if (familyFound) {
+      int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+      FcPatternGetInteger(m, FC_INDEX, 0, &index);
+      FcPatternGetInteger(m, FC_WEIGHT, 0, &weight);
+      FcPatternGetInteger(m, FC_SLANT, 0, &slant);
+      out.File = reinterpret_cast<const char*>(file);
+      out.Index = index;
+      out.Family = first;
+      out.SynthBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+      out.SynthItalic = italic && slant == FC_SLANT_ROMAN;
+      ok = true;
+    }
+  }
+  FcPatternDestroy(m);
+  return ok;
+}
+
+struct Glyph {
+  bool Loaded = false;
+  int Left = 0, Top = 0, Width = 0, Rows = 0, Advance = 0;
+  std::vector<uint8_t> Mask;
+};
+
+class Engine {
+ public:
+  std::mutex Lock;
+
+  Engine() {
+    if (FT_Init_FreeType(&lib_)) throw EOutOfResources("Cannot initialise FreeType");
+    FcInit();
+  }
+
+  const Resolved& Resolve(const std::string& name, bool bold, bool italic) {
+    auto key = std::make_tuple(AnsiLowerCase(name), bold, italic);
+    auto it = resolved_.find(key);
+    if (it != resolved_.end()) return it->second;
+    Resolved r;
+    // fontconfig speaks UTF-8; our names are Windows-1252.
+    const std::string utf8 = Win1252ToUtf8(name);
+    if (const char* generic = GenericFor(name)) {
+      if (!Match(utf8, generic, false, bold, italic, r))
+        Match(kFallbackFamily, nullptr, false, bold, italic, r);
+    } else if (!Match(utf8, nullptr, true, bold, italic, r) &&
+               !Match(kFallbackFamily, nullptr, true, bold, italic, r)) {
+      Match(utf8, "sans-serif", false, bold, italic, r);  // any face rather than none
+    }
+    if (r.File.empty())
+      throw EInvalidGraphicOperation("No font is installed (looked for \"" + name + "\")");
+    return resolved_.emplace(key, r).first->second;
+  }
+
+  FT_Face Open(const Resolved& r) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib_, r.File.c_str(), r.Index, &face))
+      throw EInvalidGraphicOperation("Cannot open font file \"" + r.File + "\"");
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    return face;
+  }
+
+  std::map<std::tuple<std::string, bool, bool, int>, std::unique_ptr<TFontFace>> Faces;
+
+ private:
+  FT_Library lib_ = nullptr;
+  std::map<std::tuple<std::string, bool, bool>, Resolved> resolved_;
+};
+
+Engine& TheEngine() {
+  static Engine* engine = new Engine;  // lives for the process, like the faces it hands out
+  return *engine;
+}
+
+int Scale(long fontUnits, double ppem, int upem) {
+  return static_cast<int>(std::lround(fontUnits * ppem / upem));
+}
+
+}  // namespace
+
+struct TFontFace::Impl {
+  FT_Face Face = nullptr;
+  bool SynthBold = false;
+  bool SynthItalic = false;
+  // Windows-1252 text is all the toolkit draws: one slot per byte, filled on first use.
+  std::array<Glyph, 256> Glyphs;
+
+  const Glyph& Get(unsigned char c) {
+    Glyph& g = Glyphs[c];
+    if (g.Loaded) return g;
+    g.Loaded = true;
+    const FT_UInt index = FT_Get_Char_Index(Face, Win1252ToCodePoint(c));
+    if (FT_Load_Glyph(Face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL)) return g;
+    FT_GlyphSlot slot = Face->glyph;
+    if (SynthBold) FT_GlyphSlot_Embolden(slot);
+    if (SynthItalic) FT_GlyphSlot_Oblique(slot);
+    g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return g;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    g.Width = static_cast<int>(bm.width);
+    g.Rows = static_cast<int>(bm.rows);
+    g.Mask.resize(size_t(g.Width) * size_t(g.Rows));
+    const int pitch = std::abs(bm.pitch);
+    for (int y = 0; y < g.Rows; ++y)
+      std::copy_n(bm.buffer + std::ptrdiff_t(y) * pitch, g.Width,
+                  g.Mask.data() + std::ptrdiff_t(y) * g.Width);
+    return g;
+  }
+};
+
+TFontFace::TFontFace(std::unique_ptr<Impl> impl, TFontFaceMetrics metrics)
+    : impl_(std::move(impl)), metrics_(std::move(metrics)) {}
+
+TFontFace::~TFontFace() {
+  if (impl_ && impl_->Face) FT_Done_Face(impl_->Face);
+}
+
+TFontFace* TFontFace::Get(const std::string& name, int height, bool bold, bool italic) {
+  Engine& e = TheEngine();
+  std::lock_guard<std::mutex> guard(e.Lock);
+  if (height == 0) height = -kDefaultCharHeight;
+  const Resolved& r = e.Resolve(name, bold, italic);
+  auto key = std::make_tuple(r.File + "#" + std::to_string(r.Index), r.SynthBold, r.SynthItalic,
+                             height);
+  auto it = e.Faces.find(key);
+  if (it != e.Faces.end()) return it->second.get();
+
+  auto impl = std::make_unique<Impl>();
+  impl->Face = e.Open(r);
+  impl->SynthBold = r.SynthBold;
+  impl->SynthItalic = r.SynthItalic;
+  FT_Face f = impl->Face;
+  const int upem = f->units_per_EM ? f->units_per_EM : 2048;
+  long winAscent = f->ascender, winDescent = -f->descender;
+  long strikeout = f->ascender / 3;
+  long aveWidth = 0;
+  if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2))) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) {
+      winAscent = os2->usWinAscent;
+      winDescent = os2->usWinDescent;
+    }
+    strikeout = os2->yStrikeoutPosition;
+    aveWidth = os2->xAvgCharWidth;
+  }
+  if (winAscent + winDescent <= 0) winAscent = upem, winDescent = 0;
+
+  TFontFaceMetrics m;
+  double ppem;
+  if (height < 0) {
+    ppem = -height;
+    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(-height));
+    m.Ascent = Scale(winAscent, ppem, upem);
+    m.Descent = Scale(winDescent, ppem, upem);
+  } else {
+    // A cell height: the em size is the part of the cell the font's design gives it.
+    ppem = double(height) * upem / double(winAscent + winDescent);
+    FT_Set_Char_Size(f, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
+    m.Ascent = std::min(height, Scale(winAscent, ppem, upem));
+    m.Descent = height - m.Ascent;
+  }
+  m.Height = m.Ascent + m.Descent;
+  m.InternalLeading = std::max(0, m.Height - static_cast<int>(std::lround(ppem)));
+  m.UnderlinePos = std::max(1, Scale(-f->underline_position, ppem, upem));
+  m.UnderlineThickness = std::max(1, Scale(f->underline_thickness, ppem, upem));
+  m.StrikeoutPos = std::max(1, Scale(strikeout, ppem, upem));
+  m.Family = r.Family;
+  m.File = r.File;
+  auto face = std::make_unique<TFontFace>(std::move(impl), std::move(m));
+  face->metrics_.AveCharWidth =
+      aveWidth > 0 ? std::max(1, Scale(aveWidth, ppem, upem)) : face->impl_->Get('x').Advance;
+  return e.Faces.emplace(key, std::move(face)).first->second.get();
+}
+
+int TFontFace::CharWidth(unsigned char c) {
+  std::lock_guard<std::mutex> guard(TheEngine().Lock);
+  return impl_->Get(c).Advance;
+}
+
+int TFontFace::TextWidth(std::string_view text) {
+  std::lock_guard<std::mutex> guard(TheEngine().Lock);
+  int w = 0;
+  for (char c : text) w += impl_->Get(static_cast<unsigned char>(c)).Advance;
+  return w;
+}
+
+void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
+                     std::string_view text, uint32_t px, bool underline, bool strikeout) {
+  const TRect c = clip.Intersect(view.Bounds());
+  if (c.IsEmpty() || y >= c.Bottom || y + metrics_.Height <= c.Top) return;
+  std::lock_guard<std::mutex> guard(TheEngine().Lock);
+  const int baseline = y + metrics_.Ascent;
+  int pen = x;
+  for (char ch : text) {
+    if (pen >= c.Right) break;
+    const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
+    if (g.Width > 0 && pen + g.Left + g.Width > c.Left)
+      RasterBlendMask(view, c, pen + g.Left, baseline - g.Top, g.Mask.data(), g.Width, g.Rows,
+                      g.Width, px);
+    pen += g.Advance;
+  }
+  if (underline) {
+    const int top = baseline + metrics_.UnderlinePos;
+    RasterFillRect(view, c, TRect{x, top, pen, top + metrics_.UnderlineThickness}, px);
+  }
+  if (strikeout) {
+    const int top = baseline - metrics_.StrikeoutPos;
+    RasterFillRect(view, c, TRect{x, top, pen, top + metrics_.UnderlineThickness}, px);
+  }
+}
+
+std::string ResolveFontFamily(const std::string& name, bool bold, bool italic) {
+  Engine& e = TheEngine();
+  std::lock_guard<std::mutex> guard(e.Lock);
+  return e.Resolve(name, bold, italic).Family;
+}

@@ -1,0 +1,168 @@
+#include "platform/graphics/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TRect Effective(const TPixelView& v, const TRect& clip) { return clip.Intersect(v.Bounds()); }
+
+inline void PlotSpan(const TPixelView& v, const TRect& c, int x0, int x1, int y, uint32_t px,
+                     bool xorMode = false) {
+  if (y < c.Top || y >= c.Bottom) return;
+  x0 = std::max(x0, c.Left);
+  x1 = std::min(x1, c.Right);
+  if (x0 >= x1) return;
+  uint32_t* p = v.Row(y);
+  if (!xorMode) {
+    std::fill_n(p + x0, x1 - x0, px);
+    return;
+  }
+  for (int x = x0; x < x1; ++x) p[x] ^= px & 0x00FFFFFFu;
+}
+
+// One channel of `d` moved towards `s` by coverage a (0..255), rounded.
+inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t a) {
+  uint32_t t = d * (255 - a) + s * a + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+}  // namespace
+
+void RasterFillRect(const TPixelView& v, const TRect& clip, const TRect& r, uint32_t px) {
+  TRect c = r.Intersect(Effective(v, clip));
+  if (c.IsEmpty()) return;
+  const int w = c.Width();
+  for (int y = c.Top; y < c.Bottom; ++y) std::fill_n(v.Row(y) + c.Left, w, px);
+}
+
+void RasterInvertRect(const TPixelView& v, const TRect& clip, const TRect& r) {
+  TRect c = r.Intersect(Effective(v, clip));
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    uint32_t* p = v.Row(y);
+    for (int x = c.Left; x < c.Right; ++x) p[x] ^= 0x00FFFFFFu;
+  }
+}
+
+void RasterLine(const TPixelView& v, const TRect& clip, int x0, int y0, int x1, int y1,
+                uint32_t px, int width, uint8_t pattern, bool xorMode) {
+  const TRect c = Effective(v, clip);
+  if (c.IsEmpty()) return;
+  width = std::max(width, 1);
+  const int lo = (width - 1) / 2, hi = width - lo;
+  // Horizontal and vertical solid lines are the common case (frames, rules): spans.
+  if (pattern == 0 && y0 == y1) {
+    int a = std::min(x0, x1), b = std::max(x0, x1);
+    if (x1 < x0) ++a, ++b;  // drawn right to left: the start point is included, not the end
+    for (int y = y0 - lo; y < y0 + hi; ++y) PlotSpan(v, c, a - lo, b + hi - 1, y, px, xorMode);
+    return;
+  }
+  if (pattern == 0 && x0 == x1) {
+    int a = std::min(y0, y1), b = std::max(y0, y1);
+    if (y1 < y0) ++a, ++b;
+    for (int y = a; y < b; ++y) PlotSpan(v, c, x0 - lo, x0 + hi, y, px, xorMode);
+    return;
+  }
+  // Bresenham over the major axis; the end point is left out as painting APIs do, so that
+  // joined segments do not draw their shared corner twice (which matters for XOR drawing).
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  int x = x0, y = y0;
+  for (int step = 0; !(x == x1 && y == y1); ++step) {
+    if (pattern == 0 || ((pattern >> (step & 7)) & 1)) {
+      for (int yy = y - lo; yy < y + hi; ++yy) PlotSpan(v, c, x - lo, x + hi, yy, px, xorMode);
+    }
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void RasterFillPolygon(const TPixelView& v, const TRect& clip, const TPoint* pts, int n,
+                       uint32_t px) {
+  const TRect c = Effective(v, clip);
+  if (n < 3 || c.IsEmpty()) return;
+  int minY = pts[0].Y, maxY = pts[0].Y;
+  for (int i = 1; i < n; ++i) {
+    minY = std::min(minY, pts[i].Y);
+    maxY = std::max(maxY, pts[i].Y);
+  }
+  minY = std::max(minY, c.Top);
+  maxY = std::min(maxY, c.Bottom - 1);
+  std::vector<double> xs;
+  xs.reserve(static_cast<size_t>(n));
+  for (int y = minY; y <= maxY; ++y) {
+    const double yc = y + 0.5;
+    xs.clear();
+    for (int i = 0; i < n; ++i) {
+      const TPoint& a = pts[i];
+      const TPoint& b = pts[(i + 1) % n];
+      if ((a.Y <= yc && b.Y > yc) || (b.Y <= yc && a.Y > yc))
+        xs.push_back(a.X + (yc - a.Y) * (b.X - a.X) / double(b.Y - a.Y));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+      // Pixels whose centre lies in [xa, xb).
+      const int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
+      const int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
+      PlotSpan(v, c, xa, xb, y, px);
+    }
+  }
+}
+
+void RasterBlendMask(const TPixelView& v, const TRect& clip, int x, int y, const uint8_t* mask,
+                     int w, int h, int pitch, uint32_t px) {
+  const TRect c = Bounds(x, y, w, h).Intersect(Effective(v, clip));
+  if (c.IsEmpty()) return;
+  const uint32_t sr = (px >> 16) & 0xFF, sg = (px >> 8) & 0xFF, sb = px & 0xFF;
+  for (int yy = c.Top; yy < c.Bottom; ++yy) {
+    const uint8_t* m = mask + static_cast<std::ptrdiff_t>(yy - y) * pitch + (c.Left - x);
+    uint32_t* d = v.Row(yy) + c.Left;
+    for (int i = 0, e = c.Width(); i < e; ++i) {
+      const uint32_t a = m[i];
+      if (a == 0) continue;
+      if (a == 255) {
+        d[i] = px;
+        continue;
+      }
+      const uint32_t o = d[i];
+      d[i] = (o & 0xFF000000u) | (Mix((o >> 16) & 0xFF, sr, a) << 16) |
+             (Mix((o >> 8) & 0xFF, sg, a) << 8) | Mix(o & 0xFF, sb, a);
+    }
+  }
+}
+
+void RasterCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TPixelView& src,
+                const TRect& srcRect, bool transparent, uint32_t transparentPx) {
+  TRect s = srcRect.Intersect(src.Bounds());
+  // Where the (clipped) source lands, clipped again by the destination.
+  TRect d = Bounds(dx + (s.Left - srcRect.Left), dy + (s.Top - srcRect.Top), s.Width(),
+                   s.Height())
+                .Intersect(Effective(v, clip));
+  if (d.IsEmpty()) return;
+  const int ox = srcRect.Left - dx, oy = srcRect.Top - dy;  // source = destination + offset
+  const int w = d.Width();
+  // Copying within one buffer downwards must walk the rows from the bottom.
+  const bool backwards = src.Bits == v.Bits && oy < 0;
+  for (int i = 0; i < d.Height(); ++i) {
+    const int y = backwards ? d.Bottom - 1 - i : d.Top + i;
+    const uint32_t* sp = src.Row(y + oy) + d.Left + ox;
+    uint32_t* dp = v.Row(y) + d.Left;
+    if (!transparent) {
+      std::memmove(dp, sp, static_cast<size_t>(w) * sizeof(uint32_t));
+      continue;
+    }
+    const uint32_t key = transparentPx & 0x00FFFFFFu;
+    for (int x = 0; x < w; ++x)
+      if ((sp[x] & 0x00FFFFFFu) != key) dp[x] = sp[x];
+  }
+}
