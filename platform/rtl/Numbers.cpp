@@ -8,6 +8,7 @@
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Strings.h"
 
 namespace {
 
@@ -68,10 +69,7 @@ bool ParseInt(const std::string& s, int64_t min, int64_t max, int bits, int64_t&
 // Trims blanks (0..32) and turns DecimalSeparator into '.', or gives false when the text
 // holds a character that cannot belong to a number ('.' in a ',' locale, say).
 bool NormaliseFloatText(const std::string& s, std::string& out) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-  out.assign(s, b, e - b);
+  out = Trim(s);
   for (char& c : out) {
     if (c == DecimalSeparator)
       c = '.';
@@ -227,6 +225,27 @@ std::string FloatToStrF(long double v, int digits) {
     out.append(mag, mag.size() - size_t(digits), std::string::npos);
   }
   return out;
+}
+
+std::string BoolToStr(bool b, bool useBoolStrs) {
+  if (useBoolStrs) return b ? "True" : "False";
+  return b ? "-1" : "0";
+}
+
+bool TryStrToBool(const std::string& s, bool& out) {
+  const std::string t = Trim(s);
+  if (SameText(t, "True")) return out = true, true;
+  if (SameText(t, "False")) return out = false, true;
+  long double v;
+  if (!TryStrToFloat(t, v)) return false;
+  out = v != 0;
+  return true;
+}
+
+bool StrToBool(const std::string& s) {
+  bool b;
+  if (!TryStrToBool(s, b)) throw EConvertError("'" + s + "' is not a valid boolean value");
+  return b;
 }
 
 std::string Format(const char* fmt, ...) {

@@ -32,5 +32,11 @@ bool TryStrToFloat(const std::string& s, double& out);
 // Rounds the shortest decimal form of the value (as FloatToStr) half away from zero, so that
 // 2.675 gives "2.68" as the user expects; a result that rounds to zero carries no sign.
 std::string FloatToStrF(long double v, int digits);
+// "True"/"False", or "-1"/"0" without useBoolStrs.
+std::string BoolToStr(bool b, bool useBoolStrs = false);
+// "True"/"False" in any case, or a number (0 is false, any other true); blanks around ignored.
+// EConvertError "'x' is not a valid boolean value".
+bool StrToBool(const std::string& s);
+bool TryStrToBool(const std::string& s, bool& out);
 // printf-like formatting for the framework's own messages (%f uses '.', UTF-8 unaware).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

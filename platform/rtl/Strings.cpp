@@ -70,6 +70,10 @@ std::string AnsiLowerCase(std::string_view s) { return MapChars(s, AnsiLowerChar
 std::string UpperCase(std::string_view s) { return MapChars(s, AsciiUpper); }
 std::string LowerCase(std::string_view s) { return MapChars(s, AsciiLower); }
 
+int CompareStr(std::string_view a, std::string_view b) {
+  return CompareMapped(a, b, [](char c) { return c; });
+}
+int AnsiCompareStr(std::string_view a, std::string_view b) { return CompareStr(a, b); }
 int CompareText(std::string_view a, std::string_view b) { return CompareMapped(a, b, AsciiLower); }
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CompareText(a, b) == 0;

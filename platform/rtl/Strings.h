@@ -16,6 +16,8 @@ char AnsiLowerChar(char c);
 // ASCII-only case mapping and comparison.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+int CompareStr(std::string_view a, std::string_view b);       // case-sensitive, byte order
+int AnsiCompareStr(std::string_view a, std::string_view b);   // the same for Windows-1252 text
 int CompareText(std::string_view a, std::string_view b);      // ASCII case-insensitive, <0 0 >0
 bool SameText(std::string_view a, std::string_view b);
 // Code-page case-insensitive: compares the lower-case forms byte by byte (no collation).

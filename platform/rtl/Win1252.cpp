@@ -91,12 +91,15 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos) {
 std::string Win1252ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size() + s.size() / 4);
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80)
-      out += ch;
-    else
-      AppendUtf8(out, Win1252ToCodePoint(c));
+  size_t i = 0;
+  while (i < s.size()) {
+    // Runs of ASCII are copied as they are.
+    size_t run = i;
+    while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80) ++run;
+    out.append(s.data() + i, run - i);
+    if (run == s.size()) break;
+    AppendUtf8(out, Win1252ToCodePoint(static_cast<unsigned char>(s[run])));
+    i = run + 1;
   }
   return out;
 }
@@ -107,12 +110,11 @@ std::string Utf8ToWin1252(std::string_view s, bool* lossless) {
   bool ok = true;
   size_t pos = 0;
   while (pos < s.size()) {
-    const auto c = static_cast<unsigned char>(s[pos]);
-    if (c < 0x80) {
-      out += char(c);
-      ++pos;
-      continue;
-    }
+    size_t run = pos;
+    while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80) ++run;
+    out.append(s.data() + pos, run - pos);
+    pos = run;
+    if (pos == s.size()) break;
     // An invalid byte decodes to U+FFFD, which has no byte either: one replacement per bad byte.
     const int b = CodePointToWin1252(DecodeUtf8(s, pos));
     if (b < 0) {

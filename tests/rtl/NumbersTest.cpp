@@ -127,6 +127,22 @@ TEST_F(NumbersTest, FloatTextFollowsTheDecimalSeparator) {
   EXPECT_FALSE(TryStrToFloat("1.5", v));
 }
 
+TEST_F(NumbersTest, BooleanText) {
+  EXPECT_EQ(BoolToStr(true), "-1");
+  EXPECT_EQ(BoolToStr(false, true), "False");
+  struct Case {
+    const char* text;
+    bool value;
+  } good[] = {{"True", true}, {" false ", false}, {"TRUE", true}, {"0", false}, {"-1", true},
+              {"2", true}};
+  for (const Case& c : good) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(StrToBool(c.text), c.value);
+  }
+  EXPECT_THROW(StrToBool("yes"), EConvertError);
+  EXPECT_THROW(StrToBool(""), EConvertError);
+}
+
 TEST_F(NumbersTest, FormatLikePrintf) {
   EXPECT_EQ(Format("%s=%d (%.2f)", "x", 42, 1.5), "x=42 (1.50)");
   const std::string longText(1000, 'a');

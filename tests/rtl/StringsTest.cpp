@@ -46,6 +46,9 @@ TEST(Strings, Comparison) {
   EXPECT_LT(CompareText("abc", "ABD"), 0);
   EXPECT_GT(CompareText("abcd", "ABC"), 0);
   EXPECT_EQ(AnsiCompareText(W("ÿ"), W("Ÿ")), 0);
+  EXPECT_LT(CompareStr("B", "a"), 0);
+  EXPECT_GT(AnsiCompareStr(W("é"), "e"), 0);  // bytes compare unsigned
+  EXPECT_EQ(CompareStr("", ""), 0);
 }
 
 TEST(Strings, SmallHelpers) {
