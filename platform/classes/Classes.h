@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
+#include "platform/classes/FormFile.h"
 #include "platform/classes/Messages.h"
 #include "platform/classes/Object.h"
 #include "platform/classes/Persistent.h"

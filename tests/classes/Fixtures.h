@@ -59,3 +59,48 @@ class TThingForm : public TComponent {
   void KeyHandler(TObject*, Word&, TShiftState) {}
   int clicks = 0;
 };
+
+// A sub-object with properties of its own (written as "Style.Face").
+class TSubStyle : public TPersistent {
+  VRQ_CLASS(TSubStyle, TPersistent)
+ public:
+  TSubStyle() = default;
+  void Assign(TPersistent* src) override;
+  std::string FFace = "Sans";
+  int FSize = 8;
+};
+
+// A parented component: boxes nest in boxes the way controls nest in their parents.
+class TBox : public TBaseThing {
+  VRQ_CLASS(TBox, TBaseThing)
+ public:
+  explicit TBox(TComponent* AOwner);
+  ~TBox() override;
+  static inline int live = 0;
+  static inline std::vector<std::string>* loadLog = nullptr;
+
+  TSubStyle* GetStyle() const { return style_; }
+  void SetStyle(TSubStyle* s) { style_->Assign(s); }
+  TStrings* GetItems() const { return items_; }
+  void SetItems(TStrings* s) { items_->Assign(s); }
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override { return parent_; }
+  void SetParentComponent(TComponent* c) override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+  void Loaded() override;
+
+ private:
+  TSubStyle* style_;
+  TStringList* items_;
+  TBox* parent_ = nullptr;
+  std::vector<TBox*> kids_;
+};
+
+// A form whose own children are the boxes without a parent box.
+class TBoxForm : public TThingForm {
+  VRQ_CLASS(TBoxForm, TThingForm)
+ public:
+  explicit TBoxForm(TComponent* AOwner) : TThingForm(AOwner) {}
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+};
