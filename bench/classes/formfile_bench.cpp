@@ -5,10 +5,10 @@
 
 #include "platform/classes/Classes.h"
 
-namespace {
-
 enum TBenchMode { bmOff, bmOn, bmAuto };
 VRQ_ENUM(TBenchMode, "bmOff", "bmOn", "bmAuto");
+
+namespace {
 
 class TBenchItem : public TComponent {
   VRQ_CLASS(TBenchItem, TComponent)

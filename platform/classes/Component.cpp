@@ -18,6 +18,15 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string LowerName(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return r;
+}
+
+constexpr size_t kIndexFrom = 16;
+
 }  // namespace
 
 bool IsValidIdent(std::string_view s) {
@@ -67,9 +76,29 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
+  if (components_.size() >= kIndexFrom) {
+    if (!nameIndex_) {
+      auto* self = const_cast<TComponent*>(this);
+      self->nameIndex_ = std::make_unique<std::unordered_map<std::string, TComponent*>>();
+      for (TComponent* c : components_) self->IndexName(c, true);
+    }
+    auto it = nameIndex_->find(LowerName(name));
+    return it == nameIndex_->end() ? nullptr : it->second;
+  }
   for (TComponent* c : components_)
     if (SameName(c->name_, name)) return c;
   return nullptr;
+}
+
+void TComponent::IndexName(TComponent* c, bool add) {
+  if (!nameIndex_ || c->name_.empty()) return;
+  std::string key = LowerName(c->name_);
+  if (add) {
+    nameIndex_->emplace(key, c);
+  } else {
+    auto it = nameIndex_->find(key);
+    if (it != nameIndex_->end() && it->second == c) nameIndex_->erase(it);
+  }
 }
 
 void TComponent::SetName(const std::string& newName) {
@@ -78,7 +107,9 @@ void TComponent::SetName(const std::string& newName) {
     throw EComponentError("'" + newName + "' is not a valid component name");
   if (owner_) owner_->ValidateRename(this, name_, newName);
   else ValidateRename(nullptr, name_, newName);
+  if (owner_) owner_->IndexName(this, false);
   name_ = newName;
+  if (owner_) owner_->IndexName(this, true);
 }
 
 void TComponent::ValidateRename(TComponent* c, const std::string& curName, const std::string& newName) {
@@ -107,10 +138,14 @@ void TComponent::RemoveComponent(TComponent* c) {
 void TComponent::Insert(TComponent* c) {
   components_.push_back(c);
   c->owner_ = this;
+  IndexName(c, true);
 }
 
 void TComponent::Remove(TComponent* c) {
-  components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+  IndexName(c, false);
+  // Freeing usually goes last-first: search from the back.
+  auto it = std::find(components_.rbegin(), components_.rend(), c);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
   c->owner_ = nullptr;
 }
 

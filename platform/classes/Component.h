@@ -10,7 +10,9 @@
 // csDesigning in a designer, csDestroying while freeing.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Events.h"
@@ -118,11 +120,14 @@ class TComponent : public TPersistent {
  private:
   void Insert(TComponent* c);
   void Remove(TComponent* c);
+  // Owners of many components look names up through an index (lower-case name -> component).
+  void IndexName(TComponent* c, bool add);
 
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
+  std::unique_ptr<std::unordered_map<std::string, TComponent*>> nameIndex_;
   TComponentState state_;
   TComponentStyle style_ = TComponentStyle{csInheritable};
   int tag_ = 0;

@@ -16,6 +16,19 @@ std::string Lower(std::string_view s) {
   return r;
 }
 
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x != y) {
+      if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+      if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+      if (x != y) return false;
+    }
+  }
+  return true;
+}
+
 std::map<std::string, const TClassInfo*>& Registry() {
   static std::map<std::string, const TClassInfo*> r;
   return r;
@@ -51,7 +64,7 @@ void TClassInfo::Build() const {
 void TClassInfo::AddProperty(std::shared_ptr<TPropInfo> p) {
   // A redeclared property keeps its place and takes the new declaration.
   for (auto& existing : props_) {
-    if (Lower(existing->Name()) == Lower(p->Name())) {
+    if (SameNoCase(existing->Name(), p->Name())) {
       existing = std::move(p);
       return;
     }
@@ -61,7 +74,7 @@ void TClassInfo::AddProperty(std::shared_ptr<TPropInfo> p) {
 
 void TClassInfo::AddMethod(std::shared_ptr<TMethodEntry> m) {
   for (auto& existing : methods_) {
-    if (Lower(existing->Name) == Lower(m->Name)) {
+    if (SameNoCase(existing->Name, m->Name)) {
       existing = std::move(m);
       return;
     }
@@ -80,16 +93,14 @@ const std::vector<std::shared_ptr<TMethodEntry>>& TClassInfo::Methods() const {
 }
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
-  std::string n = Lower(name);
   for (const auto& p : Properties())
-    if (Lower(p->Name()) == n) return p.get();
+    if (SameNoCase(p->Name(), name)) return p.get();
   return nullptr;
 }
 
 const TMethodEntry* TClassInfo::FindMethod(std::string_view name) const {
-  std::string n = Lower(name);
   for (const auto& m : Methods())
-    if (Lower(m->Name) == n) return m.get();
+    if (SameNoCase(m->Name, name)) return m.get();
   return nullptr;
 }
 

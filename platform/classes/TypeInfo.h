@@ -107,7 +107,8 @@ const TTypeInfo* TypeInfo_TDate();
 const TTypeInfo* TypeInfo_TTime();
 
 // An enumeration: VRQ_ENUM(TAlignment, "taLeftJustify", "taRightJustify", "taCenter");
-// Values must run 0 .. n-1 in the order of the names.
+// Values must run 0 .. n-1 in the order of the names. Write it at global scope (it specialises a
+// template), right after the enumeration.
 #define VRQ_ENUM(E, ...)                                                     \
   template <>                                                                \
   struct TTypeInfoOf<E> {                                                    \
