@@ -47,9 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
       Check(TryStrToFloat(FloatToStr(f), back) && back == f);
     (void)FloatToStrF(f, data[0] % 20);
+    (void)FloatToStrF(f, TFloatFormat(data[0] % 5), data[0] % 23, data[0] % 21);
   }
   Currency c;
-  if (TryStrToCurr(text, c)) Check(StrToCurr(CurrToStr(c)) == c);
+  if (TryStrToCurr(text, c)) {
+    Check(StrToCurr(CurrToStr(c)) == c);
+    Check(StrToCurr(CurrToStrF(c, ffFixed, 4)) == c);
+    (void)CurrToStrF(c, ffCurrency, data[0] % 7);
+  }
   TDateTime dt = 0;
   if (TryStrToDateTime(text, dt)) {
     TDateTime back;

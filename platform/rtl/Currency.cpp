@@ -100,6 +100,12 @@ std::string CurrToStr(Currency c) {
   return out;
 }
 
+std::string CurrToStrF(Currency c, TFloatFormat format, int digits) {
+  const int64_t raw = c.Raw();
+  const uint64_t mag = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+  return FormatDecimal(DecimalFromInteger(mag, raw < 0, 4), format, 19, digits);
+}
+
 bool TryStrToCurr(const std::string& text, Currency& out) {
   const std::string s = Trim(text);
   size_t i = 0;

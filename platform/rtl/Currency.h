@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rtl/Numbers.h"
+
 class Currency {
  public:
   static constexpr int64_t kScale = 10000;
@@ -44,3 +46,6 @@ std::string CurrToStr(Currency c);
 // EConvertError "'x' is not a valid floating point value" otherwise, also when out of range.
 Currency StrToCurr(const std::string& s);
 bool TryStrToCurr(const std::string& s, Currency& out);
+// The amount's exact digits in one of the TFloatFormat forms (all 19 digits are significant):
+// CurrToStrF(c, ffCurrency, CurrencyDecimals) is the locale's display form ("-1.234,50 €").
+std::string CurrToStrF(Currency c, TFloatFormat format, int digits);

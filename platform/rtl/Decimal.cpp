@@ -24,6 +24,42 @@ TDecimal ShortestDecimal(long double v) {
   return d;
 }
 
+TDecimal DecimalFromInteger(uint64_t magnitude, bool negative, int scale) {
+  TDecimal d;
+  d.negative = negative;
+  char buf[24];
+  int n = 0;
+  do {
+    buf[n++] = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  while (n > 0) d.digits[d.count++] = buf[--n];
+  d.exponent = d.count - scale;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) d.exponent = 0;
+  return d;
+}
+
+void RoundDecimal(TDecimal& d, int keep) {
+  if (keep >= d.count) return;
+  const bool up = keep >= 0 && d.digits[keep] >= '5';
+  d.count = keep < 0 ? 0 : keep;
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') --i;
+    if (i < 0) {
+      d.digits[0] = '1';
+      d.count = 1;
+      ++d.exponent;
+    } else {
+      ++d.digits[i];
+      d.count = i + 1;
+    }
+  }
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) d.exponent = 0;
+}
+
 bool RoundDecimalToInteger(std::string_view digits, int64_t exp10, unsigned __int128 limit,
                            unsigned __int128& out) {
   // Integer digits: all of them shifted left by exp10, or the first size+exp10 of them.

@@ -2,7 +2,10 @@
 // exact decimal rounding, shared by the float and currency conversions.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/rtl/Numbers.h"
 
 // Value = 0.digits × 10^exponent (digits without leading or trailing zeros; none for zero).
 struct TDecimal {
@@ -17,7 +20,18 @@ struct TDecimal {
 // v must be finite.
 TDecimal ShortestDecimal(long double v);
 
+// A scaled integer as a decimal: magnitude × 10^-scale.
+TDecimal DecimalFromInteger(uint64_t magnitude, bool negative, int scale);
+
+// Keeps the first `keep` digits, rounding half away from zero on the first one dropped; a carry
+// may add a digit in front (exponent + 1). keep <= 0 leaves zero or, rounding up, a single 1.
+// Trailing zeros are removed; zero has no digits.
+void RoundDecimal(TDecimal& d, int keep);
+
 // Rounds digits × 10^exp10 (digits: decimal digits, no sign) to an integer, half away from zero.
 // False when the magnitude exceeds `limit`.
 bool RoundDecimalToInteger(std::string_view digits, int64_t exp10, unsigned __int128 limit,
                            unsigned __int128& out);
+
+// The decimal in one of the TFloatFormat forms (see Numbers.h), precision significant digits.
+std::string FormatDecimal(TDecimal d, TFloatFormat format, int precision, int digits);

@@ -79,7 +79,155 @@ bool NormaliseFloatText(const std::string& s, std::string& out) {
   return !out.empty();
 }
 
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+std::string SpecialText(long double v) {
+  if (std::isnan(v)) return "NAN";
+  return v < 0 ? "-INF" : "INF";
+}
+
+char DigitAt(const TDecimal& d, int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; }
+
+void AppendExponent(std::string& out, int e, bool plus, int minDigits) {
+  out += 'E';
+  if (e < 0)
+    out += '-';
+  else if (plus)
+    out += '+';
+  const std::string n = std::to_string(e < 0 ? -e : e);
+  if (int(n.size()) < minDigits) out.append(size_t(minDigits) - n.size(), '0');
+  out += n;
+}
+
+// The rounded digits in fixed notation with exactly `decimals` decimals. A value that rounded to
+// zero carries no sign.
+void AppendFixed(std::string& out, const TDecimal& d, int decimals, bool group) {
+  if (d.negative && d.count > 0) out += '-';
+  const int e = d.exponent;
+  if (e <= 0) {
+    out += '0';
+  } else {
+    for (int i = 0; i < e; ++i) {
+      if (group && i > 0 && (e - i) % 3 == 0) out += ThousandSeparator;
+      out += DigitAt(d, i);
+    }
+  }
+  if (decimals > 0) {
+    out += DecimalSeparator;
+    for (int k = 0; k < decimals; ++k) out += DigitAt(d, e + k);
+  }
+}
+
+// Scientific with `precision` mantissa digits: "-1.2300E+005".
+void AppendScientific(std::string& out, const TDecimal& d, int precision, int expDigits) {
+  if (d.negative && d.count > 0) out += '-';
+  out += DigitAt(d, 0);
+  if (precision > 1) {
+    out += DecimalSeparator;
+    for (int i = 1; i < precision; ++i) out += DigitAt(d, i);
+  }
+  AppendExponent(out, d.count ? d.exponent - 1 : 0, true, expDigits);
+}
+
+// The shorter notation for the digits as they are: fixed while the value has at most
+// `precision` integer digits and is at least 0.0001 in magnitude, otherwise "1.5E-7".
+void AppendGeneral(std::string& out, const TDecimal& d, int precision, int expDigits) {
+  if (d.count == 0) {
+    out += '0';
+    return;
+  }
+  if (d.negative) out += '-';
+  const int e = d.exponent;  // value = 0.digits × 10^e
+  if (e > precision || e < -3) {
+    out += d.digits[0];
+    if (d.count > 1) {
+      out += DecimalSeparator;
+      out.append(d.digits + 1, size_t(d.count - 1));
+    }
+    AppendExponent(out, e - 1, false, expDigits);
+  } else if (e <= 0) {
+    out += '0';
+    out += DecimalSeparator;
+    out.append(size_t(-e), '0');
+    out.append(d.digits, size_t(d.count));
+  } else {
+    for (int i = 0; i < e; ++i) out += DigitAt(d, i);
+    if (d.count > e) {
+      out += DecimalSeparator;
+      out.append(d.digits + e, size_t(d.count - e));
+    }
+  }
+}
+
+// Places the currency string around an amount's digits (without sign) after CurrencyFormat for
+// positive and NegCurrFormat for negative amounts.
+std::string PlaceCurrency(const std::string& number, bool negative) {
+  const std::string& c = CurrencyString;
+  if (!negative) {
+    switch (CurrencyFormat) {
+      case 1: return number + c;
+      case 2: return c + " " + number;
+      case 3: return number + " " + c;
+      default: return c + number;
+    }
+  }
+  switch (NegCurrFormat) {
+    case 1: return "-" + c + number;
+    case 2: return c + "-" + number;
+    case 3: return c + number + "-";
+    case 4: return "(" + number + c + ")";
+    case 5: return "-" + number + c;
+    case 6: return number + "-" + c;
+    case 7: return number + c + "-";
+    case 8: return "-" + number + " " + c;
+    case 9: return "-" + c + " " + number;
+    case 10: return number + " " + c + "-";
+    case 11: return c + " " + number + "-";
+    case 12: return c + " -" + number;
+    case 13: return number + "- " + c;
+    case 14: return "(" + c + " " + number + ")";
+    case 15: return "(" + number + " " + c + ")";
+    default: return "(" + c + number + ")";
+  }
+}
+
 }  // namespace
+
+std::string FormatDecimal(TDecimal d, TFloatFormat format, int precision, int digits) {
+  std::string out;
+  switch (format) {
+    case ffGeneral:
+      RoundDecimal(d, precision);
+      AppendGeneral(out, d, precision, Clamp(digits, 0, 4));
+      break;
+    case ffExponent:
+      RoundDecimal(d, precision);
+      AppendScientific(out, d, precision, Clamp(digits, 0, 4));
+      break;
+    case ffFixed:
+    case ffNumber:
+    case ffCurrency: {
+      digits = Clamp(digits, 0, 18);
+      RoundDecimal(d, precision);
+      if (d.exponent > precision) {  // more integer digits than the precision holds
+        AppendScientific(out, d, precision, 0);
+        break;
+      }
+      RoundDecimal(d, d.exponent + digits);
+      if (format != ffCurrency) {
+        AppendFixed(out, d, digits, format == ffNumber);
+        break;
+      }
+      const bool negative = d.negative && d.count > 0;
+      d.negative = false;
+      AppendFixed(out, d, digits, true);
+      out = PlaceCurrency(out, negative);
+      break;
+    }
+  }
+  return out;
+}
+
 
 std::string IntToStr(int64_t v) {
   char buf[24];
@@ -135,34 +283,9 @@ int64_t StrToInt64Def(const std::string& s, int64_t def) {
 }
 
 std::string FloatToStr(long double v) {
-  if (std::isnan(v)) return "NAN";
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  if (v == 0) return "0";
-  const TDecimal d = ShortestDecimal(v);
+  if (!std::isfinite(v)) return SpecialText(v);
   std::string out;
-  out.reserve(32);
-  if (d.negative) out += '-';
-  const int e = d.exponent;  // value = 0.digits × 10^e
-  if (e > 15 || e < -3) {
-    out += d.digits[0];
-    if (d.count > 1) {
-      out += DecimalSeparator;
-      out.append(d.digits + 1, size_t(d.count - 1));
-    }
-    out += 'E';
-    out += IntToStr(e - 1);
-  } else if (e <= 0) {
-    out += '0';
-    out += DecimalSeparator;
-    out.append(size_t(-e), '0');
-    out.append(d.digits, size_t(d.count));
-  } else {
-    for (int i = 0; i < e; ++i) out += i < d.count ? d.digits[i] : '0';
-    if (d.count > e) {
-      out += DecimalSeparator;
-      out.append(d.digits + e, size_t(d.count - e));
-    }
-  }
+  AppendGeneral(out, ShortestDecimal(v), 15, 0);
   return out;
 }
 
@@ -196,35 +319,18 @@ long double StrToFloat(const std::string& s) {
 }
 
 std::string FloatToStrF(long double v, int digits) {
-  if (std::isnan(v)) return "NAN";
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  digits = digits < 0 ? 0 : (digits > 18 ? 18 : digits);
-  const TDecimal d = ShortestDecimal(v);
-  // Round digits × 10^(exponent - count + digits) to an integer: the text without its point.
-  std::string_view ds(d.digits, size_t(d.count));
-  std::string mag;
-  unsigned __int128 n = 0;
-  const int64_t shift = int64_t(d.exponent) - d.count + digits;
-  if (RoundDecimalToInteger(ds, shift, ~(unsigned __int128)0 >> 1, n)) {
-    do {
-      mag.insert(mag.begin(), char('0' + unsigned(n % 10)));
-      n /= 10;
-    } while (n);
-  } else {
-    // Too large for 128 bits: the digits themselves followed by zeros (no fraction to round).
-    mag.assign(ds);
-    mag.append(size_t(shift), '0');
-  }
-  if (mag.size() <= size_t(digits)) mag.insert(0, size_t(digits) + 1 - mag.size(), '0');
-  const bool zero = mag.find_first_not_of('0') == std::string::npos;
+  if (!std::isfinite(v)) return SpecialText(v);
+  TDecimal d = ShortestDecimal(v);
+  digits = Clamp(digits, 0, 18);
+  RoundDecimal(d, d.exponent + digits);
   std::string out;
-  if (d.negative && !zero) out += '-';
-  out.append(mag, 0, mag.size() - size_t(digits));
-  if (digits > 0) {
-    out += DecimalSeparator;
-    out.append(mag, mag.size() - size_t(digits), std::string::npos);
-  }
+  AppendFixed(out, d, digits, false);
   return out;
+}
+
+std::string FloatToStrF(long double v, TFloatFormat format, int precision, int digits) {
+  if (!std::isfinite(v)) return SpecialText(v);
+  return FormatDecimal(ShortestDecimal(v), format, Clamp(precision, 1, 21), digits);
 }
 
 std::string BoolToStr(bool b, bool useBoolStrs) {

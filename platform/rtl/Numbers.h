@@ -38,5 +38,17 @@ std::string BoolToStr(bool b, bool useBoolStrs = false);
 // EConvertError "'x' is not a valid boolean value".
 bool StrToBool(const std::string& s);
 bool TryStrToBool(const std::string& s, bool& out);
+// The text forms of FloatToStrF and CurrToStrF.
+//   ffGeneral   the shorter of fixed and scientific, `precision` significant digits, trailing zeros
+//               removed, scientific when the value has more than `precision` integer digits or
+//               is below 0.0001; `digits` is the least number of exponent digits (0..4)
+//   ffExponent  "-d.dddE+ddd": `precision` significant digits, at least `digits` exponent digits
+//   ffFixed     `digits` decimals (0..18) after rounding to `precision` significant digits;
+//               scientific when there are more integer digits than `precision`
+//   ffNumber    ffFixed with ThousandSeparator between groups of three
+//   ffCurrency  ffNumber with CurrencyString placed after CurrencyFormat / NegCurrFormat
+enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+// Rounds the shortest decimal form half away from zero, as FloatToStrF above. precision 1..21.
+std::string FloatToStrF(long double v, TFloatFormat format, int precision, int digits);
 // printf-like formatting for the framework's own messages (%f uses '.', UTF-8 unaware).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Locale.h"
 
@@ -115,6 +116,60 @@ TEST_F(NumbersTest, FloatToStrFRoundsHalfAwayFromZero) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FloatToStrF(c.v, c.digits), c.text);
   }
+}
+
+TEST_F(NumbersTest, FloatFormats) {
+  struct Case {
+    long double v;
+    TFloatFormat format;
+    int precision, digits;
+    const char* text;
+  } cases[] = {
+      {1234.5678, ffGeneral, 15, 0, "1234.5678"},
+      {1234.5678, ffGeneral, 3, 0, "1.23E3"},
+      {1234.5678, ffGeneral, 6, 0, "1234.57"},
+      {0.00001234, ffGeneral, 15, 2, "1.234E-05"},
+      {0, ffGeneral, 15, 0, "0"},
+      {1234.5678, ffExponent, 4, 3, "1.235E+003"},
+      {-0.000125, ffExponent, 2, 0, "-1.3E-4"},
+      {0, ffExponent, 3, 2, "0.00E+00"},
+      {1234.5678, ffFixed, 15, 2, "1234.57"},
+      {1234.5678, ffFixed, 4, 2, "1235.00"},
+      {123456, ffFixed, 3, 2, "1.23E+5"},
+      {-0.004, ffFixed, 15, 2, "0.00"},
+      {9999.995, ffFixed, 15, 2, "10000.00"},
+      {1234567.891, ffNumber, 15, 2, "1,234,567.89"},
+      {-999.5, ffNumber, 15, 0, "-1,000"},
+      {123, ffNumber, 15, 0, "123"},
+      {-1234.5, ffCurrency, 15, 2, "($1,234.50)"},
+      {1234.5, ffCurrency, 15, 0, "$1,235"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FloatToStrF(c.v, c.format, c.precision, c.digits), c.text);
+  }
+}
+
+TEST_F(NumbersTest, CurrencyPlacementCoversEveryLayout) {
+  const char* negative[16] = {"($1.50)", "-$1.50", "$-1.50", "$1.50-", "(1.50$)", "-1.50$",
+                              "1.50-$",  "1.50$-", "-1.50 $", "-$ 1.50", "1.50 $-", "$ 1.50-",
+                              "$ -1.50", "1.50- $", "($ 1.50)", "(1.50 $)"};
+  for (int f = 0; f < 16; ++f) {
+    SCOPED_TRACE(f);
+    NegCurrFormat = (unsigned char)f;
+    EXPECT_EQ(CurrToStrF(Currency::FromRaw(-15000), ffCurrency, 2), negative[f]);
+  }
+  const char* positive[4] = {"$1.50", "1.50$", "$ 1.50", "1.50 $"};
+  for (int f = 0; f < 4; ++f) {
+    SCOPED_TRACE(f);
+    CurrencyFormat = (unsigned char)f;
+    EXPECT_EQ(CurrToStrF(Currency::FromRaw(15000), ffCurrency, 2), positive[f]);
+  }
+  SetLocaleSettings("de_DE");
+  EXPECT_EQ(CurrToStrF(Currency::FromRaw(-12345678900), ffCurrency, 2), "-1.234.567,89 \x80");
+  EXPECT_EQ(CurrToStrF(Currency::MinValue(), ffFixed, 4), "-922337203685477,5808");
+  EXPECT_EQ(CurrToStrF(Currency::FromRaw(-49), ffCurrency, 2), "0,00 \x80");  // no "-0,00"
+  EXPECT_EQ(CurrToStrF(Currency::FromRaw(5), ffNumber, 3), "0,001");
 }
 
 TEST_F(NumbersTest, FloatTextFollowsTheDecimalSeparator) {
