@@ -137,6 +137,18 @@ bool IdentToColor(std::string_view ident, int32_t& color) {
   return false;
 }
 
+bool ColorIntToIdent(int64_t color, std::string& ident) {
+  if (color < INT32_MIN || color > INT32_MAX) return false;
+  return ColorToIdent(static_cast<int32_t>(color), ident);
+}
+
+bool ColorIdentToInt(const std::string& ident, int64_t& color) {
+  int32_t v = 0;
+  if (!IdentToColor(ident, v)) return false;
+  color = v;
+  return true;
+}
+
 std::string ColorToString(TColor c) {
   std::string ident;
   if (ColorToIdent(c, ident)) return ident;

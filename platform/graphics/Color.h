@@ -15,10 +15,14 @@
 //   StringToColor     an ident or an integer ("$00CCBDB5", "13417909", "-2147483643");
 //                     EConvertError for anything else
 //   ColorToPixel(c)   the 0xAARRGGBB pixel value (opaque) a bitmap stores for a colour
+//   TypeInfoOf<TColor>()   "TColor", an integer type whose values form files write by name
+//                     where one exists (clWindow) and as a number otherwise
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/classes/TypeInfo.h"
 
 // The value of system colour table index `index` (the high bit marks a system colour).
 constexpr int32_t MakeSysColor(uint32_t index) {
@@ -112,3 +116,8 @@ bool ColorToIdent(int32_t color, std::string& ident);
 bool IdentToColor(std::string_view ident, int32_t& color);
 std::string ColorToString(TColor c);
 TColor StringToColor(const std::string& s);
+
+// The ident functions in the form the type information takes them.
+bool ColorIntToIdent(int64_t color, std::string& ident);
+bool ColorIdentToInt(const std::string& ident, int64_t& color);
+VRQ_INT_TYPEINFO(TColor, "TColor", ColorIntToIdent, ColorIdentToInt);

@@ -25,7 +25,7 @@ struct TImageData {
   int BitsPerPixel = 32;
 };
 
-inline constexpr int64_t kMaxImagePixels = int64_t(1) << 25;
+inline constexpr int64_t kMaxImagePixels = int64_t(1) << 24;  // 4096 x 4096
 
 TImageData DecodeBmp(const uint8_t* data, size_t size);
 std::vector<uint8_t> EncodeBmp(const TImageData& image, int bitsPerPixel);

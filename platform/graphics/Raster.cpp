@@ -23,10 +23,15 @@ inline void PlotSpan(const TPixelView& v, const TRect& c, int x0, int x1, int y,
   for (int x = x0; x < x1; ++x) p[x] ^= px & 0x00FFFFFFu;
 }
 
-// One channel of `d` moved towards `s` by coverage a (0..255), rounded.
-inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t a) {
-  uint32_t t = d * (255 - a) + s * a + 128;
-  return (t + (t >> 8)) >> 8;
+// `d` moved towards `s` by coverage a (0..255), each colour channel rounded as
+// (d * (255 - a) + s * a) / 255; red and blue travel together in 16-bit lanes. Alpha of d stays.
+inline uint32_t Blend(uint32_t d, uint32_t s, uint32_t a) {
+  const uint32_t na = 255 - a;
+  uint32_t rb = (d & 0x00FF00FFu) * na + (s & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t g = ((d >> 8) & 0xFFu) * na + ((s >> 8) & 0xFFu) * a + 0x80u;
+  g = ((g + (g >> 8)) >> 8) & 0xFFu;
+  return (d & 0xFF000000u) | rb | (g << 8);
 }
 
 }  // namespace
@@ -35,7 +40,12 @@ void RasterFillRect(const TPixelView& v, const TRect& clip, const TRect& r, uint
   TRect c = r.Intersect(Effective(v, clip));
   if (c.IsEmpty()) return;
   const int w = c.Width();
-  for (int y = c.Top; y < c.Bottom; ++y) std::fill_n(v.Row(y) + c.Left, w, px);
+  uint32_t* first = v.Row(c.Top) + c.Left;
+  std::fill_n(first, w, px);
+  // Further rows are copies of the first: the library's block copy is much faster than a
+  // store per pixel.
+  const size_t bytes = size_t(w) * sizeof(uint32_t);
+  for (int y = c.Top + 1; y < c.Bottom; ++y) std::memcpy(v.Row(y) + c.Left, first, bytes);
 }
 
 void RasterInvertRect(const TPixelView& v, const TRect& clip, const TRect& r) {
@@ -101,7 +111,9 @@ void RasterFillPolygon(const TPixelView& v, const TRect& clip, const TPoint* pts
   std::vector<double> xs;
   xs.reserve(static_cast<size_t>(n));
   for (int y = minY; y <= maxY; ++y) {
-    const double yc = y + 0.5;
+    // Pixels are sampled at their top-left corner, so that a polygon with the corners of a
+    // rectangle fills exactly the pixels FillRect would.
+    const double yc = y;
     xs.clear();
     for (int i = 0; i < n; ++i) {
       const TPoint& a = pts[i];
@@ -111,9 +123,8 @@ void RasterFillPolygon(const TPixelView& v, const TRect& clip, const TPoint* pts
     }
     std::sort(xs.begin(), xs.end());
     for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-      // Pixels whose centre lies in [xa, xb).
-      const int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
-      const int xb = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
+      const int xa = static_cast<int>(std::ceil(xs[i]));
+      const int xb = static_cast<int>(std::ceil(xs[i + 1]));
       PlotSpan(v, c, xa, xb, y, px);
     }
   }
@@ -123,20 +134,13 @@ void RasterBlendMask(const TPixelView& v, const TRect& clip, int x, int y, const
                      int w, int h, int pitch, uint32_t px) {
   const TRect c = Bounds(x, y, w, h).Intersect(Effective(v, clip));
   if (c.IsEmpty()) return;
-  const uint32_t sr = (px >> 16) & 0xFF, sg = (px >> 8) & 0xFF, sb = px & 0xFF;
   for (int yy = c.Top; yy < c.Bottom; ++yy) {
     const uint8_t* m = mask + static_cast<std::ptrdiff_t>(yy - y) * pitch + (c.Left - x);
     uint32_t* d = v.Row(yy) + c.Left;
     for (int i = 0, e = c.Width(); i < e; ++i) {
       const uint32_t a = m[i];
       if (a == 0) continue;
-      if (a == 255) {
-        d[i] = px;
-        continue;
-      }
-      const uint32_t o = d[i];
-      d[i] = (o & 0xFF000000u) | (Mix((o >> 16) & 0xFF, sr, a) << 16) |
-             (Mix((o >> 8) & 0xFF, sg, a) << 8) | Mix(o & 0xFF, sb, a);
+      d[i] = a == 255 ? px : Blend(d[i], px, a);
     }
   }
 }

@@ -10,7 +10,8 @@
 //                                                      not drawn; pattern: 0 solid, else a
 //                                                      bit mask of which steps of 8 are set
 //                                                      (dots, dashes); xorMode: pixel ^= px
-//   RasterFillPolygon(view, clip, pts, n, px)          pixel centres inside (even-odd rule)
+//   RasterFillPolygon(view, clip, pts, n, px)          pixels whose top-left corner is inside
+//                                                      (even-odd rule; left/top edges inside)
 //   RasterBlendMask(view, clip, x, y, mask, w, h, pitch, px)   8-bit coverage, used for text
 //   RasterCopy(view, clip, dx, dy, src, srcRect, transparent, transparentPx)
 #pragma once

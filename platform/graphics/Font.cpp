@@ -1,0 +1,90 @@
+#include "platform/graphics/Font.h"
+
+#include <cmath>
+
+#include "platform/graphics/FontFace.h"
+
+VRQ_PUBLISH(TFont) {
+  // A font's description is always written: the form then shows the same text everywhere.
+  p.Prop("Charset", &TFont::GetCharset, &TFont::SetCharset).NoDefault();
+  p.Prop("Color", &TFont::GetColor, &TFont::SetColor).NoDefault();
+  p.Prop("Height", &TFont::GetHeight, &TFont::SetHeight).NoDefault();
+  p.Prop("Name", &TFont::GetName, &TFont::SetName).NoDefault();
+  p.Prop("Pitch", &TFont::GetPitch, &TFont::SetPitch).Default(fpDefault);
+  p.Prop("Size", &TFont::GetSize, &TFont::SetSize).Stored(false);
+  p.Prop("Style", &TFont::GetStyle, &TFont::SetStyle).NoDefault();
+}
+
+void TFont::Assign(TPersistent* source) {
+  if (auto* f = dynamic_cast<TFont*>(source)) {
+    if (f == this) return;
+    const bool same = f->FName == FName && f->FHeight == FHeight && f->FStyle == FStyle &&
+                      f->FColor == FColor && f->FCharset == FCharset && f->FPitch == FPitch;
+    if (same) return;
+    FName = f->FName;
+    FHeight = f->FHeight;
+    FStyle = f->FStyle;
+    FColor = f->FColor;
+    FCharset = f->FCharset;
+    FPitch = f->FPitch;
+    Changed();
+    return;
+  }
+  inherited::Assign(source);
+}
+
+void TFont::Changed() {
+  FFace = nullptr;
+  inherited::Changed();
+}
+
+void TFont::SetName(const std::string& value) {
+  if (value == FName || value.empty()) return;
+  FName = value;
+  Changed();
+}
+
+void TFont::SetHeight(int value) {
+  if (value == FHeight) return;
+  FHeight = value;
+  Changed();
+}
+
+int TFont::GetSize() const {
+  return -static_cast<int>(std::lround(FHeight * 72.0 / PixelsPerInch));
+}
+
+void TFont::SetSize(int value) {
+  SetHeight(-static_cast<int>(std::lround(value * double(PixelsPerInch) / 72.0)));
+}
+
+void TFont::SetStyle(TFontStyles value) {
+  if (value == FStyle) return;
+  FStyle = value;
+  Changed();
+}
+
+void TFont::SetColor(TColor value) {
+  if (value == FColor) return;
+  FColor = value;
+  // The colour does not change the face.
+  TGraphicsObject::Changed();
+}
+
+void TFont::SetCharset(TFontCharset value) {
+  if (value == FCharset) return;
+  FCharset = value;
+  Changed();
+}
+
+void TFont::SetPitch(TFontPitch value) {
+  if (value == FPitch) return;
+  FPitch = value;
+  Changed();
+}
+
+TFontFace* TFont::Face() const {
+  if (!FFace)
+    FFace = TFontFace::Get(FName, FHeight, FStyle.Contains(fsBold), FStyle.Contains(fsItalic));
+  return FFace;
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/graphics/Graphics.h"
+
+namespace {
+
+// The smallest rectangle holding every pixel that differs from `background`.
+TRect InkBounds(TBitmap& b, TColor background) {
+  TRect r{b.GetWidth(), b.GetHeight(), 0, 0};
+  for (int y = 0; y < b.GetHeight(); ++y)
+    for (int x = 0; x < b.GetWidth(); ++x)
+      if (b.GetPixel(x, y) != background) {
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
+      }
+  return r;
+}
+
+// One character per pixel of a row: '#' for `ink`, '.' for anything else.
+std::string Row(TBitmap& b, int y, TColor ink, int from = 0, int to = -1) {
+  std::string s;
+  for (int x = from; x < (to < 0 ? b.GetWidth() : to); ++x) s += b.GetPixel(x, y) == ink ? '#' : '.';
+  return s;
+}
+
+}  // namespace
+
+TEST(Canvas, FillAndFrameWithSystemColours) {
+  TBitmap b(10, 6);
+  TCanvas* c = b.GetCanvas();
+  c->GetBrush()->SetColor(clBtnFace);
+  c->FillRect(Rect(0, 0, 10, 6));
+  c->FrameRect(Rect(1, 1, 9, 5), TBrush(clWindowText));
+  const TColor face = static_cast<TColor>(ColorToRGB(clBtnFace));
+  EXPECT_EQ(b.GetPixel(0, 0), face);
+  EXPECT_EQ(Row(b, 1, clBlack), ".########.");
+  EXPECT_EQ(Row(b, 2, clBlack), ".#......#.");
+  EXPECT_EQ(Row(b, 4, clBlack), ".########.");
+  EXPECT_EQ(Row(b, 5, clBlack), "..........");
+  EXPECT_EQ(b.GetPixel(4, 3), face);
+  // Three one-pixel rings, the way a flat edit border is painted.
+  TBitmap e(8, 8);
+  TCanvas* ec = e.GetCanvas();
+  TRect r = Rect(0, 0, 8, 8);
+  ec->FrameRect(r, TBrush(clRed));
+  r.Inflate(-1, -1);
+  ec->FrameRect(r, TBrush(clWindow));
+  r.Inflate(-1, -1);
+  ec->FrameRect(r, TBrush(clBlue));
+  EXPECT_EQ(Row(e, 0, clRed), "########");
+  EXPECT_EQ(Row(e, 1, clWhite), ".######.");
+  EXPECT_EQ(Row(e, 3, clBlue), "..#..#..");
+}
+
+TEST(Canvas, AreaOriginAndClipConfineAControl) {
+  // A "form" buffer and a "control" canvas over its part at (5, 4), 6 x 3.
+  TBitmap form(20, 10);
+  form.GetCanvas()->GetBrush()->SetColor(clBlack);
+  form.GetCanvas()->FillRect(Rect(0, 0, 20, 10));
+  TCanvas control(&form, Bounds(5, 4, 6, 3));
+  control.GetBrush()->SetColor(clWhite);
+  control.FillRect(Rect(-100, -100, 100, 100));  // cannot spill out of its area
+  EXPECT_EQ(InkBounds(form, clBlack), Bounds(5, 4, 6, 3));
+  EXPECT_EQ(control.GetClipRect(), Rect(0, 0, 6, 3));
+  control.SetPixel(0, 0, clRed);
+  EXPECT_EQ(form.GetPixel(5, 4), clRed);
+  EXPECT_EQ(control.GetPixel(0, 0), clRed);
+  EXPECT_EQ(control.GetPixel(6, 0), clNone);  // outside the area
+  // Moving the origin shifts drawing, not the clip rectangle.
+  control.SetOrigin(Point(2, 1));
+  control.SetPixel(0, 0, clLime);
+  EXPECT_EQ(form.GetPixel(7, 5), clLime);
+  EXPECT_EQ(control.GetClipRect(), Rect(-2, -1, 4, 2));
+  // A narrower clip rectangle, then the whole area back.
+  control.SetOrigin(Point(0, 0));
+  control.SetClipRect(Rect(1, 1, 3, 2));
+  control.GetBrush()->SetColor(clBlue);
+  control.FillRect(Rect(0, 0, 6, 3));
+  EXPECT_EQ(Row(form, 5, clBlue, 5, 11), ".##...");
+  EXPECT_EQ(Row(form, 4, clBlue, 5, 11), "......");
+  control.ResetClip();
+  EXPECT_EQ(control.GetClipRect(), Rect(0, 0, 6, 3));
+  // A canvas over part of the control canvas: nested offsets, still inside the control.
+  TCanvas inner(&control, Bounds(4, 1, 10, 10));
+  inner.GetBrush()->SetColor(clYellow);
+  inner.FillRect(Rect(0, 0, 10, 10));
+  EXPECT_EQ(Row(form, 5, clYellow, 5, 12), "....##.");
+  EXPECT_EQ(Row(form, 7, clYellow, 5, 12), ".......");
+}
+
+TEST(Canvas, LinesRectanglesAndPolygons) {
+  TBitmap b(12, 8);
+  TCanvas* c = b.GetCanvas();
+  c->MoveTo(1, 1);
+  c->LineTo(6, 1);  // the end point is not drawn
+  EXPECT_EQ(Row(b, 1, clBlack), ".#####......");
+  EXPECT_EQ(c->GetPenPos(), Point(6, 1));
+  c->LineTo(6, 6);
+  EXPECT_EQ(b.GetPixel(6, 1), clBlack);
+  EXPECT_EQ(b.GetPixel(6, 5), clBlack);
+  EXPECT_EQ(b.GetPixel(6, 6), clWhite);
+
+  TBitmap r(8, 6);
+  TCanvas* rc = r.GetCanvas();
+  rc->GetPen()->SetColor(clRed);
+  rc->GetBrush()->SetColor(clLime);
+  rc->Rectangle(1, 1, 7, 5);
+  EXPECT_EQ(Row(r, 1, clRed), ".######.");
+  EXPECT_EQ(Row(r, 2, clRed), ".#....#.");
+  EXPECT_EQ(Row(r, 2, clLime), "..####..");
+  EXPECT_EQ(Row(r, 4, clRed), ".######.");
+  // An XOR outline drawn twice leaves nothing: each corner is drawn once.
+  rc->GetPen()->SetMode(pmXor);
+  rc->GetBrush()->SetStyle(bsClear);
+  TBitmap before;
+  before.Assign(&r);
+  rc->Rectangle(0, 0, 8, 6);
+  EXPECT_NE(r.ToImage().Pixels, before.ToImage().Pixels);
+  rc->Rectangle(0, 0, 8, 6);
+  EXPECT_EQ(r.ToImage().Pixels, before.ToImage().Pixels);
+
+  // A small down arrow, as spin buttons draw it.
+  TBitmap a(7, 4);
+  TCanvas* ac = a.GetCanvas();
+  ac->GetBrush()->SetColor(clBlack);
+  ac->Polygon({Point(0, 0), Point(6, 0), Point(3, 3)});
+  EXPECT_EQ(Row(a, 0, clBlack), "#######");
+  EXPECT_EQ(Row(a, 1, clBlack), ".#####.");
+  EXPECT_EQ(Row(a, 2, clBlack), "..###..");
+  EXPECT_EQ(Row(a, 3, clBlack), "...#...");
+}
+
+TEST(Canvas, FocusRectangleIsUndoneByDrawingItAgain) {
+  TBitmap b(9, 7);
+  b.GetCanvas()->GetBrush()->SetColor(clNavy);
+  b.GetCanvas()->FillRect(Rect(2, 2, 5, 5));
+  const std::vector<uint32_t> before = b.ToImage().Pixels;
+  b.GetCanvas()->DrawFocusRect(Rect(1, 1, 8, 6));
+  EXPECT_EQ(Row(b, 1, clBlack), ".#.#.#.#.");  // dotted, inverted white
+  b.GetCanvas()->DrawFocusRect(Rect(1, 1, 8, 6));
+  EXPECT_EQ(b.ToImage().Pixels, before);
+}
+
+TEST(Canvas, TextInTheFontColourClippedToItsRectangle) {
+  TBitmap b(120, 30);
+  TCanvas* c = b.GetCanvas();
+  c->GetBrush()->SetColor(clWindow);
+  c->FillRect(Rect(0, 0, 120, 30));
+  c->GetFont()->SetColor(clRed);
+  const TRect r = Rect(10, 5, 40, 20);
+  c->GetBrush()->SetStyle(bsClear);
+  c->TextRect(r, 12, 6, "Calculator Calculator");
+  const TRect ink = InkBounds(b, clWhite);
+  EXPECT_FALSE(ink.IsEmpty());
+  EXPECT_EQ(ink.Intersect(r), ink);   // nothing outside the rectangle
+  EXPECT_EQ(ink.Right, r.Right);      // and the text runs into its right edge
+  // The strongest ink is the font colour itself (anti-aliased edges are lighter).
+  bool pure = false;
+  for (int y = ink.Top; y < ink.Bottom; ++y)
+    for (int x = ink.Left; x < ink.Right; ++x) pure = pure || b.GetPixel(x, y) == clRed;
+  EXPECT_TRUE(pure);
+  // With a solid brush, the whole rectangle takes the brush colour behind the text.
+  c->GetBrush()->SetStyle(bsSolid);
+  c->GetBrush()->SetColor(clYellow);
+  c->TextRect(Rect(60, 5, 100, 20), 200, 200, "x");
+  EXPECT_EQ(InkBounds(b, clWhite).Right, 100);
+  EXPECT_EQ(b.GetPixel(60, 5), clYellow);
+  EXPECT_EQ(b.GetPixel(99, 19), clYellow);
+}
+
+TEST(Canvas, TextOutMeasuresAndMovesThePen) {
+  TBitmap b(200, 40);
+  TCanvas* c = b.GetCanvas();
+  const int w = c->TextWidth("12.345,67");
+  EXPECT_GT(w, 0);
+  EXPECT_EQ(c->TextExtent("12.345,67"), (TSize{w, c->TextHeight("12.345,67")}));
+  c->GetBrush()->SetColor(clAqua);
+  c->TextOut(3, 4, "12.345,67");
+  EXPECT_EQ(c->GetPenPos(), Point(3 + w, 4));
+  // The opaque background covers exactly the text cell.
+  EXPECT_EQ(InkBounds(b, clWhite), Bounds(3, 4, w, c->TextHeight("x")));
+}
+
+TEST(Canvas, FormattedText) {
+  TBitmap b(100, 40);
+  TCanvas* c = b.GetCanvas();
+  c->GetBrush()->SetStyle(bsClear);
+  TRect r = Rect(0, 0, 100, 40);
+  const int h = c->TextHeight("Ok");
+  EXPECT_EQ(c->TextRect(r, "Ok", TTextFormat{tfCenter, tfVerticalCenter, tfSingleLine}), h);
+  const TRect ink = InkBounds(b, clWhite);
+  EXPECT_NEAR((ink.Left + ink.Right) / 2.0, 50, 2);
+  EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, 20, 4);
+
+  // Measuring: the rectangle gets the text's size and nothing is drawn.
+  TBitmap m(100, 100);
+  TRect calc = Rect(5, 5, 5, 5);
+  EXPECT_EQ(m.GetCanvas()->TextRect(calc, "one\ntwo words", TTextFormat{tfCalcRect}), 2 * h);
+  EXPECT_EQ(calc, Rect(5, 5, 5 + m.GetCanvas()->TextWidth("two words"), 5 + 2 * h));
+  EXPECT_TRUE(InkBounds(m, clWhite).IsEmpty());
+  // Word breaking keeps words whole.
+  TRect narrow = Rect(0, 0, m.GetCanvas()->TextWidth("two words") - 1, 0);
+  EXPECT_EQ(m.GetCanvas()->TextRect(narrow, "two words", TTextFormat{tfCalcRect, tfWordBreak}),
+            2 * h);
+  // "&&" is one ampersand; "&u" underlines the u and is not shown as "&".
+  EXPECT_EQ(m.GetCanvas()->TextRect(calc = Rect(0, 0, 0, 0), "A&&B", TTextFormat{tfCalcRect}), h);
+  EXPECT_EQ(calc.Width(), m.GetCanvas()->TextWidth("A&B"));
+  m.GetCanvas()->TextRect(calc = Rect(0, 0, 0, 0), "Abo&ut", TTextFormat{tfCalcRect});
+  EXPECT_EQ(calc.Width(), m.GetCanvas()->TextWidth("About"));
+  // Ellipsis: the text is cut to fit.
+  TBitmap e(40, 20);
+  TRect er = Rect(0, 0, 40, 20);
+  e.GetCanvas()->TextRect(er, "A rather long caption", TTextFormat{tfSingleLine, tfEndEllipsis});
+  EXPECT_LE(InkBounds(e, clWhite).Right, 40);
+}
+
+TEST(Canvas, TransparentGlyphLeavesTheBackground) {
+  // A 4 x 3 glyph: a fuchsia ground (the bottom-left pixel) with a black bar in the middle row.
+  TBitmap glyph(4, 3);
+  glyph.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+  glyph.GetCanvas()->FillRect(Rect(0, 0, 4, 3));
+  glyph.GetCanvas()->GetBrush()->SetColor(clBlack);
+  glyph.GetCanvas()->FillRect(Rect(0, 1, 4, 2));
+  TBitmap button(6, 5);
+  button.GetCanvas()->GetBrush()->SetColor(clBtnFace);
+  button.GetCanvas()->FillRect(Rect(0, 0, 6, 5));
+  glyph.SetTransparent(true);
+  button.GetCanvas()->Draw(1, 1, &glyph);
+  const TColor face = static_cast<TColor>(ColorToRGB(clBtnFace));
+  EXPECT_EQ(Row(button, 1, face), "######");
+  EXPECT_EQ(Row(button, 2, clBlack), ".####.");
+  EXPECT_EQ(glyph.GetTransparentColor(), clFuchsia);
+  // A fixed transparent colour instead: now the ground is drawn and the bar left out.
+  glyph.SetTransparentColor(clBlack);
+  EXPECT_EQ(glyph.GetTransparentMode(), tmFixed);
+  button.GetCanvas()->FillRect(Rect(0, 0, 6, 5));
+  button.GetCanvas()->Draw(1, 1, &glyph);
+  EXPECT_EQ(Row(button, 1, clFuchsia), ".####.");
+  EXPECT_EQ(Row(button, 2, face), "######");
+  // Opaque: everything is copied.
+  glyph.SetTransparent(false);
+  button.GetCanvas()->Draw(1, 1, &glyph);
+  EXPECT_EQ(Row(button, 2, clBlack), ".####.");
+}
+
+TEST(Canvas, DrawingOnABitmapsCanvasNotifiesTheBitmap) {
+  TBitmap b(4, 4);
+  int changes = 0;
+  b.SetOnChange(TNotifyEvent([&](TObject*) { ++changes; }));
+  b.GetCanvas()->FillRect(Rect(0, 0, 2, 2));
+  b.GetCanvas()->TextOut(0, 0, "x");
+  EXPECT_EQ(changes, 2);
+  b.SetSize(8, 8);
+  EXPECT_EQ(changes, 3);
+  // The canvas follows the bitmap's new size.
+  b.GetCanvas()->GetBrush()->SetColor(clRed);
+  b.GetCanvas()->FillRect(Rect(0, 0, 8, 8));
+  EXPECT_EQ(b.GetPixel(7, 7), clRed);
+}
