@@ -914,8 +914,9 @@ FILETIME DateTime2FileTime(TDateTime dateTime) {
   const uint64_t days = uint64_t(whole - double(kFileTimeDay0));
   if (days > UINT64_MAX / kTicksPerDay - 1)
     throw EConvertError("Date beyond the range of a file time");
-  const long double fraction = std::fabs((long double)dateTime - whole);
-  return FILETIME::FromTicks(days * kTicksPerDay + uint64_t(std::llroundl(fraction * kTicksPerDay)));
+  // The time of day to the millisecond, the resolution of TDateTime in every routine here.
+  const int64_t ms = std::llround(std::fabs(dateTime - whole) * double(kMSecsPerDay));
+  return FILETIME::FromTicks(days * kTicksPerDay + uint64_t(ms) * 10000);
 }
 
 TDateTime FileTime2DateTime(const FILETIME& fileTime) {

@@ -103,7 +103,8 @@ int DayName2DOW(std::string_view name);
 int MonthName2Month(std::string_view name);
 
 // Between TDateTime and file time (100 ns intervals since 1 January 1601, -109205.0 as a
-// TDateTime), without a time-zone shift. Dates before 1601 give the zero file time; NaN and
-// dates beyond the file-time range raise EConvertError.
+// TDateTime), without a time-zone shift. The time of day is taken to the millisecond. Dates
+// before 1601 give the zero file time; NaN and dates beyond the file-time range raise
+// EConvertError.
 FILETIME DateTime2FileTime(TDateTime dateTime);
 TDateTime FileTime2DateTime(const FILETIME& fileTime);

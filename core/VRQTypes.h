@@ -80,4 +80,4 @@ struct FILETIME {
 };
 
 // Raised when a data-aware control is bound to a field of a data type it cannot edit.
-VCL_DECLARE_EXCEPTION(EInvalidFieldType, Exception);
+VRQ_DECLARE_EXCEPTION(EInvalidFieldType, Exception);

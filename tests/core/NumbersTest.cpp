@@ -1,0 +1,206 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "core/VRQNumbers.h"
+#include "tests/core/CoreTestSupport.h"
+
+using NumbersTest = CoreGlobalsTest;
+
+// Rounds the decimal digit string (a point after `pointPos` digits) half away from zero to
+// `keep` digits, by string arithmetic.
+static void RoundDigits(std::string& digits, int& pointPos, size_t keep) {
+  while (digits.size() <= keep) digits += '0';
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return;
+  int i = int(keep) - 1;
+  while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+  if (i < 0) {
+    digits.insert(0, "1");
+    ++pointPos;
+  } else {
+    ++digits[size_t(i)];
+  }
+}
+
+// The text Float2EStr must give in en_US: the value to 15 significant digits, then to
+// `decimals`, both rounded half away from zero, by decimal string arithmetic on printf's digits.
+static std::string FixedOracle(long double x, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.24Le", std::fabs(x));
+  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 24);
+  int pointPos = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // digits before the point
+  if (x != 0) RoundDigits(digits, pointPos, 15);
+  if (pointPos < 1) {
+    digits.insert(0, size_t(1 - pointPos), '0');
+    pointPos = 1;
+  }
+  RoundDigits(digits, pointPos, size_t(pointPos + decimals));
+  std::string intPart = digits.substr(0, size_t(pointPos));
+  while (intPart.size() > 1 && intPart[0] == '0') intPart.erase(0, 1);
+  std::string out = intPart;
+  if (decimals > 0) out += "." + digits.substr(size_t(pointPos));
+  const bool zero = out.find_first_not_of("0.") == std::string::npos;
+  return (x < 0 && !zero ? "-" : "") + out;
+}
+
+static long double RandomValue(std::mt19937_64& rng) {
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> exp(-9, 17);
+  const double v = mant(rng) * std::pow(10.0, exp(rng));
+  switch (rng() % 4) {
+    case 0: return -v;
+    case 1: return double(int64_t(rng() % 2000001) - 1000000) / 1000.0;  // decimal ties
+    default: return v;
+  }
+}
+
+TEST_F(NumbersTest, FixedNotationRoundsHalfAwayAt15Digits) {
+  struct Case {
+    long double v;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.675, 2, "2.68"},     {0.125, 2, "0.13"},   {-0.125, 2, "-0.13"}, {1.005, 2, "1.01"},
+      {0.5, 0, "1"},          {-0.5, 0, "-1"},      {-0.001, 2, "0.00"},  {0, 3, "0.000"},
+      {1e20, 2, "100000000000000000000.00"},      {123456789012345678.0L, 0, "123456789012346000"},
+      {9.9999999999999995, 2, "10.00"},           {1.5e-12, 4, "0.0000"}, {7, 0, "7"},
+      {0.1L, 20, "0.10000000000000000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Float2EStr(c.v, c.decimals), c.text) << double(c.v);
+  EXPECT_EQ(Float2EStr(NAN, 2), "NAN");
+  EXPECT_EQ(Float2EStr(-INFINITY, 2), "-INF");
+  EXPECT_EQ(Float2CEStr(-1234567.891, 2), "-1,234,567.89");
+  EXPECT_EQ(Float2CEStr(999.999, 2), "1,000.00");
+  EXPECT_EQ(Int2CEStr(-1234567), "-1,234,567");
+  EXPECT_EQ(Int2CEStr(INT64_MIN), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(SciFloat2EStr(-1234.56, 4), "-1.2346E+03");
+  EXPECT_EQ(SciFloat2EStr(5e-7, 2), "5.00E-07");
+  EXPECT_EQ(SciFloat2EStr(9.9999, 2), "1.00E+01");
+  EXPECT_EQ(SciFloat2EStr(0, 1), "0.0E+00");
+  EXPECT_EQ(SciFloat2EStr(1e300, 0), "1E+300");
+}
+
+TEST_F(NumbersTest, FixedNotationMatchesDecimalOracle) {
+  std::mt19937_64 rng(42);
+  for (int n = 0; n < 20000; ++n) {
+    const long double v = RandomValue(rng);
+    const int decimals = int(rng() % 7);
+    ASSERT_EQ(Float2EStr(v, decimals), FixedOracle(v, decimals)) << double(v) << " " << decimals;
+  }
+}
+
+TEST_F(NumbersTest, SwitchesSignsAndZero) {
+  VRQNumPosSign = true;
+  EXPECT_EQ(Int2EStr(42), "+42");
+  EXPECT_EQ(Int2EStr(-42), "-42");
+  EXPECT_EQ(Int2EStr(0), "0");
+  EXPECT_EQ(Float2EStr(1.5, 2), "+1.50");
+  EXPECT_EQ(Float2EStr(0.001, 2), "0.00");
+  EXPECT_EQ(SciFloat2EStr(150, 1), "+1.5E+02");
+  VRQBlankWhenZero = true;
+  EXPECT_EQ(Int2EStr(0), "");
+  EXPECT_EQ(Int2CEStr(0), "");
+  EXPECT_EQ(Float2EStr(-0.004, 2), "");
+  EXPECT_EQ(Float2CEStr(0, 2), "");
+  EXPECT_EQ(SciFloat2EStr(0, 3), "");
+  EXPECT_EQ(Float2EStr(0.005, 2), "+0.01");
+}
+
+// Every formatter under every switch and separator set reads back to the value it shows, and
+// showing that value again gives the same text.
+TEST_F(NumbersTest, EveryFormatterReadsBackUnderEverySwitch) {
+  std::mt19937_64 rng(7);
+  for (const char* locale : kSeparatorLocales) {
+    SetLocaleSettings(locale);
+    for (int sw = 0; sw < 4; ++sw) {
+      VRQBlankWhenZero = sw & 1;
+      VRQNumPosSign = sw & 2;
+      for (int n = 0; n < 400; ++n) {
+        const int64_t i = n == 0 ? 0 : int64_t(rng()) >> (rng() % 63);
+        ASSERT_EQ(Str2Int64(Int2EStr(i)), i) << locale << " " << Int2EStr(i);
+        ASSERT_EQ(Str2Int64(Int2CEStr(i)), i) << locale << " " << Int2CEStr(i);
+        const long double v = n == 1 ? 0.0L : RandomValue(rng);
+        const int decimals = int(rng() % 6);
+        for (auto format : {Float2EStr, Float2CEStr, SciFloat2EStr}) {
+          const std::string text = format(v, decimals);
+          const long double back = Str2Float(text);
+          ASSERT_EQ(format(back, decimals), text) << locale << " " << text;
+          const double scale = std::pow(10.0, -decimals);
+          const double tolerance = format == SciFloat2EStr ? std::fabs(double(v)) * scale
+                                                           : std::fabs(double(v)) * 1e-14 + scale;
+          ASSERT_NEAR(double(back), double(v), tolerance) << locale << " " << text;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(NumbersTest, Str2FloatIsCorrectlyRounded) {
+  std::mt19937_64 rng(3);
+  for (int n = 0; n < 5000; ++n) {
+    std::string text;
+    const int digits = 1 + int(rng() % 24);
+    for (int k = 0; k < digits; ++k) text += char('0' + rng() % 10);
+    text.insert(rng() % text.size(), ".");
+    text += "e" + std::to_string(int(rng() % 80) - 40);
+    ASSERT_EQ(Str2Float(text), std::strtold(text.c_str(), nullptr)) << text;
+  }
+  EXPECT_EQ(Str2Float("0.1"), 0.1L);
+  EXPECT_EQ(Str2Float("1e-5000"), 0.0L);
+  EXPECT_THROW(Str2Float("1e5000"), EConvertError);
+}
+
+TEST_F(NumbersTest, Str2FloatTexts) {
+  struct Case {
+    const char* text;
+    long double value;
+  } ok[] = {{"1,234.5", 1234.5L}, {" -12.5 ", -12.5L}, {"12.50%", 12.5L}, {"12.50 %", 12.5L},
+            {"1.5E3", 1500}, {"1.5e-3", 0.0015L}, {"+7", 7}, {"", 0}, {"-", 0}, {"+", 0},
+            {".", 0}, {"12.", 12}, {"1E", 1}, {"1E-", 1}, {"-.", 0}, {"%", 0}, {"1,", 1},
+            {"inf", INFINITY}, {"-INF", -INFINITY}};
+  for (const Case& c : ok) EXPECT_EQ(Str2Float(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::isnan(Str2Float("NaN")));
+  for (const char* bad : {"abc", "1.2.3", "1e5e5", "--1", "1-", ",5", "E5", "1 2", "1%%", "0x10",
+                          "1.5,3", "%1"})
+    EXPECT_THROW(Str2Float(bad), EConvertError) << bad;
+  SetLocaleSettings("de_DE");
+  EXPECT_EQ(Str2Float("1.234,5"), 1234.5L);
+  EXPECT_THROW(Str2Float("1,2,3"), EConvertError);
+}
+
+TEST_F(NumbersTest, Str2Int64AndStr2WordTexts) {
+  EXPECT_EQ(Str2Int64("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(Str2Int64("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(Str2Int64(" 1,234 "), 1234);
+  EXPECT_EQ(Str2Int64("1,"), 1);
+  EXPECT_EQ(Str2Int64("-"), 0);
+  EXPECT_EQ(Str2Int64(""), 0);
+  EXPECT_EQ(Str2Int64("-00042"), -42);
+  for (const char* bad : {"9223372036854775808", "1.5", "+-1", "1e3", "abc", ",1", "1 2"})
+    EXPECT_THROW(Str2Int64(bad), EConvertError) << bad;
+  struct Case {
+    const char* text;
+    Word value;
+  } words[] = {{"150", 150}, {" 12 ", 12}, {"abc", 0}, {"", 0}, {"-5", 0},
+               {"+5", 0},    {"70000", 65535}, {"1,2", 0}, {"March", 0}};
+  for (const Case& c : words) EXPECT_EQ(Str2Word(c.text), c.value) << c.text;
+}
+
+TEST_F(NumbersTest, StringHelpers) {
+  EXPECT_EQ(PadChLeftStr("42", '0', 6), "000042");
+  EXPECT_EQ(PadChLeftStr("1234567", '0', 6), "1234567");
+  EXPECT_EQ(RightAfterStr("key=value=x", "="), "value=x");
+  EXPECT_EQ(RightAfterStr("abc", "="), "");
+  EXPECT_EQ(VRQProperStr("o'neil-SMITH jr."), "O'neil-Smith Jr.");
+  EXPECT_EQ(VRQProperStr("  \xC9MILE z\xD6LA 3rd"), "  \xC9mile Z\xF6la 3rd");
+  EXPECT_EQ(IntPower(10, 2), 100);
+  EXPECT_EQ(IntPower(2, -2), 0.25L);
+  EXPECT_EQ(IntPower(7, 0), 1);
+  EXPECT_EQ(VRQSign(-3.5), -1);
+  EXPECT_EQ(VRQSign(0), 0);
+  EXPECT_EQ(VRQSign(1e-300), 1);
+}
