@@ -393,7 +393,6 @@ static std::string FormatValue(const TVRQDateFormat& f, double value, bool blank
     if (shownHour == 0) shownHour = 12;
   }
   std::string out;
-  out.reserve(32);
   const auto& toks = f.toks;
   for (size_t i = 0; i < toks.size(); ++i) {
     const TVRQDateTok& t = toks[i];

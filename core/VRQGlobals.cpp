@@ -3,6 +3,7 @@
 #include "platform/rtl/Locale.h"
 
 std::string VRQNullStr = "(null)";
+TColor VRQROColor = TColor(13417909);
 bool VRQEnterAsTab = false;
 bool VRQESCAsUndo = false;
 bool VRQArrowsAsTab = false;

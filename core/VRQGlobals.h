@@ -5,9 +5,13 @@
 #include <string>
 
 #include "core/VRQTypes.h"
+#include "platform/graphics/Color.h"
 
 // Text a data-aware edit shows for a null field unless it blanks nulls. Initial: "(null)".
 extern std::string VRQNullStr;
+// Background of a read-only data-aware control, as its ColorRO starts. Initial 13417909
+// (0x00CCBDB5, a light grey-blue).
+extern TColor VRQROColor;
 
 // Keyboard conventions of the data-aware edits. All start off, so that a form behaves like any
 // other form until the application asks for the data-entry conventions:

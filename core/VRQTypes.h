@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/classes/TypeInfo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Types.h"
 
@@ -10,6 +11,7 @@
 // 21474836.47). A distinct type so that property editors can be registered for it; convert with
 // static_cast<int32_t>(c) and TVRQCurrency{cents}, or with Float2VRQCurrency/Currency2Float.
 enum class TVRQCurrency : int32_t {};
+VRQ_INT_TYPEINFO(TVRQCurrency, "TVRQCurrency", nullptr, nullptr);
 
 // Which currency format a currency edit applies while formatting (its FormatType).
 enum TVRQCurrencyFormatType : uint8_t {
@@ -17,6 +19,7 @@ enum TVRQCurrencyFormatType : uint8_t {
   ecfSystem,  // the system's currency string, placement and negative layout
   ecfCustom   // the edit's own currency string, placement and negative layout
 };
+VRQ_ENUM(TVRQCurrencyFormatType, "ecfPlain", "ecfSystem", "ecfCustom");
 
 // Placement of the currency string around a non-negative amount ($ stands for the string).
 enum TCurrencyFormatType : uint8_t {
@@ -25,6 +28,7 @@ enum TCurrencyFormatType : uint8_t {
   cftLeftSpace,   // $ 1
   cftRightSpace   // 1 $
 };
+VRQ_ENUM(TCurrencyFormatType, "cftLeft", "cftRight", "cftLeftSpace", "cftRightSpace");
 
 // Layout of a negative amount ($ stands for the currency string).
 enum TNegativeFormatType : uint8_t {
@@ -45,27 +49,39 @@ enum TNegativeFormatType : uint8_t {
   nftParenSymSpaceNum,    // 14  ($ 1)
   nftParenNumSpaceSym     // 15  (1 $)
 };
+VRQ_ENUM(TNegativeFormatType, "nftParenSymNum", "nftMinusSymNum", "nftSymMinusNum",
+         "nftSymNumMinus", "nftParenNumSym", "nftMinusNumSym", "nftNumMinusSym",
+         "nftNumSymMinus", "nftMinusNumSpaceSym", "nftMinusSymSpaceNum", "nftNumSpaceSymMinus",
+         "nftSymSpaceNumMinus", "nftSymSpaceMinusNum", "nftNumMinusSpaceSym",
+         "nftParenSymSpaceNum", "nftParenNumSpaceSym");
 
 // Display format of a date edit.
 enum TVRQDateFormatType : uint8_t { edfShort, edfLong, edfCustom };
+VRQ_ENUM(TVRQDateFormatType, "edfShort", "edfLong", "edfCustom");
 // Display format of a time edit.
 enum TVRQTimeFormatType : uint8_t { etfShort, etfLong, etfCustom };
+VRQ_ENUM(TVRQTimeFormatType, "etfShort", "etfLong", "etfCustom");
 // How a month is shown: its number, its short name or its long name.
 enum TVRQMonthFormatType : uint8_t { emfNumber, emfShort, emfLong };
+VRQ_ENUM(TVRQMonthFormatType, "emfNumber", "emfShort", "emfLong");
 // How a day of the week is shown: its number, its short name or its long name.
 enum TVRQDOWFormatType : uint8_t { edwNumber, edwShort, edwLong };
+VRQ_ENUM(TVRQDOWFormatType, "edwNumber", "edwShort", "edwLong");
 
 // How a two-digit year y (0..99) is expanded:
 //   e2yUnchanged  stays y;
 //   e2yCutOff     1900 + y when that is not below the cut-off year, else 2000 + y;
 //   e2yNotFuture  2000 + y when that is not after the current year, else 1900 + y.
 enum TVRQ2DigitYr : uint8_t { e2yUnchanged, e2yCutOff, e2yNotFuture };
+VRQ_ENUM(TVRQ2DigitYr, "e2yUnchanged", "e2yCutOff", "e2yNotFuture");
 
 // Which of the two calculator glyphs a calculator button shows.
 enum TVRQCalcGlyphType : uint8_t { ecgCalc1, ecgCalc2 };
+VRQ_ENUM(TVRQCalcGlyphType, "ecgCalc1", "ecgCalc2");
 
 // Result of a bounds check: none, below the lower bound, above the upper bound.
 enum TVRQBoundsError : uint8_t { ebeNone, ebeBelow, ebeAbove };
+VRQ_ENUM(TVRQBoundsError, "ebeNone", "ebeBelow", "ebeAbove");
 
 // The operating system's file time: 100-nanosecond intervals since 1 January 1601, in two
 // 32-bit halves.
