@@ -3,6 +3,55 @@
 #include <cmath>
 
 #include "platform/graphics/FontFace.h"
+#include "platform/rtl/Strings.h"
+
+namespace {
+
+struct CharsetName {
+  TFontCharset Value;
+  const char* Name;
+};
+constexpr CharsetName kCharsetNames[] = {
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {MAC_CHARSET, "MAC_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
+    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {JOHAB_CHARSET, "JOHAB_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},
+    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+    {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {VIETNAMESE_CHARSET, "VIETNAMESE_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},
+    {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},
+    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},
+    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {OEM_CHARSET, "OEM_CHARSET"},
+};
+
+}  // namespace
+
+bool CharsetToIdent(int64_t charset, std::string& ident) {
+  for (const CharsetName& n : kCharsetNames)
+    if (n.Value == charset) {
+      ident = n.Name;
+      return true;
+    }
+  return false;
+}
+
+bool IdentToCharset(const std::string& ident, int64_t& charset) {
+  for (const CharsetName& n : kCharsetNames)
+    if (SameText(ident, n.Name)) {
+      charset = n.Value;
+      return true;
+    }
+  return false;
+}
 
 VRQ_PUBLISH(TFont) {
   // A font's description is always written: the form then shows the same text everywhere.

@@ -30,26 +30,32 @@ using TFontStyles = SetOf<TFontStyle>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 VRQ_ENUM(TFontPitch, "fpDefault", "fpVariable", "fpFixed");
 
-using TFontCharset = Byte;
-inline constexpr TFontCharset ANSI_CHARSET = 0;
-inline constexpr TFontCharset DEFAULT_CHARSET = 1;
-inline constexpr TFontCharset SYMBOL_CHARSET = 2;
-inline constexpr TFontCharset MAC_CHARSET = 77;
-inline constexpr TFontCharset SHIFTJIS_CHARSET = 128;
-inline constexpr TFontCharset HANGEUL_CHARSET = 129;
-inline constexpr TFontCharset JOHAB_CHARSET = 130;
-inline constexpr TFontCharset GB2312_CHARSET = 134;
-inline constexpr TFontCharset CHINESEBIG5_CHARSET = 136;
-inline constexpr TFontCharset GREEK_CHARSET = 161;
-inline constexpr TFontCharset TURKISH_CHARSET = 162;
-inline constexpr TFontCharset VIETNAMESE_CHARSET = 163;
-inline constexpr TFontCharset HEBREW_CHARSET = 177;
-inline constexpr TFontCharset ARABIC_CHARSET = 178;
-inline constexpr TFontCharset BALTIC_CHARSET = 186;
-inline constexpr TFontCharset RUSSIAN_CHARSET = 204;
-inline constexpr TFontCharset THAI_CHARSET = 222;
-inline constexpr TFontCharset EASTEUROPE_CHARSET = 238;
-inline constexpr TFontCharset OEM_CHARSET = 255;
+// The character set a font was chosen for; kept as state (text is always Windows-1252). Form
+// files write the names (DEFAULT_CHARSET), other values as numbers.
+enum TFontCharset : uint8_t {
+  ANSI_CHARSET = 0,
+  DEFAULT_CHARSET = 1,
+  SYMBOL_CHARSET = 2,
+  MAC_CHARSET = 77,
+  SHIFTJIS_CHARSET = 128,
+  HANGEUL_CHARSET = 129,
+  JOHAB_CHARSET = 130,
+  GB2312_CHARSET = 134,
+  CHINESEBIG5_CHARSET = 136,
+  GREEK_CHARSET = 161,
+  TURKISH_CHARSET = 162,
+  VIETNAMESE_CHARSET = 163,
+  HEBREW_CHARSET = 177,
+  ARABIC_CHARSET = 178,
+  BALTIC_CHARSET = 186,
+  RUSSIAN_CHARSET = 204,
+  THAI_CHARSET = 222,
+  EASTEUROPE_CHARSET = 238,
+  OEM_CHARSET = 255,
+};
+bool CharsetToIdent(int64_t charset, std::string& ident);
+bool IdentToCharset(const std::string& ident, int64_t& charset);
+VRQ_INT_TYPEINFO(TFontCharset, "TFontCharset", CharsetToIdent, IdentToCharset);
 
 class TFont : public TGraphicsObject {
   VRQ_CLASS(TFont, TGraphicsObject)

@@ -152,3 +152,13 @@ TEST(Font, PublishedPropertiesUseColourNames) {
   EXPECT_EQ(b.GetColor(), clBtnFace);
   EXPECT_ANY_THROW(SetPropValue(&b, "Color", "clNoSuchColour"));
 }
+
+TEST(Font, CharsetIsKeptByName) {
+  TFont f;
+  EXPECT_EQ(GetPropValue(&f, "Charset"), "DEFAULT_CHARSET");
+  SetPropValue(&f, "Charset", "ANSI_CHARSET");
+  EXPECT_EQ(f.GetCharset(), ANSI_CHARSET);
+  SetPropValue(&f, "Charset", "3");
+  EXPECT_EQ(GetPropValue(&f, "Charset"), "3");
+  EXPECT_ANY_THROW(SetPropValue(&f, "Charset", "256"));
+}
