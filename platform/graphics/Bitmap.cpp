@@ -63,6 +63,7 @@ void TBitmap::Assign(TPersistent* source) {
     FTransparentColor = b->FTransparentColor;
     FTransparentMode = b->FTransparentMode;
     FPixelFormat = b->FPixelFormat;
+    FAlphaFormat = b->FAlphaFormat;
     FPalette = b->FPalette;
     Changed();
     return;
@@ -142,6 +143,12 @@ void TBitmap::SetTransparentMode(TTransparentMode value) {
   Changed();
 }
 
+void TBitmap::SetAlphaFormat(TAlphaFormat value) {
+  if (value == FAlphaFormat) return;
+  FAlphaFormat = value;
+  Changed();
+}
+
 void TBitmap::SetPixelFormat(TPixelFormat value) {
   if (value == FPixelFormat) return;
   FPixelFormat = value;
@@ -157,6 +164,12 @@ void TBitmap::LoadFromImage(TImageData image) {
   FPixels = std::move(image.Pixels);
   FPalette = std::move(image.Palette);
   FPixelFormat = FormatOf(image.BitsPerPixel);
+  FAlphaFormat = afIgnored;
+  for (uint32_t px : FPixels)
+    if ((px >> 24) != 0xFF) {
+      FAlphaFormat = afDefined;
+      break;
+    }
   Changed();
 }
 
@@ -173,8 +186,9 @@ TImageData TBitmap::ToImage() const {
 void TBitmap::LoadFromBytes(const uint8_t* data, size_t size) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (size >= 8 && std::equal(kPng, kPng + 8, data)) {
-    LoadFromImage(DecodePng(data, size));
-    FPixelFormat = pf32bit;
+    TImageData img = DecodePng(data, size);
+    img.BitsPerPixel = 32;
+    LoadFromImage(std::move(img));
     return;
   }
   LoadFromImage(DecodeBmp(data, size));

@@ -14,6 +14,9 @@
 //                          out the pixels of the transparent colour: with tmAuto (the default)
 //                          the colour of the bottom-left pixel, with tmFixed TransparentColor
 //                          (setting TransparentColor switches to tmFixed, clDefault to tmAuto)
+//     AlphaFormat          afIgnored (the default: pixels are opaque, alpha is not looked at)
+//                          or afDefined (TCanvas::Draw blends by each pixel's alpha); loading
+//                          a PNG with transparent pixels sets afDefined
 //     PixelFormat          the depth BMP files are written with: pf4bit (16-colour palette),
 //                          pf8bit, pf24bit, pf32bit; pfDevice writes 24 bits. Loading a file
 //                          sets it to the file's depth, so a 16-colour file stays one.
@@ -39,6 +42,9 @@ class TCanvas;
 
 enum TTransparentMode { tmAuto, tmFixed };
 VRQ_ENUM(TTransparentMode, "tmAuto", "tmFixed");
+
+enum TAlphaFormat { afIgnored, afDefined };
+VRQ_ENUM(TAlphaFormat, "afIgnored", "afDefined");
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 VRQ_ENUM(TPixelFormat, "pfDevice", "pf1bit", "pf4bit", "pf8bit", "pf15bit", "pf16bit", "pf24bit",
@@ -74,6 +80,8 @@ class TBitmap : public TPersistent {
   void SetTransparentColor(TColor value);
   TTransparentMode GetTransparentMode() const { return FTransparentMode; }
   void SetTransparentMode(TTransparentMode value);
+  TAlphaFormat GetAlphaFormat() const { return FAlphaFormat; }
+  void SetAlphaFormat(TAlphaFormat value);
   TPixelFormat GetPixelFormat() const { return FPixelFormat; }
   void SetPixelFormat(TPixelFormat value);
   // The 16- or 256-colour palette of the file last loaded (kept for writing it back).
@@ -100,6 +108,7 @@ class TBitmap : public TPersistent {
   bool FTransparent = false;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;
+  TAlphaFormat FAlphaFormat = afIgnored;
   TPixelFormat FPixelFormat = pfDevice;
   std::vector<uint32_t> FPalette;
   TNotifyEvent FOnChange;

@@ -431,6 +431,12 @@ int TCanvas::TextRect(TRect& r, const std::string& text, TTextFormat format) {
 void TCanvas::Draw(int x, int y, TBitmap* bitmap) {
   if (!Attached() || !bitmap || bitmap->Empty()) return;
   const TPoint d = ToDevice(Point(x, y));
+  if (bitmap->GetAlphaFormat() == afDefined) {
+    RasterAlphaCopy(View(), DeviceClip(), d.X, d.Y, bitmap->View(),
+                    Rect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()));
+    Changed();
+    return;
+  }
   const bool transparent = bitmap->GetTransparent();
   const uint32_t key = transparent ? ColorToPixel(bitmap->GetTransparentColor()) : 0;
   RasterCopy(View(), DeviceClip(), d.X, d.Y, bitmap->View(),

@@ -42,7 +42,8 @@
 //                                  text's height. Background as TextOut.
 //     TextWidth / TextHeight / TextExtent   of Windows-1252 text in the current font
 //     Draw(x, y, bitmap)           copies a bitmap; a Transparent bitmap leaves out its
-//                                  transparent colour (glyphs on buttons)
+//                                  transparent colour (glyphs on buttons); a bitmap with
+//                                  AlphaFormat afDefined is blended by its alpha channel
 //     StretchDraw(r, bitmap)       scaled copy (nearest pixel)
 //     CopyRect(dest, canvas, src)  copies pixels from another canvas (same size: a plain copy)
 //     GetOnChange / SetOnChange    fired after each drawing operation

@@ -170,3 +170,21 @@ void RasterCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TP
       if ((sp[x] & 0x00FFFFFFu) != key) dp[x] = sp[x];
   }
 }
+
+void RasterAlphaCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TPixelView& src,
+                     const TRect& srcRect) {
+  const TRect s = srcRect.Intersect(src.Bounds());
+  const TRect d = Bounds(dx + (s.Left - srcRect.Left), dy + (s.Top - srcRect.Top), s.Width(),
+                         s.Height())
+                      .Intersect(Effective(v, clip));
+  const int ox = srcRect.Left - dx, oy = srcRect.Top - dy;
+  for (int y = d.Top; y < d.Bottom; ++y) {
+    const uint32_t* sp = src.Row(y + oy) + ox;
+    uint32_t* dp = v.Row(y);
+    for (int x = d.Left; x < d.Right; ++x) {
+      const uint32_t a = sp[x] >> 24;
+      if (a == 0) continue;
+      dp[x] = a == 255 ? sp[x] : Blend(dp[x], sp[x], a);
+    }
+  }
+}

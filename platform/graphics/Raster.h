@@ -14,6 +14,7 @@
 //                                                      (even-odd rule; left/top edges inside)
 //   RasterBlendMask(view, clip, x, y, mask, w, h, pitch, px)   8-bit coverage, used for text
 //   RasterCopy(view, clip, dx, dy, src, srcRect, transparent, transparentPx)
+//   RasterAlphaCopy(view, clip, dx, dy, src, srcRect)   blends by the source's alpha channel
 #pragma once
 #include <cstdint>
 
@@ -39,3 +40,5 @@ void RasterBlendMask(const TPixelView& v, const TRect& clip, int x, int y, const
                      int w, int h, int pitch, uint32_t px);
 void RasterCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TPixelView& src,
                 const TRect& srcRect, bool transparent = false, uint32_t transparentPx = 0);
+void RasterAlphaCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TPixelView& src,
+                     const TRect& srcRect);

@@ -261,3 +261,20 @@ TEST(Canvas, DrawingOnABitmapsCanvasNotifiesTheBitmap) {
   b.GetCanvas()->FillRect(Rect(0, 0, 8, 8));
   EXPECT_EQ(b.GetPixel(7, 7), clRed);
 }
+
+TEST(Canvas, PngWithAlphaIsBlended) {
+  TImageData img;
+  img.Width = 3;
+  img.Height = 1;
+  img.Pixels = {0x00FF0000u, 0x80FF0000u, 0xFFFF0000u};  // clear, half, opaque red
+  TBitmap icon;
+  const std::vector<uint8_t> png = EncodePng(img);
+  icon.LoadFromBytes(png.data(), png.size());
+  EXPECT_EQ(icon.GetAlphaFormat(), afDefined);
+  TBitmap b(3, 1);
+  b.GetCanvas()->Draw(0, 0, &icon);
+  EXPECT_EQ(b.GetPixel(0, 0), clWhite);
+  EXPECT_EQ(b.GetPixel(1, 0), RGB(255, 127, 127));
+  EXPECT_EQ(b.GetPixel(2, 0), clRed);
+  EXPECT_EQ(b.ScanLine(0)[1] >> 24, 0xFFu);  // the destination stays opaque
+}
