@@ -1,0 +1,589 @@
+#include "platform/db/DataSet.h"
+
+#include <algorithm>
+
+#include "platform/db/BooleanField.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DateTimeFields.h"
+#include "platform/db/NumericFields.h"
+#include "platform/db/StringFields.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+const TFieldValue kNullValue{};
+
+TField* CreateDefaultField(const TFieldDef& def, TComponent* owner) {
+  TField* f = nullptr;
+  switch (def.DataType) {
+    case ftString: f = new TStringField(owner); break;
+    case ftWideString: f = new TWideStringField(owner); break;
+    case ftMemo: f = new TMemoField(owner); break;
+    case ftSmallint: f = new TSmallintField(owner); break;
+    case ftInteger: f = new TIntegerField(owner); break;
+    case ftWord: f = new TWordField(owner); break;
+    case ftLargeint: f = new TLargeintField(owner); break;
+    case ftBoolean: f = new TBooleanField(owner); break;
+    case ftFloat: f = new TFloatField(owner); break;
+    case ftCurrency: f = new TCurrencyField(owner); break;
+    case ftBCD: f = new TBCDField(owner); break;
+    case ftDate: f = new TDateField(owner); break;
+    case ftTime: f = new TTimeField(owner); break;
+    case ftDateTime: f = new TDateTimeField(owner); break;
+    case ftUnknown: DatabaseError("Field '" + def.Name + "' is of an unknown type");
+  }
+  return f;
+}
+
+// Field types whose values a field object of another type can hold without loss.
+bool CompatibleTypes(TFieldType field, TFieldType def) {
+  if (field == def) return true;
+  auto text = [](TFieldType t) { return t == ftString || t == ftWideString || t == ftMemo; };
+  return text(field) && text(def);
+}
+
+}  // namespace
+
+TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
+
+TDataSet::~TDataSet() {
+  if (FState != dsInactive) {
+    FState = dsInactive;
+    NotifySources(deUpdateState, nullptr, 0);
+  }
+  while (!FDataSources.empty()) FDataSources.back()->SetDataSet(nullptr);
+  for (TField* f : FFields.FItems) {
+    f->FDataSet = nullptr;
+    f->FFieldIdx = -1;
+  }
+  FFields.FItems.clear();
+  DestroyComponents();
+}
+
+// --- checks ------------------------------------------------------------------------------
+
+void TDataSet::CheckActive() const {
+  if (FState == dsInactive) DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::CheckInactive() const {
+  if (FState != dsInactive) DatabaseError("Cannot perform this operation on an open dataset");
+}
+
+void TDataSet::CheckCanModify() const {
+  if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
+}
+
+// --- fields ------------------------------------------------------------------------------
+
+void TDataSet::AddField(TField* f) {
+  FFields.FItems.push_back(f);
+  f->FDataSet = this;
+  f->FFieldIdx = -1;
+}
+
+void TDataSet::RemoveField(TField* f) {
+  auto& v = FFields.FItems;
+  v.erase(std::remove(v.begin(), v.end(), f), v.end());
+  f->FDataSet = nullptr;
+  f->FFieldIdx = -1;
+  if (FState != dsInactive) {
+    // A field freed while the dataset is open: links bound to it look their field up again
+    // and end up unbound (the lookup fails), instead of keeping a dangling field.
+    try {
+      DataEvent(deLayoutChange);
+    } catch (const Exception&) {
+    }
+  }
+}
+
+void TDataSet::FieldLayoutChanged() {
+  if (FState != dsInactive) DataEvent(deLayoutChange);
+}
+
+const TFieldValue& TDataSet::FieldData(int idx) const {
+  const TRecordBuffer* buf = nullptr;
+  if (IsEditState(FState)) buf = &FEditBuffer;
+  else if (FState == dsBrowse && FCurrent >= 0) buf = &FRecords[size_t(FCurrent)];
+  if (!buf || idx < 0 || size_t(idx) >= buf->Values.size()) return kNullValue;
+  return buf->Values[size_t(idx)];
+}
+
+TFieldValue& TDataSet::EditSlot(int idx) { return FEditBuffer.Values.at(size_t(idx)); }
+
+void TDataSet::FieldValueChanged(TField* f) {
+  FModified = true;
+  DataEvent(deFieldChange, f);
+}
+
+void TDataSet::FocusFieldControl(TField* f) {
+  if (FState != dsInactive) DataEvent(deFocusControl, f);
+}
+
+void TDataSet::BindFields() {
+  FDefaultFields = FFields.Count() == 0;
+  if (FDefaultFields) {
+    for (int i = 0; i < FFieldDefs.Count(); ++i) {
+      const TFieldDef& def = FFieldDefs[i];
+      TField* f = CreateDefaultField(def, this);
+      f->SetFieldName(def.Name);
+      if (def.DataType == ftString || def.DataType == ftWideString || def.DataType == ftMemo ||
+          def.DataType == ftBCD)
+        f->SetSize(def.Size);
+      f->SetRequired(def.Required);
+      f->SetDataSet(this);
+    }
+  }
+  for (TField* f : FFields.FItems) {
+    int idx = FFieldDefs.IndexOf(f->GetFieldName());
+    if (idx < 0) DatabaseError("Field '" + f->GetFieldName() + "' not found");
+    TFieldType actual = FFieldDefs[idx].DataType;
+    if (!CompatibleTypes(f->GetDataType(), actual))
+      DatabaseError(std::string("Type mismatch for field '") + f->GetFieldName() + "', expecting: " +
+                    FieldTypeName(f->GetDataType()) + " actual: " + FieldTypeName(actual));
+    f->FFieldIdx = idx;
+  }
+}
+
+void TDataSet::DestroyDefaultFields() {
+  for (TField* f : FFields.FItems) f->FFieldIdx = -1;
+  if (!FDefaultFields) return;
+  std::vector<TField*> owned;
+  for (TField* f : FFields.FItems)
+    if (f->Owner() == this) owned.push_back(f);
+  for (TField* f : owned) delete f;
+  FDefaultFields = false;
+}
+
+void TDataSet::CheckRequiredFields() {
+  for (TField* f : FFields.FItems) {
+    if (f->GetRequired() && !f->GetReadOnly() && f->IsNull()) {
+      f->FocusControl();
+      DatabaseError("Field '" + f->GetDisplayName() + "' must have a value");
+    }
+  }
+}
+
+// --- sources and events ------------------------------------------------------------------
+
+void TDataSet::AddDataSource(TDataSource* ds) {
+  if (std::find(FDataSources.begin(), FDataSources.end(), ds) == FDataSources.end())
+    FDataSources.push_back(ds);
+}
+
+void TDataSet::RemoveDataSource(TDataSource* ds) {
+  FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), ds), FDataSources.end());
+}
+
+void TDataSet::NotifySources(TDataEvent e, TField* field, int distance) {
+  std::vector<TDataSource*> sources = FDataSources;  // a handler may detach a source
+  for (TDataSource* ds : sources)
+    if (std::find(FDataSources.begin(), FDataSources.end(), ds) != FDataSources.end())
+      ds->DataEvent(e, field, distance);
+}
+
+void TDataSet::DataEvent(TDataEvent e, TField* field, int distance) {
+  if (FDisableCount == 0) {
+    NotifySources(e, field, distance);
+    return;
+  }
+  switch (e) {
+    case deUpdateState:
+      // Opening and closing reach the links at once, so that no link keeps a field that is
+      // about to be freed; other state changes wait for EnableControls.
+      if (FState == dsInactive || FDisableState == dsInactive) {
+        NotifySources(e, field, distance);
+        FDisableState = FState;
+      }
+      break;
+    case deUpdateRecord:
+    case deCheckBrowseMode:
+      // Pending edits of the controls still reach the record.
+      NotifySources(e, field, distance);
+      break;
+    default:
+      break;
+  }
+}
+
+void TDataSet::DisableControls() {
+  if (FDisableCount++ == 0) FDisableState = FState;
+}
+
+void TDataSet::EnableControls() {
+  if (FDisableCount == 0) return;
+  if (--FDisableCount > 0) return;
+  if (FDisableState != FState) NotifySources(deUpdateState, nullptr, 0);
+  if (FState != dsInactive) NotifySources(deDataSetChange, nullptr, 0);
+}
+
+void TDataSet::SetState(TDataSetState s) {
+  if (s == FState) return;
+  FState = s;
+  FModified = false;
+  DataEvent(deUpdateState);
+}
+
+// --- opening -----------------------------------------------------------------------------
+
+void TDataSet::SetActive(bool v) {
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading)) {
+    FStreamedActive = v;
+    return;
+  }
+  if (v == GetActive()) return;
+  if (v) DoOpen();
+  else DoClose(true);
+}
+
+void TDataSet::Loaded() {
+  inherited::Loaded();
+  if (FStreamedActive) {
+    FStreamedActive = false;
+    SetActive(true);
+  }
+}
+
+void TDataSet::DoOpen() {
+  FBeforeOpen(this);
+  try {
+    InternalOpen();
+    BindFields();
+  } catch (...) {
+    DestroyDefaultFields();
+    try {
+      InternalClose();
+    } catch (...) {
+    }
+    throw;
+  }
+  FCurrent = FRecords.empty() ? -1 : 0;
+  FBof = true;
+  FEof = FRecords.empty();
+  FModified = false;
+  SetState(dsBrowse);
+  FAfterOpen(this);
+}
+
+void TDataSet::DoClose(bool withEvents) {
+  if (withEvents) FBeforeClose(this);
+  FEditBuffer = TRecordBuffer{};
+  SetState(dsInactive);
+  InternalClose();
+  DestroyDefaultFields();
+  FCurrent = -1;
+  FBof = FEof = true;
+  if (withEvents) FAfterClose(this);
+}
+
+void TDataSet::CloseForDestroy() {
+  Destroying();
+  if (FState != dsInactive) DoClose(false);
+}
+
+// --- navigation --------------------------------------------------------------------------
+
+void TDataSet::First() {
+  CheckBrowseMode();
+  FBeforeScroll(this);
+  bool moved = FCurrent > 0;
+  if (!FRecords.empty()) FCurrent = 0;
+  FBof = true;
+  FEof = FRecords.empty();
+  if (moved) DataEvent(deDataSetChange);
+  FAfterScroll(this);
+}
+
+void TDataSet::Last() {
+  CheckBrowseMode();
+  FBeforeScroll(this);
+  int last = int(FRecords.size()) - 1;
+  bool moved = FCurrent != last;
+  FCurrent = last;
+  FEof = true;
+  FBof = FRecords.empty();
+  if (moved) DataEvent(deDataSetChange);
+  FAfterScroll(this);
+}
+
+int TDataSet::MoveBy(int distance) {
+  CheckBrowseMode();
+  if (distance == 0) return 0;
+  FBeforeScroll(this);
+  int count = int(FRecords.size());
+  int moved = 0;
+  FBof = FEof = false;
+  if (count == 0) {
+    FBof = FEof = true;
+  } else {
+    long long target = (long long)FCurrent + distance;
+    if (target < 0) {
+      target = 0;
+      FBof = true;
+    } else if (target >= count) {
+      target = count - 1;
+      FEof = true;
+    }
+    moved = int(target - FCurrent);
+    FCurrent = int(target);
+  }
+  if (moved != 0) DataEvent(deDataSetScroll, nullptr, moved);
+  FAfterScroll(this);
+  return moved;
+}
+
+int TDataSet::GetRecNo() const {
+  if (FState == dsInactive) return 0;
+  if (FState == dsInsert) return FInsertPos + 1;
+  return FCurrent + 1;
+}
+
+void TDataSet::SetRecNo(int v) {
+  CheckBrowseMode();
+  if (FRecords.empty()) return;
+  if (v < 1) v = 1;
+  if (v > int(FRecords.size())) v = int(FRecords.size());
+  if (v - 1 != FCurrent) MoveBy(v - 1 - FCurrent);
+}
+
+void TDataSet::MoveTo(int index) {
+  FBeforeScroll(this);
+  bool moved = index != FCurrent;
+  FCurrent = index;
+  FBof = FEof = false;
+  if (moved) DataEvent(deDataSetChange);
+  FAfterScroll(this);
+}
+
+bool TDataSet::Locate(const std::string& fieldName, const std::string& value,
+                      TLocateOptions options) {
+  CheckBrowseMode();
+  TField* f = FieldByName(fieldName);
+  int idx = f->FFieldIdx;
+  TFieldType t = f->GetDataType();
+  bool text = t == ftString || t == ftWideString || t == ftMemo;
+  TFieldValue key;
+  if (!text) {
+    try {
+      key = f->ParseText(value);
+    } catch (const EConvertError&) {
+      return false;
+    } catch (const EDatabaseError&) {
+      return false;
+    }
+  }
+  bool nocase = options.Contains(loCaseInsensitive);
+  bool partial = options.Contains(loPartialKey);
+  for (size_t i = 0; i < FRecords.size(); ++i) {
+    const TFieldValue& v = FRecords[i].Values[size_t(idx)];
+    bool match;
+    if (text) {
+      const std::string* s = std::get_if<std::string>(&v);
+      std::string have = s ? *s : std::string();
+      if (value.empty()) {
+        match = !s || s->empty();
+      } else {
+        if (partial && have.size() > value.size()) have.resize(value.size());
+        match = nocase ? AnsiSameText(have, value) : have == value;
+      }
+    } else {
+      match = v == key;
+    }
+    if (match) {
+      MoveTo(int(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- editing -----------------------------------------------------------------------------
+
+void TDataSet::InitRecord(TRecordBuffer& rec) {
+  rec.Values.assign(size_t(FFieldDefs.Count()), TFieldValue{});
+  rec.Key = 0;
+}
+
+void TDataSet::InternalPost(TRecordBuffer&, const TRecordBuffer*) {}
+void TDataSet::InternalDelete(const TRecordBuffer&) {}
+
+void TDataSet::Edit() {
+  if (IsEditState(FState)) return;
+  CheckActive();
+  if (FRecords.empty()) {
+    Insert();
+    return;
+  }
+  CheckBrowseMode();
+  CheckCanModify();
+  FBeforeEdit(this);
+  FEditBuffer = FRecords[size_t(FCurrent)];
+  SetState(dsEdit);
+  DataEvent(deRecordChange);
+  FAfterEdit(this);
+}
+
+void TDataSet::BeginInsert(bool append) {
+  CheckActive();
+  CheckBrowseMode();
+  CheckCanModify();
+  FBeforeInsert(this);
+  FBeforeScroll(this);
+  FInsertPos = append || FCurrent < 0 ? int(FRecords.size()) : FCurrent;
+  InitRecord(FEditBuffer);
+  SetState(dsInsert);
+  try {
+    FOnNewRecord(this);
+  } catch (...) {
+    FEditBuffer = TRecordBuffer{};
+    SetState(dsBrowse);
+    DataEvent(deDataSetChange);
+    throw;
+  }
+  FModified = false;
+  FBof = FEof = false;
+  DataEvent(deDataSetChange);
+  FAfterInsert(this);
+  FAfterScroll(this);
+}
+
+void TDataSet::Insert() { BeginInsert(false); }
+void TDataSet::Append() { BeginInsert(true); }
+
+void TDataSet::UpdateRecord() {
+  if (!IsEditState(FState)) DatabaseError("Dataset not in edit or insert mode");
+  DataEvent(deUpdateRecord);
+}
+
+void TDataSet::PostRecord() {
+  for (;;) {
+    try {
+      TRecordBuffer rec = FEditBuffer;
+      if (FState == dsEdit) {
+        InternalPost(rec, &FRecords[size_t(FCurrent)]);
+        FRecords[size_t(FCurrent)] = std::move(rec);
+      } else {
+        InternalPost(rec, nullptr);
+        FRecords.insert(FRecords.begin() + FInsertPos, std::move(rec));
+        FCurrent = FInsertPos;
+      }
+      return;
+    } catch (EDatabaseError& e) {
+      TDataAction action = daFail;
+      FOnPostError(this, e, action);
+      if (action == daFail) throw;
+      if (action == daAbort) Abort();
+    }
+  }
+}
+
+void TDataSet::Post() {
+  CheckActive();
+  UpdateRecord();
+  DataEvent(deCheckBrowseMode);
+  FBeforePost(this);
+  CheckRequiredFields();
+  PostRecord();
+  FEditBuffer = TRecordBuffer{};
+  FBof = FEof = false;
+  SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  FAfterPost(this);
+}
+
+void TDataSet::Cancel() {
+  if (!IsEditState(FState)) return;
+  DataEvent(deCheckBrowseMode);
+  FBeforeCancel(this);
+  bool wasInsert = FState == dsInsert;
+  FEditBuffer = TRecordBuffer{};
+  if (wasInsert) {
+    FBof = FCurrent <= 0;
+    FEof = FRecords.empty();
+  }
+  SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  FAfterCancel(this);
+}
+
+void TDataSet::Delete() {
+  CheckActive();
+  if (FState == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (FRecords.empty()) DatabaseError("Cannot perform this operation on an empty dataset");
+  CheckCanModify();
+  DataEvent(deCheckBrowseMode);
+  FBeforeDelete(this);
+  FBeforeScroll(this);
+  InternalDelete(FRecords[size_t(FCurrent)]);
+  FRecords.erase(FRecords.begin() + FCurrent);
+  if (FCurrent >= int(FRecords.size())) FCurrent = int(FRecords.size()) - 1;
+  FEditBuffer = TRecordBuffer{};
+  FBof = FCurrent <= 0;
+  FEof = FRecords.empty();
+  if (FState != dsBrowse) SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  FAfterDelete(this);
+  FAfterScroll(this);
+}
+
+void TDataSet::Refresh() {
+  CheckBrowseMode();
+  int64_t key = FCurrent >= 0 ? FRecords[size_t(FCurrent)].Key : 0;
+  int old = FCurrent;
+  InternalRefresh();
+  FCurrent = -1;
+  for (size_t i = 0; i < FRecords.size(); ++i)
+    if (FRecords[i].Key == key) {
+      FCurrent = int(i);
+      break;
+    }
+  if (FCurrent < 0 && !FRecords.empty())
+    FCurrent = std::clamp(old, 0, int(FRecords.size()) - 1);
+  FBof = FCurrent <= 0;
+  FEof = FRecords.empty();
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::Resync() {
+  if (FState == dsInactive) return;
+  if (FCurrent >= int(FRecords.size())) FCurrent = int(FRecords.size()) - 1;
+  if (FCurrent < 0 && !FRecords.empty()) FCurrent = 0;
+  FBof = FCurrent <= 0;
+  FEof = FRecords.empty();
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::CheckBrowseMode() {
+  CheckActive();
+  DataEvent(deCheckBrowseMode);
+  if (IsEditState(FState)) {
+    UpdateRecord();
+    if (FModified) Post();
+    else Cancel();
+  }
+}
+
+VRQ_PUBLISH(TDataSet) {
+  p.Prop("Active", &TDataSet::GetActive, &TDataSet::SetActive).Default(false);
+  p.Event("AfterCancel", &TDataSet::FAfterCancel);
+  p.Event("AfterClose", &TDataSet::FAfterClose);
+  p.Event("AfterDelete", &TDataSet::FAfterDelete);
+  p.Event("AfterEdit", &TDataSet::FAfterEdit);
+  p.Event("AfterInsert", &TDataSet::FAfterInsert);
+  p.Event("AfterOpen", &TDataSet::FAfterOpen);
+  p.Event("AfterPost", &TDataSet::FAfterPost);
+  p.Event("AfterScroll", &TDataSet::FAfterScroll);
+  p.Event("BeforeCancel", &TDataSet::FBeforeCancel);
+  p.Event("BeforeClose", &TDataSet::FBeforeClose);
+  p.Event("BeforeDelete", &TDataSet::FBeforeDelete);
+  p.Event("BeforeEdit", &TDataSet::FBeforeEdit);
+  p.Event("BeforeInsert", &TDataSet::FBeforeInsert);
+  p.Event("BeforeOpen", &TDataSet::FBeforeOpen);
+  p.Event("BeforePost", &TDataSet::FBeforePost);
+  p.Event("BeforeScroll", &TDataSet::FBeforeScroll);
+  p.Event("OnNewRecord", &TDataSet::FOnNewRecord);
+  p.Event("OnPostError", &TDataSet::FOnPostError);
+}

@@ -1,0 +1,216 @@
+// TDataSet: a cursor over records with fields, the edit state machine and its events.
+//
+// Key API
+//   Opening      Open(), Close(), GetActive()/SetActive() (published "Active"; a form file's
+//                value takes effect in Loaded), GetState(): dsInactive, dsBrowse, dsEdit, dsInsert.
+//   Structure    FieldDefs() (what the store holds), Fields() (field objects in record order),
+//                FieldCount(), FindField(name) (nullptr), FieldByName(name) (EDatabaseError
+//                "Field 'X' not found"). Fields made in code before Open are used as they are;
+//                otherwise Open creates one field per definition, owned by the dataset and
+//                freed by Close.
+//   Navigation   First, Last, Next, Prior, MoveBy(n) (returns the distance moved), GetRecNo /
+//                SetRecNo (1-based, 0 when empty), GetRecordCount, Bof, Eof, IsEmpty,
+//                Locate(fieldName, text, options). Every move first runs CheckBrowseMode.
+//   Editing      Edit (on an empty dataset: Insert), Insert (before the current record), Append
+//                (after the last), Post (links write their values, required fields are checked,
+//                the store writes), Cancel, Delete, Refresh, UpdateRecord, CheckBrowseMode
+//                (posts a modified record, cancels an unmodified one), CanModify(),
+//                GetModified().
+//   Controls     DisableControls / EnableControls (nested; links hear one data-set change at
+//                the end), ControlsDisabled().
+//   Events       BeforeOpen AfterOpen BeforeClose AfterClose BeforeInsert AfterInsert BeforeEdit
+//                AfterEdit BeforePost AfterPost BeforeCancel AfterCancel BeforeDelete AfterDelete
+//                BeforeScroll AfterScroll OnNewRecord (TDataSetNotifyEvent) and OnPostError
+//                (TDataSetErrorEvent: answer daFail to raise, daAbort to abort silently, daRetry).
+//   Failures     A failed Post (store error, required field, link error) raises and leaves the
+//                dataset in its edit state with every value the user entered; nothing of the
+//                failed write is kept.
+//   Stores       A concrete dataset implements InternalOpen (fill FieldDefs and Records()),
+//                InternalClose, InternalPost, InternalDelete, InternalRefresh, CanModify, and
+//                calls CloseForDestroy() first in its destructor.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/classes/Classes.h"
+#include "platform/db/DBTypes.h"
+#include "platform/db/FieldDefs.h"
+
+class TDataSet;
+class TDataSource;
+class TField;
+
+using TDataSetNotifyEvent = TEvent<TDataSet*>;
+using TDataSetErrorEvent = TEvent<TDataSet*, EDatabaseError&, TDataAction&>;
+
+enum TLocateOption { loCaseInsensitive, loPartialKey };
+VRQ_ENUM(TLocateOption, "loCaseInsensitive", "loPartialKey");
+using TLocateOptions = SetOf<TLocateOption>;
+
+class TDataSet : public TComponent {
+  VRQ_CLASS(TDataSet, TComponent)
+ public:
+  explicit TDataSet(TComponent* AOwner);
+  ~TDataSet() override;
+
+  // --- opening ------------------------------------------------------------------------
+  bool GetActive() const { return FState != dsInactive; }
+  void SetActive(bool v);
+  void Open() { SetActive(true); }
+  void Close() { SetActive(false); }
+  TDataSetState GetState() const { return FState; }
+  TDataSetState State() const { return FState; }
+
+  // --- structure ----------------------------------------------------------------------
+  TFieldDefs& FieldDefs() { return FFieldDefs; }
+  const TFieldDefs& FieldDefs() const { return FFieldDefs; }
+  TFields& Fields() { return FFields; }
+  const TFields& Fields() const { return FFields; }
+  TFields& GetFields() { return FFields; }
+  const TFields& GetFields() const { return FFields; }
+  int FieldCount() const { return FFields.Count(); }
+  TField* FindField(const std::string& name) const { return FFields.FindField(name); }
+  TField* FieldByName(const std::string& name) const { return FFields.FieldByName(name); }
+
+  // --- navigation ---------------------------------------------------------------------
+  void First();
+  void Last();
+  void Next() { MoveBy(1); }
+  void Prior() { MoveBy(-1); }
+  int MoveBy(int distance);
+  int GetRecNo() const;
+  void SetRecNo(int v);
+  int RecNo() const { return GetRecNo(); }
+  int GetRecordCount() const { return GetActive() ? int(FRecords.size()) : 0; }
+  int RecordCount() const { return GetRecordCount(); }
+  bool Bof() const { return FBof; }
+  bool Eof() const { return FEof; }
+  bool IsEmpty() const { return !GetActive() || (FRecords.empty() && FState != dsInsert); }
+  // Moves to the first record whose field `fieldName` holds `value` (text in the field's edit
+  // form; for text fields loCaseInsensitive and loPartialKey apply). False when none does.
+  bool Locate(const std::string& fieldName, const std::string& value, TLocateOptions options = {});
+
+  // --- editing ------------------------------------------------------------------------
+  void Edit();
+  void Insert();
+  void Append();
+  void Post();
+  void Cancel();
+  void Delete();
+  void Refresh();
+  void UpdateRecord();
+  void CheckBrowseMode();
+  virtual bool CanModify() const { return true; }
+  bool GetModified() const { return FModified; }
+  bool Modified() const { return FModified; }
+
+  // --- controls -----------------------------------------------------------------------
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return FDisableCount > 0; }
+
+  // --- checks (also used by fields, sources and stores) --------------------------------
+  void CheckActive() const;
+  void CheckInactive() const;
+
+  // --- events -------------------------------------------------------------------------
+#define VRQ_DATASET_EVENT(Name)                                               \
+  TDataSetNotifyEvent Get##Name() const { return F##Name; }                   \
+  void Set##Name(TDataSetNotifyEvent e) { F##Name = std::move(e); }
+  VRQ_DATASET_EVENT(BeforeOpen)
+  VRQ_DATASET_EVENT(AfterOpen)
+  VRQ_DATASET_EVENT(BeforeClose)
+  VRQ_DATASET_EVENT(AfterClose)
+  VRQ_DATASET_EVENT(BeforeInsert)
+  VRQ_DATASET_EVENT(AfterInsert)
+  VRQ_DATASET_EVENT(BeforeEdit)
+  VRQ_DATASET_EVENT(AfterEdit)
+  VRQ_DATASET_EVENT(BeforePost)
+  VRQ_DATASET_EVENT(AfterPost)
+  VRQ_DATASET_EVENT(BeforeCancel)
+  VRQ_DATASET_EVENT(AfterCancel)
+  VRQ_DATASET_EVENT(BeforeDelete)
+  VRQ_DATASET_EVENT(AfterDelete)
+  VRQ_DATASET_EVENT(BeforeScroll)
+  VRQ_DATASET_EVENT(AfterScroll)
+  VRQ_DATASET_EVENT(OnNewRecord)
+#undef VRQ_DATASET_EVENT
+  TDataSetErrorEvent GetOnPostError() const { return FOnPostError; }
+  void SetOnPostError(TDataSetErrorEvent e) { FOnPostError = std::move(e); }
+
+ protected:
+  // --- the store ----------------------------------------------------------------------
+  // Fills FieldDefs() (unless the store keeps them) and Records(); each record holds one value
+  // per field definition.
+  virtual void InternalOpen() = 0;
+  virtual void InternalClose() {}
+  // Writes a record: an update when `old` is given (the record as it was), else an insert.
+  // May complete `rec` (a generated key, values the store normalised). Must raise
+  // EDatabaseError and keep nothing when the write fails.
+  virtual void InternalPost(TRecordBuffer& rec, const TRecordBuffer* old);
+  virtual void InternalDelete(const TRecordBuffer& rec);
+  // Reloads Records() from the store.
+  virtual void InternalRefresh() {}
+  // Initial values of a new record (all null here).
+  virtual void InitRecord(TRecordBuffer& rec);
+
+  std::vector<TRecordBuffer>& Records() { return FRecords; }
+  const std::vector<TRecordBuffer>& Records() const { return FRecords; }
+  void Loaded() override;
+  // Closes without user events while the concrete store is still whole.
+  void CloseForDestroy();
+  // After the store changed Records() behind the cursor's back: keeps the current position
+  // where it still exists and tells the links that the data changed.
+  void Resync();
+
+ private:
+  friend class TField;
+  friend class TDataSource;
+
+  // fields
+  void AddField(TField* f);
+  void RemoveField(TField* f);
+  void FieldLayoutChanged();
+  const TFieldValue& FieldData(int idx) const;
+  TFieldValue& EditSlot(int idx);
+  void FieldValueChanged(TField* f);
+  void FocusFieldControl(TField* f);
+  void BindFields();
+  void DestroyDefaultFields();
+  void CheckRequiredFields();
+  void CheckCanModify() const;
+
+  // sources
+  void AddDataSource(TDataSource* ds);
+  void RemoveDataSource(TDataSource* ds);
+  void DataEvent(TDataEvent e, TField* field = nullptr, int distance = 0);
+  void NotifySources(TDataEvent e, TField* field, int distance);
+
+  void SetState(TDataSetState s);
+  void DoOpen();
+  void DoClose(bool withEvents);
+  void BeginInsert(bool append);
+  void PostRecord();
+  void MoveTo(int index);  // scroll events around a jump to a record index
+
+  TDataSetState FState = dsInactive;
+  TFieldDefs FFieldDefs;
+  TFields FFields;
+  bool FDefaultFields = false;
+  std::vector<TRecordBuffer> FRecords;
+  int FCurrent = -1;        // index of the current record, -1 when none
+  int FInsertPos = 0;       // where a record being inserted will go
+  TRecordBuffer FEditBuffer;
+  bool FModified = false;
+  bool FBof = true;
+  bool FEof = true;
+  bool FStreamedActive = false;
+  int FDisableCount = 0;
+  TDataSetState FDisableState = dsInactive;
+  std::vector<TDataSource*> FDataSources;
+
+  TDataSetNotifyEvent FBeforeOpen, FAfterOpen, FBeforeClose, FAfterClose, FBeforeInsert,
+      FAfterInsert, FBeforeEdit, FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel,
+      FBeforeDelete, FAfterDelete, FBeforeScroll, FAfterScroll, FOnNewRecord;
+  TDataSetErrorEvent FOnPostError;
+};

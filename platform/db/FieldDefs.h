@@ -1,0 +1,58 @@
+// Field definitions (what a dataset's records hold) and the list of a dataset's fields.
+//
+// Key API
+//   TFieldDef    Name, DataType, Size, Required, Precision.
+//   TFieldDefs   Add(name, type, size = 0, required = false), Count(), Items(i) / [i],
+//                Find(name) (nullptr when absent), IndexOf(name), Clear(). Names are unique,
+//                compared without regard to case; Add raises EDatabaseError on a duplicate or
+//                an empty name.
+//   TFields      the dataset's field objects in record order: Count(), Fields(i) / [i],
+//                FindField(name) (nullptr), FieldByName(name) (EDatabaseError "Field 'X' not
+//                found"), IndexOf(field). The list does not own the fields.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/db/DBTypes.h"
+
+class TField;
+
+struct TFieldDef {
+  std::string Name;
+  TFieldType DataType = ftUnknown;
+  int Size = 0;
+  bool Required = false;
+  int Precision = 0;
+};
+
+class TFieldDefs {
+ public:
+  TFieldDef& Add(const std::string& name, TFieldType type, int size = 0, bool required = false);
+  int Count() const { return int(FItems.size()); }
+  const TFieldDef& Items(int i) const { return FItems.at(size_t(i)); }
+  TFieldDef& Items(int i) { return FItems.at(size_t(i)); }
+  const TFieldDef& operator[](int i) const { return Items(i); }
+  int IndexOf(const std::string& name) const;
+  const TFieldDef* Find(const std::string& name) const;
+  void Clear() { FItems.clear(); ++FVersion; }
+  // Changes with every Add/Clear, so a store can tell that its records no longer fit.
+  unsigned Version() const { return FVersion; }
+
+ private:
+  std::vector<TFieldDef> FItems;
+  unsigned FVersion = 0;
+};
+
+class TFields {
+ public:
+  int Count() const { return int(FItems.size()); }
+  TField* Fields(int i) const { return FItems.at(size_t(i)); }
+  TField* operator[](int i) const { return Fields(i); }
+  TField* FindField(const std::string& name) const;
+  TField* FieldByName(const std::string& name) const;
+  int IndexOf(const TField* f) const;
+
+ private:
+  friend class TDataSet;
+  std::vector<TField*> FItems;
+};

@@ -1,0 +1,83 @@
+// A thin layer over libsqlite3: one connection, prepared statements with bound parameters.
+// Every failure raises EDatabaseError with SQLite's own message (in Windows-1252).
+//
+// Key API
+//   TSQLiteConnection  Open(fileName, readOnly) (fileName in Windows-1252; ":memory:" and
+//                      "file:" URIs work; a missing file is an error, never created), Close(),
+//                      IsOpen(), IsReadOnly(), Exec(sql) (one or more statements, no
+//                      parameters), SetBusyTimeout(ms), InTransaction(), LastInsertRowId(),
+//                      Changes(), Prepared(sql) (a statement kept for the connection's life),
+//                      Handle().
+//   TSQLiteStatement   Bind(i, TFieldValue-like helpers: BindNull/BindInt64/BindDouble/BindText
+//                      (UTF-8 text)), Step() (true while rows come), Reset() (also clears the
+//                      bindings), Column* readers, ColumnName, ColumnDeclType.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TSQLiteStatement {
+ public:
+  TSQLiteStatement(sqlite3* db, std::string_view sqlUtf8);
+  ~TSQLiteStatement();
+  TSQLiteStatement(const TSQLiteStatement&) = delete;
+  TSQLiteStatement& operator=(const TSQLiteStatement&) = delete;
+
+  void BindNull(int i);
+  void BindInt64(int i, int64_t v);
+  void BindDouble(int i, double v);
+  void BindText(int i, std::string_view utf8);
+  void BindBlob(int i, std::string_view bytes);
+  bool Step();
+  void Reset();
+
+  int ColumnCount() const;
+  int ColumnType(int i) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+  int64_t ColumnInt64(int i) const;
+  double ColumnDouble(int i) const;
+  std::string_view ColumnText(int i) const;  // UTF-8 (or raw bytes of a blob)
+  std::string ColumnName(int i) const;       // UTF-8
+  std::string ColumnDeclType(int i) const;   // empty for expressions
+  bool IsReadOnly() const;
+  // True when nothing but blanks and comments follows the first statement of the text.
+  bool WholeText() const { return FWhole; }
+  sqlite3_stmt* Handle() const { return FStmt; }
+
+ private:
+  void Check(int rc);
+  sqlite3* FDb = nullptr;
+  sqlite3_stmt* FStmt = nullptr;
+  bool FWhole = true;
+};
+
+class TSQLiteConnection {
+ public:
+  TSQLiteConnection() = default;
+  ~TSQLiteConnection();
+  TSQLiteConnection(const TSQLiteConnection&) = delete;
+  TSQLiteConnection& operator=(const TSQLiteConnection&) = delete;
+
+  void Open(const std::string& fileName, bool readOnly);
+  void Close();
+  bool IsOpen() const { return FDb != nullptr; }
+  bool IsReadOnly() const;
+  void Exec(const std::string& sqlUtf8);
+  void SetBusyTimeout(int ms);
+  bool InTransaction() const;
+  int64_t LastInsertRowId() const;
+  int Changes() const;
+  TSQLiteStatement& Prepared(const std::string& sqlUtf8);
+  sqlite3* Handle() const { return FDb; }
+
+ private:
+  sqlite3* FDb = nullptr;
+  std::map<std::string, std::unique_ptr<TSQLiteStatement>> FCache;
+};
+
+// Raises EDatabaseError with the connection's last message (or the text of `rc`).
+[[noreturn]] void SQLiteError(sqlite3* db, int rc);

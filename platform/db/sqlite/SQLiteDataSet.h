@@ -1,0 +1,89 @@
+// TSQLiteDataSet: a table or a SELECT of an SQLite database as a dataset.
+//
+// Key API (published properties in brackets)
+//   [DatabaseName]  a file (never created when missing), ":memory:" or a "file:" URI. The
+//                   connection stays open while the dataset closes and reopens, so a memory
+//                   database keeps its tables; changing the name closes it.
+//   [TableName]     the table (or view) to show; any name works, it is always quoted. The row
+//                   is found again by its rowid, or by the primary key of a WITHOUT ROWID table;
+//                   a view, or a table with neither, is read-only.
+//   [SQL]           instead of TableName: a single read-only statement (SELECT); such a dataset
+//                   is read-only.
+//   [ReadOnly]      opens the file read-only; CanModify() false.
+//   [BusyTimeout]   milliseconds to wait for another connection's lock (default 1000).
+//   ExecSQL(sql)    runs statements (Windows-1252 text) on the dataset's connection.
+//   Connection()    the connection (opened on demand).
+// Column types map to field types as SQLiteTypes.h lists; NOT NULL without a default gives
+// Required. Post, Insert and Delete are written with bound parameters inside a transaction
+// (a savepoint when the connection is already in one); an update writes only the columns that
+// changed, an insert leaves out null columns (so column defaults apply), and the row is read
+// back afterwards (generated keys, defaults, values as stored). A failed write (constraint,
+// busy or locked database, read-only file, I/O error) is rolled back and raises EDatabaseError
+// with SQLite's message; the dataset keeps its edit or insert state and every value entered.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "platform/db/sqlite/SQLite.h"
+
+class TSQLiteDataSet : public TDataSet {
+  VRQ_CLASS(TSQLiteDataSet, TDataSet)
+ public:
+  explicit TSQLiteDataSet(TComponent* AOwner);
+  ~TSQLiteDataSet() override;
+
+  const std::string& GetDatabaseName() const { return FDatabaseName; }
+  void SetDatabaseName(const std::string& v);
+  const std::string& GetTableName() const { return FTableName; }
+  void SetTableName(const std::string& v);
+  const std::string& GetSQL() const { return FSQL; }
+  void SetSQL(const std::string& v);
+  bool GetReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool v);
+  int GetBusyTimeout() const { return FBusyTimeout; }
+  void SetBusyTimeout(int v);
+
+  bool CanModify() const override;
+  void ExecSQL(const std::string& sql);
+  TSQLiteConnection& Connection();
+
+ protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) override;
+  void InternalDelete(const TRecordBuffer& rec) override;
+  void InternalRefresh() override;
+
+ private:
+  struct TColumn {
+    std::string Name;  // UTF-8, as the database spells it
+    TFieldType Type = ftUnknown;
+    bool Key = false;  // part of the primary key
+  };
+
+  void DescribeTable();
+  void DescribeQuery(TSQLiteStatement& st, bool haveRow);
+  void LoadTable();
+  void LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const;
+  TFieldValue ReadColumn(TSQLiteStatement& st, int col, TFieldType type) const;
+  void BindValue(TSQLiteStatement& st, int idx, const TFieldValue& v, TFieldType type) const;
+  std::string SelectSQL() const;
+  std::string KeyWhere() const;
+  int BindKey(TSQLiteStatement& st, int first, const TRecordBuffer& rec) const;
+  bool ReadBack(const TRecordBuffer& keyOf, TRecordBuffer& out);
+  template <class F>
+  void InTransaction(F&& write);
+
+  TSQLiteConnection FConn;
+  std::string FDatabaseName;
+  std::string FTableName;
+  std::string FSQL;
+  bool FReadOnly = false;
+  int FBusyTimeout = 1000;
+  std::vector<TColumn> FColumns;
+  std::string FRowid;     // the name by which the rowid is selected; empty when none
+  int FAliasColumn = -1;  // the INTEGER PRIMARY KEY column that is the rowid
+  bool FWritable = false;
+  int64_t FSerial = 0;    // keys of records of tables without rowid
+};
