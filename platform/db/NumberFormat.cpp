@@ -5,22 +5,15 @@
 #include <vector>
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Numbers.h"
 
 namespace {
 
-// Decimal digits of the integer part of a non-negative, already rounded value.
-std::string IntegerDigits(long double v) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%.0Lf", floorl(v));
-  return buf;
-}
-
-// Splits |v| rounded to `decimals` places into integer and fraction digits.
+// Splits |v| rounded half away from zero to `decimals` places into integer and fraction digits.
 void SplitRounded(long double v, int decimals, std::string& intPart, std::string& fracPart) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%.*Lf", decimals, fabsl(v));
-  std::string s = buf;
-  size_t dot = s.find('.');
+  if (decimals > 18) decimals = 18;
+  std::string s = FloatToStrF(fabsl(v), decimals);
+  size_t dot = s.find(DecimalSeparator);
   if (dot == std::string::npos) {
     intPart = s;
     fracPart.clear();

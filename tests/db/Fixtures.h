@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/DB.h"
+#include "platform/rtl/SysUtils.h"
 
 // ID Integer (required), Name String(20), Qty Integer, three records.
 struct PeopleTable {
