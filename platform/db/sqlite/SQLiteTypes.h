@@ -23,7 +23,8 @@
 //   anything else (NUMERIC affinity)                ftFloat
 //
 // Stored forms: integers and booleans as INTEGER, floats as REAL, currency and BCD amounts as
-// exact decimal text ("1234.5678"; SQLite keeps or converts it by the column's affinity), text
+// exact decimal text ("1234.5678"; a column of NUMERIC affinity, as CURRENCY and DECIMAL
+// columns are, turns it into a number and keeps 15 significant digits of it), text
 // as UTF-8 (the dataset's strings are Windows-1252), dates and times as ISO-8601 text
 // ("2024-02-29", "13:45:30", "2024-02-29 13:45:30.250"). Reading also accepts a REAL as a
 // Julian day number and an INTEGER as Unix seconds for date columns, as SQLite's date

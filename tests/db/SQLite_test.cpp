@@ -1,0 +1,398 @@
+// The SQLite dataset against real database files.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/db/sqlite/SQLiteDataSet.h"
+#include "platform/db/sqlite/SQLiteTypes.h"
+#include "tests/db/Fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second, independent connection to the same file, as another program would have.
+struct Raw {
+  sqlite3* db = nullptr;
+  explicit Raw(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+  ~Raw() { sqlite3_close(db); }
+  void Exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string msg = err ? err : "?";
+      sqlite3_free(err);
+      throw std::runtime_error(msg + " in " + sql);
+    }
+  }
+  // The first column of the first row as text ("NULL" for null), and its storage class.
+  std::string One(const std::string& sql, int* type = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    std::string out = "<none>";
+    if (st && sqlite3_step(st) == SQLITE_ROW) {
+      if (type) *type = sqlite3_column_type(st, 0);
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      out = t ? reinterpret_cast<const char*>(t) : "NULL";
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+};
+
+class SQLite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUSLocale();
+    char tmpl[] = "/tmp/vrq_db_test_XXXXXX";
+    dir = mkdtemp(tmpl);
+    path = dir + "/test.db";
+    raw = std::make_unique<Raw>(path);
+  }
+  void TearDown() override {
+    raw.reset();
+    chmod(path.c_str(), 0644);
+    fs::remove_all(dir);
+  }
+  TSQLiteDataSet* Open(const std::string& table) {
+    auto* ds = new TSQLiteDataSet(&owner);
+    ds->SetDatabaseName(path);
+    ds->SetTableName(table);
+    ds->SetBusyTimeout(0);
+    ds->Open();
+    return ds;
+  }
+
+  std::string dir, path;
+  std::unique_ptr<Raw> raw;
+  TComponent owner{nullptr};
+};
+
+TEST(SQLiteTypes, DeclaredTypesMapToFieldTypes) {
+  struct Case {
+    const char* decl;
+    TFieldType type;
+    int size;
+  };
+  const Case cases[] = {
+      {"INTEGER", ftInteger, 0},      {"int", ftInteger, 0},           {"SMALLINT", ftSmallint, 0},
+      {"WORD", ftWord, 0},            {"BIGINT", ftLargeint, 0},       {"UNSIGNED BIG INT", ftLargeint, 0},
+      {"REAL", ftFloat, 0},           {"DOUBLE PRECISION", ftFloat, 0}, {"FLOAT", ftFloat, 0},
+      {"NUMERIC(10,2)", ftBCD, 2},    {"DECIMAL", ftBCD, 4},           {"DECIMAL(18, 6)", ftFloat, 0},
+      {"CURRENCY", ftCurrency, 0},    {"money", ftCurrency, 0},        {"DATE", ftDate, 0},
+      {"TIME", ftTime, 0},            {"DATETIME", ftDateTime, 0},     {"TIMESTAMP", ftDateTime, 0},
+      {"BOOLEAN", ftBoolean, 0},      {"VARCHAR(40)", ftString, 40},   {"TEXT", ftString, 0},
+      {"CHARACTER(7)", ftString, 7},  {"NVARCHAR(5)", ftWideString, 5}, {"CLOB", ftMemo, 0},
+      {"", ftMemo, 0},                {"BLOB", ftMemo, 0},             {"VARCHAR(99999999999999)", ftString, 0},
+      {"STRANGE", ftFloat, 0},
+  };
+  for (const Case& c : cases) {
+    int size = -1;
+    EXPECT_EQ(SQLiteFieldType(c.decl, size), c.type) << c.decl;
+    EXPECT_EQ(size, c.size) << c.decl;
+  }
+}
+
+TEST(SQLiteTypes, IsoTextAndDecimals) {
+  TDateTime v = 0;
+  EXPECT_TRUE(ISOToDateTime("2024-02-29", v));
+  EXPECT_EQ(v, EncodeDate(2024, 2, 29));
+  EXPECT_TRUE(ISOToDateTime("2024-02-29T13:45:30.250Z", v));
+  EXPECT_EQ(DateTimeToISO(v, ftDateTime), "2024-02-29 13:45:30.250");
+  EXPECT_TRUE(ISOToDateTime("07:05", v));
+  EXPECT_EQ(DateTimeToISO(v, ftTime), "07:05:00");
+  EXPECT_TRUE(ISOToDateTime("1899-12-29 06:00:00", v));
+  EXPECT_DOUBLE_EQ(v, -1.25);
+  for (const char* bad : {"2023-02-29", "2024-13-01", "2024-1-01", "24:00", "12:60", "2024-02-29X",
+                          "", "0000-01-01", "12:00:00.", "abc", "2024-02-29 7:00"})
+    EXPECT_FALSE(ISOToDateTime(bad, v)) << bad;
+
+  Currency c;
+  EXPECT_TRUE(ParseDecimalCurrency("-123.45675", c));
+  EXPECT_EQ(c, Currency::FromRaw(-1234568));
+  EXPECT_TRUE(ParseDecimalCurrency("922337203685477.5807", c));
+  EXPECT_EQ(c, Currency::MaxValue());
+  EXPECT_FALSE(ParseDecimalCurrency("922337203685477.5808", c));
+  EXPECT_FALSE(ParseDecimalCurrency("1.2.3", c));
+  EXPECT_EQ(CurrencyToDecimalText(Currency::FromRaw(-5)), "-0.0005");
+  EXPECT_EQ(SQLiteQuoteIdent("a\"b"), "\"a\"\"b\"");
+  EXPECT_THROW(SQLiteQuoteIdent(std::string("a\0b", 3)), EDatabaseError);
+}
+
+TEST_F(SQLite, EveryMappedTypeRoundTrips) {
+  raw->Exec(
+      "CREATE TABLE t (id INTEGER PRIMARY KEY, s VARCHAR(20), w NVARCHAR(10), m CLOB, si SMALLINT,"
+      " i INTEGER, wd WORD, li BIGINT, b BOOLEAN, f DOUBLE, c CURRENCY, n NUMERIC(12,2), d DATE,"
+      " tm TIME, dt DATETIME)");
+  TSQLiteDataSet* ds = Open("t");
+  EXPECT_EQ(ds->FieldByName("s")->GetSize(), 20);
+  ds->Append();
+  ds->FieldByName("s")->SetAsString("M\xFCller's \"x\"");  // Windows-1252 u-umlaut
+  ds->FieldByName("w")->SetAsString("wide");
+  ds->FieldByName("m")->SetAsString(std::string(5000, 'm'));
+  ds->FieldByName("si")->SetAsInteger(-32768);
+  ds->FieldByName("i")->SetAsInteger(INT32_MIN);
+  ds->FieldByName("wd")->SetAsInteger(65535);
+  ds->FieldByName("li")->SetAsLargeInt(INT64_MAX);
+  ds->FieldByName("b")->SetAsBoolean(true);
+  ds->FieldByName("f")->SetAsFloat(0.1);
+  ds->FieldByName("c")->SetAsCurrency(Currency::FromRaw(-123456789012345));
+  ds->FieldByName("n")->SetAsString("12.34");
+  ds->FieldByName("d")->SetAsDateTime(EncodeDate(2024, 2, 29));
+  ds->FieldByName("tm")->SetAsDateTime(EncodeTime(23, 59, 58, 250));
+  ds->FieldByName("dt")->SetAsDateTime(EncodeDate(1899, 12, 29) - EncodeTime(6, 0, 0, 0));
+  ds->Post();
+  EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 1);  // the generated key is read back
+
+  // Stored forms, as another program sees them.
+  int type = 0;
+  EXPECT_EQ(raw->One("SELECT s FROM t"), "M\xC3\xBCller's \"x\"");
+  EXPECT_EQ(raw->One("SELECT d FROM t"), "2024-02-29");
+  EXPECT_EQ(raw->One("SELECT tm FROM t"), "23:59:58.250");
+  EXPECT_EQ(raw->One("SELECT dt FROM t"), "1899-12-29 06:00:00");
+  EXPECT_EQ(raw->One("SELECT b FROM t", &type), "1");
+  EXPECT_EQ(type, SQLITE_INTEGER);
+  // Amounts go in as exact decimal text; a CURRENCY column (NUMERIC affinity) keeps 15
+  // significant digits, which this amount has.
+  EXPECT_EQ(raw->One("SELECT c FROM t"), "-12345678901.2345");
+
+  TComponent other(nullptr);
+  auto* back = new TSQLiteDataSet(&other);
+  back->SetDatabaseName(path);
+  back->SetTableName("t");
+  back->Open();
+  ASSERT_EQ(back->GetRecordCount(), 1);
+  for (int i = 0; i < ds->FieldCount(); ++i) {
+    SCOPED_TRACE(ds->Fields()[i]->GetFieldName());
+    EXPECT_EQ(back->Fields()[i]->GetDataType(), ds->Fields()[i]->GetDataType());
+    EXPECT_EQ(back->Fields()[i]->GetValue(), ds->Fields()[i]->GetValue());
+  }
+}
+
+TEST_F(SQLite, ConstraintFailureKeepsTheEditUntilCorrected) {
+  raw->Exec("CREATE TABLE stock (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+            " qty INTEGER CHECK (qty >= 0)); INSERT INTO stock VALUES (1, 'bolt', 5), (2, 'nut', 7)");
+  TSQLiteDataSet* ds = Open("stock");
+  EXPECT_TRUE(ds->FieldByName("name")->GetRequired());
+  EXPECT_FALSE(ds->FieldByName("id")->GetRequired());
+  ds->Edit();
+  ds->FieldByName("name")->SetAsString("washer");
+  ds->FieldByName("qty")->SetAsInteger(-1);
+  try {
+    ds->Post();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("CHECK constraint failed"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(ds->FieldByName("name")->AsString(), "washer");
+  EXPECT_EQ(ds->FieldByName("qty")->AsInteger(), -1);
+  EXPECT_EQ(raw->One("SELECT name || qty FROM stock WHERE id = 1"), "bolt5");  // nothing half-written
+  ds->FieldByName("qty")->SetAsInteger(3);
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT name || qty FROM stock WHERE id = 1"), "washer3");
+
+  ds->Append();
+  ds->FieldByName("name")->SetAsString("nut");
+  EXPECT_THROW(ds->Post(), EDatabaseError);  // UNIQUE
+  EXPECT_EQ(ds->GetState(), dsInsert);
+  EXPECT_EQ(raw->One("SELECT count(*) FROM stock"), "2");
+  ds->FieldByName("name")->SetAsString("screw");
+  ds->Post();
+  EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 3);
+  EXPECT_EQ(raw->One("SELECT count(*) FROM stock"), "3");
+}
+
+TEST_F(SQLite, BusyDatabaseThenSuccess) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t VALUES (1, 'a')");
+  TSQLiteDataSet* ds = Open("t");
+  raw->Exec("BEGIN IMMEDIATE; UPDATE t SET id = id");  // another program holds the write lock
+  ds->Edit();
+  ds->FieldByName("v")->SetAsString("b");
+  try {
+    ds->Post();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("locked"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
+  EXPECT_THROW(ds->Delete(), EDatabaseError);
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  raw->Exec("COMMIT");
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT v FROM t"), "b");
+}
+
+TEST_F(SQLite, HostileNamesAndValuesStayData) {
+  const std::string table = "we\"ird; DROP TABLE keep; --";
+  const std::string col = "co\"l'); DELETE FROM keep; --";
+  raw->Exec("CREATE TABLE keep (x); INSERT INTO keep VALUES (1)");
+  raw->Exec("CREATE TABLE " + SQLiteQuoteIdent(table) + " (" + SQLiteQuoteIdent(col) +
+            " TEXT, \"select\" INTEGER, \"rowid\" TEXT)");
+  TSQLiteDataSet* ds = Open(table);
+  const std::string evil = "O'Brien\"); DROP TABLE keep; --";
+  ds->Append();
+  ds->FieldByName(col)->SetAsString(evil);
+  ds->FieldByName("select")->SetAsInteger(1);
+  ds->FieldByName("rowid")->SetAsString("not the rowid");
+  ds->Post();
+  ds->Edit();
+  ds->FieldByName("select")->SetAsInteger(2);
+  ds->Post();
+  ds->Refresh();
+  EXPECT_EQ(ds->FieldByName(col)->AsString(), evil);
+  EXPECT_EQ(ds->FieldByName("select")->AsInteger(), 2);
+  EXPECT_EQ(ds->FieldByName("rowid")->AsString(), "not the rowid");
+  ds->Delete();
+  EXPECT_TRUE(ds->IsEmpty());
+  EXPECT_EQ(raw->One("SELECT count(*) FROM keep"), "1");
+
+  auto* missing = new TSQLiteDataSet(&owner);
+  missing->SetDatabaseName(path);
+  missing->SetTableName("keep\"; --");
+  EXPECT_THROW(missing->Open(), EDatabaseError);
+}
+
+TEST_F(SQLite, ReadOnlyDatabase) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t VALUES (1, 'a')");
+  // Writes refused by the database while the dataset is editing.
+  TSQLiteDataSet* ds = Open("t");
+  ds->Edit();
+  ds->FieldByName("v")->SetAsString("b");
+  ds->ExecSQL("PRAGMA query_only = 1");
+  try {
+    ds->Post();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("readonly"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
+  ds->ExecSQL("PRAGMA query_only = 0");
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT v FROM t"), "b");
+  ds->Close();
+
+  // Opened read-only on purpose.
+  ds->SetReadOnly(true);
+  ds->Open();
+  EXPECT_FALSE(ds->CanModify());
+  EXPECT_THROW(ds->Edit(), EDatabaseError);
+}
+
+TEST_F(SQLite, FileWithoutWritePermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not apply";
+  raw->Exec("CREATE TABLE t (v TEXT)");
+  raw.reset();
+  chmod(path.c_str(), 0444);
+  TSQLiteDataSet* ds = Open("t");
+  EXPECT_FALSE(ds->CanModify());
+}
+
+TEST_F(SQLite, DefaultsKeysAndOuterTransactions) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, made TEXT NOT NULL DEFAULT 'today')");
+  TSQLiteDataSet* ds = Open("t");
+  EXPECT_FALSE(ds->FieldByName("made")->GetRequired());  // it has a default
+  ds->Append();
+  ds->FieldByName("name")->SetAsString("x");
+  ds->Post();
+  EXPECT_EQ(ds->FieldByName("made")->AsString(), "today");
+  EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 1);
+
+  // Inside the application's own transaction the dataset writes through a savepoint.
+  ds->ExecSQL("BEGIN");
+  ds->Edit();
+  ds->FieldByName("name")->SetAsString("y");
+  ds->Post();
+  ds->ExecSQL("ROLLBACK");
+  ds->Refresh();
+  EXPECT_EQ(ds->FieldByName("name")->AsString(), "x");
+
+  // Changing the key moves the record with it.
+  ds->Edit();
+  ds->FieldByName("id")->SetAsInteger(42);
+  ds->Post();
+  ds->Edit();
+  ds->FieldByName("name")->SetAsString("z");
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT name FROM t WHERE id = 42"), "z");
+
+  // A row removed by someone else cannot be changed; the edit is kept.
+  raw->Exec("DELETE FROM t");
+  ds->Edit();
+  ds->FieldByName("name")->SetAsString("w");
+  EXPECT_THROW(ds->Post(), EDatabaseError);
+  EXPECT_EQ(ds->GetState(), dsEdit);
+}
+
+TEST_F(SQLite, TablesWithoutRowidUseThePrimaryKey) {
+  raw->Exec("CREATE TABLE k (a TEXT, b INTEGER, v TEXT, PRIMARY KEY (a, b)) WITHOUT ROWID;"
+            "INSERT INTO k VALUES ('x', 1, 'one'), ('x', 2, 'two')");
+  TSQLiteDataSet* ds = Open("k");
+  ds->Last();
+  ds->Edit();
+  ds->FieldByName("v")->SetAsString("TWO");
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT v FROM k WHERE b = 2"), "TWO");
+  EXPECT_EQ(raw->One("SELECT v FROM k WHERE b = 1"), "one");
+  ds->First();
+  ds->Delete();
+  EXPECT_EQ(raw->One("SELECT count(*) FROM k"), "1");
+}
+
+TEST_F(SQLite, QueriesAreReadOnly) {
+  raw->Exec("CREATE TABLE t (id INTEGER, price NUMERIC(8,2)); INSERT INTO t VALUES (1, 2.5), (2, 4)");
+  auto* ds = new TSQLiteDataSet(&owner);
+  ds->SetDatabaseName(path);
+  ds->SetSQL("SELECT id, price, price * 2 AS twice, 'a' || id AS label, id FROM t ORDER BY id");
+  ds->Open();
+  EXPECT_EQ(ds->GetRecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("price")->GetDataType(), ftBCD);
+  EXPECT_EQ(ds->FieldByName("twice")->GetDataType(), ftFloat);
+  EXPECT_EQ(ds->FieldByName("label")->AsString(), "a1");
+  EXPECT_EQ(ds->FieldByName("id_1")->AsInteger(), 1);  // a repeated name is made unique
+  EXPECT_FALSE(ds->CanModify());
+  EXPECT_THROW(ds->Edit(), EDatabaseError);
+  ds->Close();
+  for (const char* sql : {"DELETE FROM t", "SELECT 1; DROP TABLE t", "PRAGMA user_version = 3"}) {
+    ds->SetSQL(sql);
+    EXPECT_THROW(ds->Open(), EDatabaseError) << sql;
+  }
+  EXPECT_EQ(raw->One("SELECT count(*) FROM t"), "2");
+  ds->SetSQL("SELECT 1");
+  ds->SetTableName("t");
+  EXPECT_THROW(ds->Open(), EDatabaseError);  // one or the other
+}
+
+TEST_F(SQLite, MemoryDatabaseLivesWithTheDataSet) {
+  auto* ds = new TSQLiteDataSet(&owner);
+  ds->SetDatabaseName(":memory:");
+  ds->ExecSQL("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (1)");
+  ds->SetTableName("t");
+  ds->Open();
+  ds->Close();
+  ds->Open();  // the connection (and so the table) survived closing
+  EXPECT_EQ(ds->FieldByName("v")->AsInteger(), 1);
+
+  auto* none = new TSQLiteDataSet(&owner);
+  none->SetDatabaseName(dir + "/missing.db");
+  none->SetTableName("t");
+  EXPECT_THROW(none->Open(), EDatabaseError);
+  EXPECT_FALSE(fs::exists(dir + "/missing.db"));  // never created by accident
+}
+
+TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, d DATE, n TEXT); INSERT INTO t VALUES (1, 'next tuesday', 'a')");
+  TSQLiteDataSet* ds = Open("t");
+  EXPECT_TRUE(ds->FieldByName("d")->IsNull());
+  ds->Edit();
+  ds->FieldByName("n")->SetAsString("b");
+  ds->Post();  // only the changed column is written
+  EXPECT_EQ(raw->One("SELECT d || n FROM t"), "next tuesdayb");
+}
+
+}  // namespace
