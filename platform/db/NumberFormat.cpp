@@ -1,7 +1,6 @@
 #include "platform/db/NumberFormat.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/rtl/Locale.h"
@@ -21,17 +20,6 @@ void SplitRounded(long double v, int decimals, std::string& intPart, std::string
     intPart = s.substr(0, dot);
     fracPart = s.substr(dot + 1);
   }
-}
-
-std::string GroupThousands(const std::string& digits) {
-  std::string out;
-  int n = int(digits.size());
-  for (int i = 0; i < n; ++i) {
-    out += digits[i];
-    int rest = n - 1 - i;
-    if (rest > 0 && rest % 3 == 0 && ThousandSeparator != 0) out += ThousandSeparator;
-  }
-  return out;
 }
 
 // The sections of a mask, split at ';' outside quotes.
@@ -188,74 +176,10 @@ std::string ApplySection(const std::string& sec, long double v, bool writeSign) 
 
 }  // namespace
 
-std::string FormatFloatGeneral(long double v, int precision) {
-  if (std::isnan(v)) return "NAN";
-  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-  if (precision < 1) precision = 1;
-  if (precision > 18) precision = 18;
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.*Lg", precision, v);
-  std::string s = buf, out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '.') {
-      out += DecimalSeparator;
-    } else if (c == 'e') {
-      out += 'E';
-      ++i;
-      bool neg = s[i] == '-';
-      ++i;
-      while (i + 1 < s.size() && s[i] == '0') ++i;
-      if (neg) out += '-';
-      out += s.substr(i);
-      break;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string FormatNumberMask(std::string_view mask, long double v) {
-  if (mask.empty()) return FormatFloatGeneral(v, 15);
+  if (mask.empty()) return FloatToStrF(v, ffGeneral, 15, 0);
   std::vector<std::string> sec = SplitSections(mask);
   if (v == 0 && sec.size() >= 3 && !sec[2].empty()) return ApplySection(sec[2], v, false);
   if (v < 0 && sec.size() >= 2 && !sec[1].empty()) return ApplySection(sec[1], -v, false);
   return ApplySection(sec[0], v, true);
-}
-
-std::string FormatCurrencyText(long double v, int decimals) {
-  std::string intPart, frac;
-  SplitRounded(v, decimals, intPart, frac);
-  std::string num = GroupThousands(intPart);
-  if (!frac.empty()) num += DecimalSeparator + frac;
-  bool negative = v < 0 && (intPart.find_first_not_of('0') != std::string::npos ||
-                            frac.find_first_not_of('0') != std::string::npos);
-  const std::string& cs = CurrencyString;
-  if (!negative) {
-    switch (CurrencyFormat) {
-      case 1: return num + cs;
-      case 2: return cs + " " + num;
-      case 3: return num + " " + cs;
-      default: return cs + num;
-    }
-  }
-  switch (NegCurrFormat) {
-    case 1: return "-" + cs + num;
-    case 2: return cs + "-" + num;
-    case 3: return cs + num + "-";
-    case 4: return "(" + num + cs + ")";
-    case 5: return "-" + num + cs;
-    case 6: return num + "-" + cs;
-    case 7: return num + cs + "-";
-    case 8: return "-" + num + " " + cs;
-    case 9: return "-" + cs + " " + num;
-    case 10: return num + " " + cs + "-";
-    case 11: return cs + " " + num + "-";
-    case 12: return cs + " -" + num;
-    case 13: return num + "- " + cs;
-    case 14: return "(" + cs + " " + num + ")";
-    case 15: return "(" + num + " " + cs + ")";
-    default: return "(" + cs + num + ")";
-  }
 }

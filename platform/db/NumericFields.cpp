@@ -71,7 +71,7 @@ void TIntegerField::SetAsLargeInt(int64_t v) { StoreValue(CheckRange(v)); }
 double TIntegerField::GetAsFloat() const { return double(GetAsLargeInt()); }
 
 void TIntegerField::SetAsFloat(double v) {
-  int64_t i;
+  int64_t i = 0;
   if (!RoundToInt64(v, i)) RangeError(FloatToStr(v), IntToStr(FTypeMin), IntToStr(FTypeMax));
   StoreValue(CheckRange(i));
 }
@@ -79,7 +79,7 @@ void TIntegerField::SetAsFloat(double v) {
 Currency TIntegerField::GetAsCurrency() const { return Currency::FromRaw(GetAsLargeInt() * Currency::kScale); }
 
 void TIntegerField::SetAsCurrency(Currency v) {
-  int64_t i;
+  int64_t i = 0;
   RoundToInt64(v.ToExtended(), i);
   StoreValue(CheckRange(i));
 }
@@ -98,7 +98,7 @@ TFieldValue TIntegerField::ConvertValue(const TFieldValue& v) const {
   long double f = 0;
   if (const double* d = std::get_if<double>(&v)) f = *d;
   else if (const Currency* c = std::get_if<Currency>(&v)) f = c->ToExtended();
-  int64_t i;
+  int64_t i = 0;
   if (!RoundToInt64(f, i)) RangeError(FloatToStr(f), IntToStr(FTypeMin), IntToStr(FTypeMax));
   return CheckRange(i);
 }
@@ -146,7 +146,7 @@ void TLargeintField::SetAsLargeInt(int64_t v) { StoreValue(CheckRange(v)); }
 double TLargeintField::GetAsFloat() const { return double(GetAsLargeInt()); }
 
 void TLargeintField::SetAsFloat(double v) {
-  int64_t i;
+  int64_t i = 0;
   if (!RoundToInt64(v, i)) RangeError(FloatToStr(v), IntToStr(INT64_MIN), IntToStr(INT64_MAX));
   StoreValue(CheckRange(i));
 }
@@ -154,7 +154,7 @@ void TLargeintField::SetAsFloat(double v) {
 Currency TLargeintField::GetAsCurrency() const { return Currency::FromDouble((long double)GetAsLargeInt()); }
 
 void TLargeintField::SetAsCurrency(Currency v) {
-  int64_t i;
+  int64_t i = 0;
   RoundToInt64(v.ToExtended(), i);
   StoreValue(CheckRange(i));
 }
@@ -170,7 +170,7 @@ TFieldValue TLargeintField::ConvertValue(const TFieldValue& v) const {
   long double f = 0;
   if (const double* d = std::get_if<double>(&v)) f = *d;
   else if (const Currency* c = std::get_if<Currency>(&v)) f = c->ToExtended();
-  int64_t i;
+  int64_t i = 0;
   if (!RoundToInt64(f, i)) RangeError(FloatToStr(f), IntToStr(INT64_MIN), IntToStr(INT64_MAX));
   return CheckRange(i);
 }
@@ -194,13 +194,13 @@ void TFloatField::SetPrecision(int v) {
 double TFloatField::CheckRange(double v) const {
   if (!std::isfinite(v)) RangeError(FloatToStr(v), FloatToStr(-1.7e308), FloatToStr(1.7e308));
   if ((FMinValue != 0 || FMaxValue != 0) && (v < FMinValue || v > FMaxValue))
-    RangeError(FormatFloatGeneral(v, 15), FormatFloatGeneral(FMinValue, 15),
-               FormatFloatGeneral(FMaxValue, 15));
+    RangeError(FloatToStrF(v, ffGeneral, 15, 0), FloatToStrF(FMinValue, ffGeneral, 15, 0),
+               FloatToStrF(FMaxValue, ffGeneral, 15, 0));
   return v;
 }
 
 std::string TFloatField::GetAsString() const {
-  return IsNull() ? std::string() : FormatFloatGeneral(GetAsFloat(), 15);
+  return IsNull() ? std::string() : FloatToStrF(GetAsFloat(), ffGeneral, 15, 0);
 }
 
 TFieldValue TFloatField::ParseText(const std::string& text) const {
@@ -222,7 +222,7 @@ int32_t TFloatField::GetAsInteger() const {
 void TFloatField::SetAsInteger(int32_t v) { StoreValue(CheckRange(v)); }
 
 int64_t TFloatField::GetAsLargeInt() const {
-  int64_t i;
+  int64_t i = 0;
   double v = GetAsFloat();
   if (!RoundToInt64(v, i)) RangeError(FloatToStr(v), IntToStr(INT64_MIN), IntToStr(INT64_MAX));
   return i;
@@ -238,8 +238,8 @@ std::string TFloatField::FormatText(bool displayText) const {
   const std::string& mask = MaskFor(displayText);
   double v = GetAsFloat();
   if (!mask.empty()) return FormatNumberMask(mask, v);
-  if (displayText && FCurrency) return FormatCurrencyText(v, CurrencyDecimals);
-  return FormatFloatGeneral(v, FPrecision);
+  if (displayText && FCurrency) return FloatToStrF(v, ffCurrency, FPrecision, CurrencyDecimals);
+  return FloatToStrF(v, ffGeneral, FPrecision, 0);
 }
 
 TFieldValue TFloatField::ConvertValue(const TFieldValue& v) const {
@@ -302,7 +302,7 @@ std::string TCurrencyValueField::FormatText(bool displayText) const {
   const std::string& mask = MaskFor(displayText);
   Currency v = GetAsCurrency();
   if (!mask.empty()) return FormatNumberMask(mask, v.ToExtended());
-  if (displayText && FCurrency) return FormatCurrencyText(v.ToExtended(), CurrencyDecimals);
+  if (displayText && FCurrency) return CurrToStrF(v, ffCurrency, CurrencyDecimals);
   return CurrToStr(v);
 }
 

@@ -193,9 +193,6 @@ TEST(NumberFormat, MasksAndGeneralText) {
       {"", 0.1L, "0.1"},
   };
   for (const MaskCase& c : cases) EXPECT_EQ(FormatNumberMask(c.mask, c.value), c.expected) << c.mask;
-  EXPECT_EQ(FormatFloatGeneral(0.1 + 0.2, 15), "0.3");
-  EXPECT_EQ(FormatFloatGeneral(1e-7, 15), "1E-7");
-  EXPECT_EQ(FormatCurrencyText(-1234.5, 2), "($1,234.50)");
 }
 
 }  // namespace
