@@ -110,7 +110,8 @@ TDateTime EncodeTime(Word hour, Word min, Word sec, Word msec) {
 void DecodeTime(TDateTime t, Word& hour, Word& min, Word& sec, Word& msec) {
   // Only the time of day matters here, so a day out of range still decodes its time.
   int64_t ms = 0;
-  if (std::isfinite(t) && std::fabs(t) < 1e11) ms = std::llround(std::fabs(t) * MSecsPerDay) % kMSecsPerDay;
+  if (std::isfinite(t) && std::fabs(t) < 1e11)
+    ms = std::llround(std::fabs(t) * MSecsPerDay) % kMSecsPerDay;
   hour = Word(ms / 3600000);
   min = Word(ms / 60000 % 60);
   sec = Word(ms / 1000 % 60);

@@ -15,7 +15,7 @@ inline constexpr double MSecsPerDay = 86400000.0;
 inline constexpr int DateDelta = 693594;     // days from 31 December 0000 to 30 December 1899
 inline constexpr int UnixDateDelta = 25569;  // the TDateTime of 1 January 1970
 // Two-digit years read by StrToDate fall within the hundred years that start this many years
-// before the current year (0: the years 1900 to 1999).
+// before the current year (50 in 2026: 1976..2075); 0 puts them in the current century.
 extern Word TwoDigitYearCenturyWindow;
 
 // EConvertError "Invalid argument to date encode" for an invalid year (1..9999), month or day.

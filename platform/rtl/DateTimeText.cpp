@@ -197,7 +197,7 @@ Word ExpandTwoDigitYear(unsigned y) {
   Word year, month, day;
   DecodeDate(Now(), year, month, day);
   const int base = int(year) - int(TwoDigitYearCenturyWindow);
-  int full = int(y) + (TwoDigitYearCenturyWindow ? base / 100 * 100 : 1900);
+  int full = int(y) + base / 100 * 100;
   if (TwoDigitYearCenturyWindow && full < base) full += 100;
   return Word(full);
 }
@@ -281,7 +281,8 @@ bool ParseTime(std::string_view s, TDateTime& out) {
         ++pos;
         // A fraction of a second: ".5" is 500 milliseconds.
         int n = 0;
-        while (pos < s.size() && IsDigit(s[pos]) && n < 3) msec = msec * 10 + unsigned(s[pos++] - '0'), ++n;
+        for (; pos < s.size() && IsDigit(s[pos]) && n < 3; ++pos, ++n)
+          msec = msec * 10 + unsigned(s[pos] - '0');
         if (n == 0 || pos != s.size()) return false;
         while (n++ < 3) msec *= 10;
         break;

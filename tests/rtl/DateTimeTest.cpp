@@ -207,7 +207,7 @@ TEST_F(DateTimeTest, StrToDateReadsInTheOrderOfShortDateFormat) {
     Ymd date;
   } cases[] = {
       {"en_US", "3/5/2026", {2026, 3, 5}},
-      {"en_US", " 12 / 31 / 99 ", {1999, 12, 31}},
+      {"en_US", " 12 / 31 / 99 ", {Word(thisYear / 100 * 100 + 99), 12, 31}},
       {"en_US", "2/29/2024", {2024, 2, 29}},
       {"en_US", "3/5", {thisYear, 3, 5}},
       {"en_US", "1/1/0030", {30, 1, 1}},
