@@ -18,7 +18,7 @@
 //                          or afDefined (TCanvas::Draw blends by each pixel's alpha); loading
 //                          a PNG with transparent pixels sets afDefined
 //     PixelFormat          the depth BMP files are written with: pf4bit (16-colour palette),
-//                          pf8bit, pf24bit, pf32bit; pfDevice writes 24 bits. Loading a file
+//                          pf8bit, pf24bit, pf32bit; the others write 24 bits. Loading a file
 //                          sets it to the file's depth, so a 16-colour file stays one.
 //     LoadFromFile(path)   BMP or PNG, by content; EInvalidGraphic for a bad file, EInOutError
 //                          when it cannot be read. The bitmap is unchanged on failure.
