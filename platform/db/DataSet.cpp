@@ -244,6 +244,12 @@ void TDataSet::Loaded() {
   }
 }
 
+void TDataSet::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  inherited::GetChildren(proc, root);
+  for (TField* f : FFields.FItems)
+    if (f->Owner() == root && f->Owner() != this) proc(f);
+}
+
 void TDataSet::DoOpen() {
   FBeforeOpen(this);
   try {

@@ -157,6 +157,8 @@ class TDataSet : public TComponent {
   std::vector<TRecordBuffer>& Records() { return FRecords; }
   const std::vector<TRecordBuffer>& Records() const { return FRecords; }
   void Loaded() override;
+  // Form files: the fields made in code (owned by the root) are written inside the dataset.
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
   // Closes without user events while the concrete store is still whole.
   void CloseForDestroy();
   // After the store changed Records() behind the cursor's back: keeps the current position

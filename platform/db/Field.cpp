@@ -186,6 +186,12 @@ void TField::SetText(const std::string& v) {
 
 TFieldValue TField::ParseText(const std::string&) const { AccessError("String"); }
 
+TComponent* TField::GetParentComponent() const { return FDataSet; }
+
+void TField::SetParentComponent(TComponent* parent) {
+  if (auto* ds = dynamic_cast<TDataSet*>(parent)) SetDataSet(ds);
+}
+
 void TField::FocusControl() {
   if (FDataSet) FDataSet->FocusFieldControl(this);
 }

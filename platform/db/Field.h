@@ -109,6 +109,11 @@ class TField : public TComponent {
   // Asks the dataset's controls to focus the control bound to this field.
   void FocusControl();
 
+  // In form files a field is written inside its dataset and attached to it when read.
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+
   // --- events ---------------------------------------------------------------------------
   TFieldNotifyEvent GetOnChange() const { return FOnChange; }
   void SetOnChange(TFieldNotifyEvent e) { FOnChange = std::move(e); }
