@@ -177,6 +177,19 @@ TEST(DataLink, FreedDataSourceAndDataSetLeaveLinksUnbound) {
   EXPECT_EQ(a.link.DataSource(), nullptr);
 }
 
+TEST(DataLink, MissingRequiredValueAsksItsControlForTheFocus) {
+  PeopleTable t;
+  RecordingLink id(t.src, "ID"), name(t.src, "Name");
+  id.link.SetOnFocusControl([&](TObject*) { id.log.push_back("focus"); });
+  name.link.SetOnFocusControl([&](TObject*) { name.log.push_back("focus"); });
+  t.ds->Append();
+  id.log.clear();
+  name.log.clear();
+  EXPECT_THROW(t.ds->Post(), EDatabaseError);
+  EXPECT_EQ(id.log, (Log{"focus"}));
+  EXPECT_EQ(name.log, (Log{}));
+}
+
 struct CountingAction : TBasicAction {
   explicit CountingAction(TComponent* o) : TBasicAction(o) {}
   bool HandlesTarget(TObject* target) override { return dynamic_cast<TDataSource*>(target); }
