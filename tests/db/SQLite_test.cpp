@@ -383,6 +383,10 @@ TEST_F(SQLite, MemoryDatabaseLivesWithTheDataSet) {
   none->SetTableName("t");
   EXPECT_THROW(none->Open(), EDatabaseError);
   EXPECT_FALSE(fs::exists(dir + "/missing.db"));  // never created by accident
+  TSQLiteConnection conn;
+  conn.Open(dir + "/new.db", false, true);  // unless asked for
+  conn.Exec("CREATE TABLE t (v)");
+  EXPECT_TRUE(fs::exists(dir + "/new.db"));
 }
 
 TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {

@@ -94,9 +94,10 @@ bool TSQLiteStatement::IsReadOnly() const { return sqlite3_stmt_readonly(FStmt) 
 
 TSQLiteConnection::~TSQLiteConnection() { Close(); }
 
-void TSQLiteConnection::Open(const std::string& fileName, bool readOnly) {
+void TSQLiteConnection::Open(const std::string& fileName, bool readOnly, bool create) {
   Close();
   int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+  if (create && !readOnly) flags |= SQLITE_OPEN_CREATE;
   std::string utf8 = Win1252ToUtf8(fileName);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(utf8.c_str(), &db, flags, nullptr);

@@ -2,8 +2,9 @@
 // Every failure raises EDatabaseError with SQLite's own message (in Windows-1252).
 //
 // Key API
-//   TSQLiteConnection  Open(fileName, readOnly) (fileName in Windows-1252; ":memory:" and
-//                      "file:" URIs work; a missing file is an error, never created), Close(),
+//   TSQLiteConnection  Open(fileName, readOnly, create = false) (fileName in Windows-1252;
+//                      ":memory:" and "file:" URIs work; a missing file is an error unless
+//                      `create` asks for a new empty database), Close(),
 //                      IsOpen(), IsReadOnly(), Exec(sql) (one or more statements, no
 //                      parameters), SetBusyTimeout(ms), InTransaction(), LastInsertRowId(),
 //                      Changes(), Prepared(sql) (a statement kept for the connection's life),
@@ -62,7 +63,7 @@ class TSQLiteConnection {
   TSQLiteConnection(const TSQLiteConnection&) = delete;
   TSQLiteConnection& operator=(const TSQLiteConnection&) = delete;
 
-  void Open(const std::string& fileName, bool readOnly);
+  void Open(const std::string& fileName, bool readOnly, bool create = false);
   void Close();
   bool IsOpen() const { return FDb != nullptr; }
   bool IsReadOnly() const;
