@@ -94,7 +94,7 @@ void BM_MemDataSetScan(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ScanAll(ds));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_MemDataSetScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemDataSetScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Open (reads every row into the dataset) and scan, as an application showing a table does.
 void BM_SQLiteDataSetOpenAndScan(benchmark::State& state) {
@@ -110,7 +110,7 @@ void BM_SQLiteDataSetOpenAndScan(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_SQLiteDataSetOpenAndScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLiteDataSetOpenAndScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Scanning an SQLite dataset that is already open.
 void BM_SQLiteDataSetScan(benchmark::State& state) {
@@ -123,7 +123,7 @@ void BM_SQLiteDataSetScan(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ScanAll(ds));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_SQLiteDataSetScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLiteDataSetScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: sqlite3_step with each column read by its storage class.
 void BM_RawSQLiteScan(benchmark::State& state) {
@@ -149,7 +149,7 @@ void BM_RawSQLiteScan(benchmark::State& state) {
   sqlite3_close(db);
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_RawSQLiteScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSQLiteScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Edit one field of one record and post it (one transaction per post). Argument 1: WAL journal.
 void BM_SQLitePost(benchmark::State& state) {
@@ -185,7 +185,7 @@ void BM_SQLitePost(benchmark::State& state) {
   unlink((path + "-wal").c_str());
   unlink((path + "-shm").c_str());
 }
-BENCHMARK(BM_SQLitePost)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SQLitePost)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
