@@ -242,7 +242,9 @@ Int64 Str2Int64(std::string_view text) {
 }
 
 Word Str2Word(std::string_view text) {
-  const std::string_view s = N::TrimBlanks(text);
+  std::string_view s = N::TrimBlanks(text);
+  // A leading '+' is what Int2EStr writes while VRQNumPosSign is set.
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return 0;
   uint32_t v = 0;
   for (char c : s) {

@@ -41,8 +41,8 @@ Int64 Str2Int64(std::string_view text);
 // The result is the correctly rounded Extended. Anything else, and magnitudes beyond the
 // Extended range, raise EConvertError; magnitudes below it read as 0.
 Extended Str2Float(std::string_view text);
-// Reads digits only (blanks around them allowed) and gives their value, at most 65535.
-// Any other text, including the empty text and signed numbers, gives 0.
+// Reads digits, optionally after a '+' (blanks around them allowed), and gives their value,
+// at most 65535. Any other text, including the empty text and negative numbers, gives 0.
 Word Str2Word(std::string_view text);
 
 // The part of `s` after the first occurrence of `sub`; empty when `sub` does not occur.

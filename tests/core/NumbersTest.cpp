@@ -186,7 +186,7 @@ TEST_F(NumbersTest, Str2Int64AndStr2WordTexts) {
     const char* text;
     Word value;
   } words[] = {{"150", 150}, {" 12 ", 12}, {"abc", 0}, {"", 0}, {"-5", 0},
-               {"+5", 0},    {"70000", 65535}, {"1,2", 0}, {"March", 0}};
+               {"+5", 5},    {"70000", 65535}, {"1,2", 0}, {"March", 0}};
   for (const Case& c : words) EXPECT_EQ(Str2Word(c.text), c.value) << c.text;
 }
 
