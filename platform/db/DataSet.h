@@ -196,7 +196,7 @@ class TDataSet : public TComponent {
   void MoveTo(int index);  // scroll events around a jump to a record index
 
   TDataSetState FState = dsInactive;
-  TFieldDefs FFieldDefs;
+  TFieldDefs FFieldDefs{this};
   TFields FFields;
   bool FDefaultFields = false;
   std::vector<TRecordBuffer> FRecords;

@@ -1,9 +1,17 @@
 #include "platform/db/FieldDefs.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/SysUtils.h"
 
+void TFieldDefs::Clear() {
+  if (FOwner) FOwner->CheckInactive();
+  FItems.clear();
+  ++FVersion;
+}
+
 TFieldDef& TFieldDefs::Add(const std::string& name, TFieldType type, int size, bool required) {
+  if (FOwner) FOwner->CheckInactive();
   if (name.empty()) DatabaseError("A field definition needs a name");
   if (IndexOf(name) >= 0) DatabaseError("Duplicate field name '" + name + "'");
   TFieldDef d;

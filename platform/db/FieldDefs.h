@@ -5,7 +5,7 @@
 //   TFieldDefs   Add(name, type, size = 0, required = false), Count(), Items(i) / [i],
 //                Find(name) (nullptr when absent), IndexOf(name), Clear(). Names are unique,
 //                compared without regard to case; Add raises EDatabaseError on a duplicate or
-//                an empty name.
+//                an empty name, Add and Clear while the dataset is open.
 //   TFields      the dataset's field objects in record order: Count(), Fields(i) / [i],
 //                FindField(name) (nullptr), FieldByName(name) (EDatabaseError "Field 'X' not
 //                found"), IndexOf(field). The list does not own the fields.
@@ -15,6 +15,7 @@
 
 #include "platform/db/DBTypes.h"
 
+class TDataSet;
 class TField;
 
 struct TFieldDef {
@@ -27,6 +28,8 @@ struct TFieldDef {
 
 class TFieldDefs {
  public:
+  // `owner`: the dataset whose definitions these are; they cannot change while it is open.
+  explicit TFieldDefs(const TDataSet* owner = nullptr) : FOwner(owner) {}
   TFieldDef& Add(const std::string& name, TFieldType type, int size = 0, bool required = false);
   int Count() const { return int(FItems.size()); }
   const TFieldDef& Items(int i) const { return FItems.at(size_t(i)); }
@@ -34,11 +37,12 @@ class TFieldDefs {
   const TFieldDef& operator[](int i) const { return Items(i); }
   int IndexOf(const std::string& name) const;
   const TFieldDef* Find(const std::string& name) const;
-  void Clear() { FItems.clear(); ++FVersion; }
+  void Clear();
   // Changes with every Add/Clear, so a store can tell that its records no longer fit.
   unsigned Version() const { return FVersion; }
 
  private:
+  const TDataSet* FOwner;
   std::vector<TFieldDef> FItems;
   unsigned FVersion = 0;
 };

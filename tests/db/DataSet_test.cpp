@@ -141,6 +141,8 @@ TEST(DataSet, FieldLookup) {
   EXPECT_EQ(t.F("Qty")->GetFieldNo(), 3);
   EXPECT_EQ(t.F("Qty")->GetIndex(), 2);
   EXPECT_EQ(t.F("Qty")->Owner(), t.ds);  // fields made by the dataset belong to it
+  EXPECT_THROW(t.ds->FieldDefs().Add("More", ftInteger), EDatabaseError);  // not while open
+  EXPECT_THROW(t.F("Qty")->SetFieldName("Amount"), EDatabaseError);
 }
 
 TEST(DataSet, Locate) {

@@ -111,7 +111,6 @@ void TSQLiteConnection::Open(const std::string& fileName, bool readOnly, bool cr
 }
 
 void TSQLiteConnection::Close() {
-  FCache.clear();
   if (FDb) sqlite3_close_v2(FDb);
   FDb = nullptr;
 }
@@ -135,16 +134,3 @@ void TSQLiteConnection::SetBusyTimeout(int ms) {
 bool TSQLiteConnection::InTransaction() const { return FDb && sqlite3_get_autocommit(FDb) == 0; }
 int64_t TSQLiteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(FDb); }
 int TSQLiteConnection::Changes() const { return sqlite3_changes(FDb); }
-
-TSQLiteStatement& TSQLiteConnection::Prepared(const std::string& sqlUtf8) {
-  auto it = FCache.find(sqlUtf8);
-  if (it != FCache.end()) {
-    it->second->Reset();
-    return *it->second;
-  }
-  if (FCache.size() >= 64) FCache.clear();  // bounded: statements differ by changed columns
-  auto stmt = std::make_unique<TSQLiteStatement>(FDb, sqlUtf8);
-  TSQLiteStatement& ref = *stmt;
-  FCache.emplace(sqlUtf8, std::move(stmt));
-  return ref;
-}

@@ -7,15 +7,15 @@
 //                      `create` asks for a new empty database), Close(),
 //                      IsOpen(), IsReadOnly(), Exec(sql) (one or more statements, no
 //                      parameters), SetBusyTimeout(ms), InTransaction(), LastInsertRowId(),
-//                      Changes(), Prepared(sql) (a statement kept for the connection's life),
-//                      Handle().
-//   TSQLiteStatement   Bind(i, TFieldValue-like helpers: BindNull/BindInt64/BindDouble/BindText
-//                      (UTF-8 text)), Step() (true while rows come), Reset() (also clears the
-//                      bindings), Column* readers, ColumnName, ColumnDeclType.
+//                      Changes(), Handle().
+//   TSQLiteStatement   prepared from UTF-8 text (the first statement of it; WholeText() tells
+//                      whether anything followed); BindNull/BindInt64/BindDouble/BindText (UTF-8)
+//                      /BindBlob with 1-based indexes, Step() (true while rows come), Reset()
+//                      (also clears the bindings), Column* readers (0-based), ColumnName,
+//                      ColumnDeclType, IsReadOnly(). Finalized when destroyed, which also ends
+//                      the read it was doing.
 #pragma once
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -72,12 +72,10 @@ class TSQLiteConnection {
   bool InTransaction() const;
   int64_t LastInsertRowId() const;
   int Changes() const;
-  TSQLiteStatement& Prepared(const std::string& sqlUtf8);
   sqlite3* Handle() const { return FDb; }
 
  private:
   sqlite3* FDb = nullptr;
-  std::map<std::string, std::unique_ptr<TSQLiteStatement>> FCache;
 };
 
 // Raises EDatabaseError with the connection's last message (or the text of `rc`).
