@@ -368,6 +368,26 @@ TEST_F(SQLite, QueriesAreReadOnly) {
   EXPECT_THROW(ds->Open(), EDatabaseError);  // one or the other
 }
 
+TEST_F(SQLite, QueryParametersAreBoundNotPasted) {
+  raw->Exec("CREATE TABLE t (id INTEGER, name TEXT); INSERT INTO t VALUES (1, 'a'), (2, 'b''; --')");
+  auto* ds = new TSQLiteDataSet(&owner);
+  ds->SetDatabaseName(path);
+  ds->SetSQL("SELECT id FROM t WHERE name = :name OR id = ?2");
+  ds->SetParam(":name", std::string("b'; --"));
+  ds->Open();
+  ASSERT_EQ(ds->GetRecordCount(), 1);
+  EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 2);
+  ds->SetParam(2, int64_t(1));
+  ds->Refresh();
+  EXPECT_EQ(ds->GetRecordCount(), 2);
+  ds->Close();
+  ds->SetParam(":nope", int64_t(1));
+  EXPECT_THROW(ds->Open(), EDatabaseError);
+  ds->ClearParams();
+  ds->SetParam(3, int64_t(1));
+  EXPECT_THROW(ds->Open(), EDatabaseError);
+}
+
 TEST_F(SQLite, MemoryDatabaseLivesWithTheDataSet) {
   auto* ds = new TSQLiteDataSet(&owner);
   ds->SetDatabaseName(":memory:");

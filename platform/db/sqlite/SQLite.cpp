@@ -65,6 +65,12 @@ void TSQLiteStatement::Reset() {
   sqlite3_clear_bindings(FStmt);
 }
 
+int TSQLiteStatement::ParameterCount() const { return sqlite3_bind_parameter_count(FStmt); }
+
+int TSQLiteStatement::ParameterIndex(const std::string& nameUtf8) const {
+  return sqlite3_bind_parameter_index(FStmt, nameUtf8.c_str());
+}
+
 int TSQLiteStatement::ColumnCount() const { return sqlite3_column_count(FStmt); }
 int TSQLiteStatement::ColumnType(int i) const { return sqlite3_column_type(FStmt, i); }
 int64_t TSQLiteStatement::ColumnInt64(int i) const { return sqlite3_column_int64(FStmt, i); }

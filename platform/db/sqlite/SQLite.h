@@ -36,6 +36,9 @@ class TSQLiteStatement {
   void BindBlob(int i, std::string_view bytes);
   bool Step();
   void Reset();
+  int ParameterCount() const;
+  // The 1-based index of a named parameter (":name", "@name", "$name"; UTF-8), 0 when absent.
+  int ParameterIndex(const std::string& nameUtf8) const;
 
   int ColumnCount() const;
   int ColumnType(int i) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL

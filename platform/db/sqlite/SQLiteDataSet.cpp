@@ -80,6 +80,42 @@ TSQLiteConnection& TSQLiteDataSet::Connection() {
 
 void TSQLiteDataSet::ExecSQL(const std::string& sql) { Connection().Exec(Win1252ToUtf8(sql)); }
 
+void TSQLiteDataSet::SetParam(const std::string& name, const TFieldValue& v) {
+  for (auto& p : FNamedParams)
+    if (p.first == name) {
+      p.second = v;
+      return;
+    }
+  FNamedParams.emplace_back(name, v);
+}
+
+void TSQLiteDataSet::SetParam(int index, const TFieldValue& v) {
+  if (index < 1) DatabaseError("Parameter index " + IntToStr(index) + " is out of range");
+  for (auto& p : FIndexParams)
+    if (p.first == index) {
+      p.second = v;
+      return;
+    }
+  FIndexParams.emplace_back(index, v);
+}
+
+void TSQLiteDataSet::ClearParams() {
+  FNamedParams.clear();
+  FIndexParams.clear();
+}
+
+void TSQLiteDataSet::BindParams(TSQLiteStatement& st) const {
+  for (const auto& [name, value] : FNamedParams) {
+    int idx = st.ParameterIndex(Win1252ToUtf8(name));
+    if (idx == 0) DatabaseError("Parameter '" + name + "' not found");
+    BindValue(st, idx, value, ftUnknown);
+  }
+  for (const auto& [idx, value] : FIndexParams) {
+    if (idx > st.ParameterCount()) DatabaseError("Parameter index " + IntToStr(idx) + " is out of range");
+    BindValue(st, idx, value, ftUnknown);
+  }
+}
+
 // --- values ------------------------------------------------------------------------------
 
 TFieldValue TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type) const {
@@ -295,10 +331,14 @@ void TSQLiteDataSet::InternalOpen() {
   TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
   if (!st.WholeText() || !st.IsReadOnly() || st.ColumnCount() == 0)
     DatabaseError("SQL must be a single SELECT statement");
+  LoadQuery(st, true);
+}
+
+void TSQLiteDataSet::LoadQuery(TSQLiteStatement& st, bool describe) {
+  BindParams(st);
   bool row = st.Step();
-  DescribeQuery(st, row);
-  std::vector<TRecordBuffer>& records = Records();
-  records.clear();
+  if (describe) DescribeQuery(st, row);
+  std::vector<TRecordBuffer> records;
   while (row) {
     TRecordBuffer rec;
     rec.Key = ++FSerial;
@@ -306,6 +346,7 @@ void TSQLiteDataSet::InternalOpen() {
     records.push_back(std::move(rec));
     row = st.Step();
   }
+  Records() = std::move(records);
 }
 
 void TSQLiteDataSet::InternalClose() {
@@ -315,16 +356,9 @@ void TSQLiteDataSet::InternalClose() {
 
 void TSQLiteDataSet::InternalRefresh() {
   if (!Trim(FSQL).empty()) {
-    // A query is simply run again (its columns stay as they are).
+    // A query is run again with the parameters' current values (its columns stay).
     TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
-    std::vector<TRecordBuffer> records;
-    while (st.Step()) {
-      TRecordBuffer rec;
-      rec.Key = ++FSerial;
-      LoadRow(st, 0, rec);
-      records.push_back(std::move(rec));
-    }
-    Records() = std::move(records);
+    LoadQuery(st, false);
     return;
   }
   LoadTable();

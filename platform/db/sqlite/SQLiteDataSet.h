@@ -8,7 +8,11 @@
 //                   is found again by its rowid, or by the primary key of a WITHOUT ROWID table;
 //                   a view, or a table with neither, is read-only.
 //   [SQL]           instead of TableName: a single read-only statement (SELECT); such a dataset
-//                   is read-only.
+//                   is read-only. Values for its parameters ("?", "?NNN", ":name", "@name",
+//                   "$name") are given with SetParam and bound, never pasted into the text, when
+//                   the dataset opens or refreshes: int64 as INTEGER, double as REAL, Currency as
+//                   decimal text, strings as UTF-8 text, null (or a parameter not given) as NULL.
+//                   A name or index the statement does not have raises EDatabaseError.
 //   [ReadOnly]      opens the file read-only; CanModify() false.
 //   [BusyTimeout]   milliseconds to wait for another connection's lock (default 1000).
 //   ExecSQL(sql)    runs statements (Windows-1252 text) on the dataset's connection.
@@ -44,6 +48,10 @@ class TSQLiteDataSet : public TDataSet {
   int GetBusyTimeout() const { return FBusyTimeout; }
   void SetBusyTimeout(int v);
 
+  void SetParam(const std::string& name, const TFieldValue& v);  // name with its prefix
+  void SetParam(int index, const TFieldValue& v);                 // 1-based
+  void ClearParams();
+
   bool CanModify() const override;
   void ExecSQL(const std::string& sql);
   TSQLiteConnection& Connection();
@@ -72,6 +80,8 @@ class TSQLiteDataSet : public TDataSet {
   std::string KeyWhere() const;
   int BindKey(TSQLiteStatement& st, int first, const TRecordBuffer& rec) const;
   bool ReadBack(const TRecordBuffer& keyOf, TRecordBuffer& out);
+  void BindParams(TSQLiteStatement& st) const;
+  void LoadQuery(TSQLiteStatement& st, bool describe);
   template <class F>
   void InTransaction(F&& write);
 
@@ -86,4 +96,6 @@ class TSQLiteDataSet : public TDataSet {
   int FAliasColumn = -1;  // the INTEGER PRIMARY KEY column that is the rowid
   bool FWritable = false;
   int64_t FSerial = 0;    // keys of records of tables without rowid
+  std::vector<std::pair<std::string, TFieldValue>> FNamedParams;
+  std::vector<std::pair<int, TFieldValue>> FIndexParams;
 };
