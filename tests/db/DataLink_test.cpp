@@ -198,6 +198,25 @@ TEST(DataLink, MissingRequiredValueAsksItsControlForTheFocus) {
   EXPECT_EQ(name.log, (Log{}));
 }
 
+TEST(DataLink, FieldFreedWhileOpenLeavesTheLinkUnbound) {
+  TComponent owner(nullptr);
+  auto* ds = new TMemDataSet(&owner);
+  auto* name = new TStringField(&owner);
+  name->SetFieldName("Name");
+  name->SetDataSet(ds);
+  auto* qty = new TIntegerField(&owner);
+  qty->SetFieldName("Qty");
+  qty->SetDataSet(ds);
+  auto* src = new TDataSource(&owner);
+  src->SetDataSet(ds);
+  ds->Open();
+  ds->AppendRecord({"a", "1"});
+  RecordingLink a(src, "Name");
+  delete name;
+  EXPECT_EQ(a.link.Field(), nullptr);
+  EXPECT_EQ(qty->AsInteger(), 1);  // the other field still reads its own column
+}
+
 struct CountingAction : TBasicAction {
   explicit CountingAction(TComponent* o) : TBasicAction(o) {}
   bool HandlesTarget(TObject* target) override { return dynamic_cast<TDataSource*>(target); }
