@@ -409,6 +409,16 @@ TEST_F(SQLite, MemoryDatabaseLivesWithTheDataSet) {
   EXPECT_TRUE(fs::exists(dir + "/new.db"));
 }
 
+TEST_F(SQLite, FailedRefreshKeepsTheRecords) {
+  raw->Exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('a'), ('b')");
+  TSQLiteDataSet* ds = Open("t");
+  ds->Last();
+  raw->Exec("DROP TABLE t");
+  EXPECT_THROW(ds->Refresh(), EDatabaseError);
+  EXPECT_EQ(ds->GetRecordCount(), 2);
+  EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
+}
+
 TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {
   raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, d DATE, n TEXT); INSERT INTO t VALUES (1, 'next tuesday', 'a')");
   TSQLiteDataSet* ds = Open("t");

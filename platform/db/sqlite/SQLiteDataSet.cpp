@@ -305,8 +305,8 @@ void TSQLiteDataSet::LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec
 }
 
 void TSQLiteDataSet::LoadTable() {
-  std::vector<TRecordBuffer>& records = Records();
-  records.clear();
+  // Read into a new list, so that a failing read (I/O error) leaves the records as they were.
+  std::vector<TRecordBuffer> records;
   std::string sql = SelectSQL();
   if (!FRowid.empty()) sql += " ORDER BY " + FRowid;
   TSQLiteStatement st(Connection().Handle(), sql);
@@ -317,6 +317,7 @@ void TSQLiteDataSet::LoadTable() {
     LoadRow(st, first, rec);
     records.push_back(std::move(rec));
   }
+  Records() = std::move(records);
 }
 
 void TSQLiteDataSet::InternalOpen() {
