@@ -30,6 +30,18 @@ inline constexpr uint32_t WM_NCPAINT = 0x0085;
 inline constexpr uint32_t WM_KEYDOWN = 0x0100;
 inline constexpr uint32_t WM_KEYUP = 0x0101;
 inline constexpr uint32_t WM_CHAR = 0x0102;
+
+// Edit-control messages.
+inline constexpr uint32_t EM_GETSEL = 0x00B0;
+inline constexpr uint32_t EM_SETSEL = 0x00B1;
+inline constexpr uint32_t EM_GETMODIFY = 0x00B8;
+inline constexpr uint32_t EM_SETMODIFY = 0x00B9;
+inline constexpr uint32_t EM_REPLACESEL = 0x00C2;
+inline constexpr uint32_t EM_LIMITTEXT = 0x00C5;
+inline constexpr uint32_t EM_CANUNDO = 0x00C6;
+inline constexpr uint32_t EM_UNDO = 0x00C7;
+inline constexpr uint32_t EM_EMPTYUNDOBUFFER = 0x00CD;
+inline constexpr uint32_t EM_SETREADONLY = 0x00CF;
 inline constexpr uint32_t WM_TIMER = 0x0113;
 inline constexpr uint32_t WM_MOUSEMOVE = 0x0200;
 inline constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -37,6 +49,8 @@ inline constexpr uint32_t WM_LBUTTONUP = 0x0202;
 inline constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
 inline constexpr uint32_t WM_RBUTTONUP = 0x0205;
+inline constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
+inline constexpr uint32_t WM_MBUTTONUP = 0x0208;
 inline constexpr uint32_t WM_CUT = 0x0300;
 inline constexpr uint32_t WM_COPY = 0x0301;
 inline constexpr uint32_t WM_PASTE = 0x0302;
@@ -62,6 +76,9 @@ inline constexpr uint32_t CM_EXIT = CM_BASE + 27;
 inline constexpr uint32_t CM_VISIBLECHANGED = CM_BASE + 32;
 inline constexpr uint32_t CM_SHOWINGCHANGED = CM_BASE + 34;
 inline constexpr uint32_t CM_FOCUSCHANGED = CM_BASE + 39;
+// Asks a control whether a point (LParam: x low 16 bits, y high, client coordinates) outside
+// its bounds belongs to it (an open drop-down list); Result 1 when it does.
+inline constexpr uint32_t CM_HITTEST = CM_BASE + 43;
 inline constexpr uint32_t CM_WANTSPECIALKEY = CM_BASE + 47;
 inline constexpr uint32_t CM_GETDATALINK = CM_BASE + 49;
 inline constexpr uint32_t CM_RECREATEWND = CM_BASE + 51;

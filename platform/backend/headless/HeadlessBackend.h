@@ -1,0 +1,78 @@
+// The deterministic backend: no display, a virtual clock that only moves when told to, a fixed
+// (settable) screen size, an in-process clipboard, counted beeps, recorded message boxes and
+// modal forms answered by a handler the test installs.
+//
+//   THeadlessBackend* hb = HeadlessBackend();      // the instance the application uses
+//   hb->SetScreenSize(800, 600);
+//   hb->Advance(500);                               // move the clock (FormTester fires timers)
+//   hb->BeepCount(); hb->MessageBoxes()[0].Text;
+//   hb->SetModalHandler([](TObject* form) { ... }); // without one a modal form gets mrCancel
+//   hb->SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDYES; });
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+
+struct THeadlessMessageBox {
+  std::string Text;
+  std::string Caption;
+  uint32_t Flags = 0;
+  int Answer = 0;
+};
+
+class THeadlessBackend : public TBackend {
+ public:
+  using TModalHandler = std::function<void(TObject* form)>;
+  using TMessageBoxAnswer = std::function<int(const THeadlessMessageBox&)>;
+
+  uint64_t NowMs() override { return now_; }
+  void WaitUntil(uint64_t untilMs) override;
+  int ScreenWidth() override { return width_; }
+  int ScreenHeight() override { return height_; }
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; hasClip_ = true; }
+  bool ClipboardHasText() override { return hasClip_; }
+  void Beep(uint32_t type) override { beeps_.push_back(type); }
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  void FormShown(TObject*) override {}
+  void FormHidden(TObject*) override {}
+  void Present(TObject*, const TBitmap&) override { ++presents_; }
+  void RunModal(TModalLoop& loop) override;
+  bool PumpEvents() override { return true; }
+  bool IsInteractive() override { return false; }
+
+  // Test controls.
+  void Advance(uint64_t ms) { now_ += ms; }
+  void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
+  void ClearClipboard() { clipboard_.clear(); hasClip_ = false; }
+  int BeepCount() const { return static_cast<int>(beeps_.size()); }
+  const std::vector<uint32_t>& Beeps() const { return beeps_; }
+  const std::vector<THeadlessMessageBox>& MessageBoxes() const { return boxes_; }
+  int PresentCount() const { return presents_; }
+  void SetModalHandler(TModalHandler h) { modal_ = std::move(h); }
+  void SetMessageBoxAnswer(TMessageBoxAnswer a) { answer_ = std::move(a); }
+  int ModalDepth() const { return depth_; }
+  // Back to the state of a fresh backend (clock kept: it never goes backwards).
+  void Reset();
+
+  // The answer a message box gets when no answer function is set: its first button.
+  static int DefaultAnswer(uint32_t flags);
+
+ private:
+  uint64_t now_ = 0;
+  int width_ = 1024;
+  int height_ = 768;
+  std::string clipboard_;
+  bool hasClip_ = false;
+  std::vector<uint32_t> beeps_;
+  std::vector<THeadlessMessageBox> boxes_;
+  int presents_ = 0;
+  int depth_ = 0;
+  TModalHandler modal_;
+  TMessageBoxAnswer answer_;
+};
+
+// The process's headless backend (created on first use).
+THeadlessBackend* HeadlessBackend();
