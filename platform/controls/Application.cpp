@@ -1,0 +1,189 @@
+#include "platform/controls/Application.h"
+
+#include <algorithm>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Timer.h"
+
+namespace {
+TApplication gApplication(nullptr);
+}
+TApplication* Application = &gApplication;
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() {
+  // Forms still registered belong to their owners; only forget them.
+  FVisible.clear();
+  FModalStack.clear();
+  FTimers.clear();
+  if (Application == this) Application = nullptr;
+}
+
+TBackend* TApplication::GetBackend() { return FBackend ? FBackend : HeadlessBackend(); }
+
+void TApplication::HandleException(TObject* Sender) {
+  std::exception_ptr ep = std::current_exception();
+  if (!ep) return;
+  try {
+    std::rethrow_exception(ep);
+  } catch (EAbort& e) {
+    FHandled.push_back({e.ClassName(), e.Message(), Sender});
+  } catch (Exception& e) {
+    FHandled.push_back({e.ClassName(), e.Message(), Sender});
+    if (FOnException.Assigned()) FOnException(Sender, e);
+    else ShowException(e);
+  } catch (std::exception& e) {
+    FHandled.push_back({"Exception", e.what(), Sender});
+    Exception wrapped(e.what());
+    if (FOnException.Assigned()) FOnException(Sender, wrapped);
+    else ShowException(wrapped);
+  } catch (...) {
+    FHandled.push_back({"Exception", "Unknown exception", Sender});
+    Exception wrapped("Unknown exception");
+    if (FOnException.Assigned()) FOnException(Sender, wrapped);
+    else ShowException(wrapped);
+  }
+}
+
+void TApplication::ShowException(const Exception& E) {
+  std::string msg = E.Message();
+  if (!msg.empty() && msg.back() != '.') msg += '.';
+  MessageBox(msg, FTitle, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption,
+                             uint32_t Flags) {
+  return GetBackend()->MessageBox(Text, Caption.empty() ? FTitle : Caption, Flags);
+}
+
+uint64_t TApplication::NowMs() { return GetBackend()->NowMs(); }
+
+void TApplication::ProcessMessages() {
+  TBackend* b = GetBackend();
+  if (!b->PumpEvents()) FTerminated = true;
+  FireDueTimers();
+  for (TCustomForm* f : std::vector<TCustomForm*>(FVisible)) {
+    if (std::find(FVisible.begin(), FVisible.end(), f) == FVisible.end()) continue;
+    if (f->HasPendingPaint()) {
+      try {
+        f->PaintPending();
+      } catch (...) {
+        HandleException(f);
+      }
+      if (f->Buffer()) b->Present(f, *f->Buffer());
+    }
+  }
+}
+
+void TApplication::Run() {
+  TBackend* b = GetBackend();
+  if (FMainForm && !FMainForm->GetVisible()) FMainForm->Show();
+  while (!FTerminated) {
+    ProcessMessages();
+    if (FTerminated || (FMainForm && !FMainForm->GetVisible())) break;
+    uint64_t due = 0;
+    bool timers = NextTimerDue(due);
+    if (!b->IsInteractive()) {
+      // Nothing but timers can happen without a window system.
+      if (!timers) break;
+      b->WaitUntil(due);
+      continue;
+    }
+    b->WaitUntil(timers ? due : b->NowMs() + 50);
+  }
+}
+
+// --- forms
+
+TCustomForm* TApplication::ActiveForm() const {
+  if (!FModalStack.empty()) {
+    TCustomForm* m = FModalStack.back();
+    if (m->GetVisible()) return m;
+  }
+  return FVisible.empty() ? nullptr : FVisible.back();
+}
+
+void TApplication::UpdateActive() {
+  TCustomForm* now = ActiveForm();
+  if (now == FActive) return;
+  TCustomForm* before = FActive;
+  FActive = now;
+  if (before && std::find(FVisible.begin(), FVisible.end(), before) != FVisible.end())
+    before->Deactivated();
+  if (now) now->Activated();
+}
+
+void TApplication::FormShown(TCustomForm* Form) {
+  auto it = std::find(FVisible.begin(), FVisible.end(), Form);
+  if (it != FVisible.end()) FVisible.erase(it);
+  FVisible.push_back(Form);
+  if (!FMainForm && !Form->IsModal()) FMainForm = Form;
+  UpdateActive();
+}
+
+void TApplication::FormHidden(TCustomForm* Form) {
+  if (FActive == Form) {
+    FActive = nullptr;
+    if (!Form->ComponentState().Contains(csDestroying)) Form->Deactivated();
+  }
+  auto it = std::find(FVisible.begin(), FVisible.end(), Form);
+  if (it != FVisible.end()) FVisible.erase(it);
+  if (FMainForm == Form && Form->ComponentState().Contains(csDestroying)) FMainForm = nullptr;
+  UpdateActive();
+}
+
+void TApplication::PushModal(TCustomForm* Form) { FModalStack.push_back(Form); }
+
+void TApplication::PopModal(TCustomForm* Form) {
+  auto it = std::find(FModalStack.begin(), FModalStack.end(), Form);
+  if (it != FModalStack.end()) FModalStack.erase(it);
+  UpdateActive();
+}
+
+// --- timers
+
+void TApplication::AddTimer(TTimer* Timer) {
+  if (std::find(FTimers.begin(), FTimers.end(), Timer) == FTimers.end()) FTimers.push_back(Timer);
+}
+
+void TApplication::RemoveTimer(TTimer* Timer) {
+  auto it = std::find(FTimers.begin(), FTimers.end(), Timer);
+  if (it != FTimers.end()) FTimers.erase(it);
+}
+
+bool TApplication::NextTimerDue(uint64_t& When) const {
+  bool any = false;
+  for (TTimer* t : FTimers) {
+    if (!any || t->NextDue() < When) When = t->NextDue();
+    any = true;
+  }
+  return any;
+}
+
+int TApplication::FireDueTimers() {
+  uint64_t now = NowMs();
+  // Fire in due order; a handler may start or stop timers, so re-check membership.
+  std::vector<TTimer*> due;
+  for (TTimer* t : FTimers)
+    if (t->NextDue() <= now) due.push_back(t);
+  std::stable_sort(due.begin(), due.end(),
+                   [](TTimer* a, TTimer* b) { return a->NextDue() < b->NextDue(); });
+  int fired = 0;
+  for (TTimer* t : due) {
+    if (std::find(FTimers.begin(), FTimers.end(), t) == FTimers.end()) continue;
+    if (t->NextDue() > now) continue;
+    ++fired;
+    t->Fire(now);
+  }
+  return fired;
+}
+
+void MessageBeep(uint32_t Type) { Application->GetBackend()->Beep(Type); }
+
+void ShowMessage(const std::string& Text) {
+  Application->MessageBox(Text, Application->GetTitle(), MB_OK);
+}
+
+VRQ_PUBLISH(TApplication) {}

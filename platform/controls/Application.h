@@ -1,0 +1,99 @@
+// TApplication: the process's application object (global `Application`): exception handling,
+// message boxes, the message loop, timers, modal forms and the window-system backend.
+//
+// Key API:
+//   Application->HandleException(Sender)   call inside a catch block: OnException if assigned,
+//                                          else ShowException (a message box); EAbort is silent.
+//   Application->ShowException(E), OnException (TExceptionEvent)
+//   Application->MessageBox(Text, Caption, Flags) -> IDOK, IDYES, ...
+//   Application->ProcessMessages()         input, due timers, pending repaints
+//   Application->Run(), Terminate(), Terminated()
+//   Application->GetBackend() / SetBackend(b)  (headless unless an application installs another)
+//   Application->HandledExceptions()       every exception HandleException saw (for tests)
+//   MessageBeep(Type)                      the system beep, through the backend
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/controls/ControlTypes.h"
+#include "platform/rtl/Exceptions.h"
+
+class TCustomForm;
+class TTimer;
+
+using TExceptionEvent = TEvent<TObject*, Exception&>;
+
+struct THandledException {
+  std::string ClassName;
+  std::string Message;
+  TObject* Sender = nullptr;
+};
+
+class TApplication : public TComponent {
+  VRQ_CLASS(TApplication, TComponent)
+ public:
+  explicit TApplication(TComponent* AOwner);
+  ~TApplication() override;
+
+  TBackend* GetBackend();
+  // Installs a backend (not owned); null goes back to the headless one.
+  void SetBackend(TBackend* Value) { FBackend = Value; }
+
+  void HandleException(TObject* Sender);
+  void ShowException(const Exception& E);
+  VRQ_EVENT_ACCESSORS(TExceptionEvent, OnException)
+  const std::vector<THandledException>& HandledExceptions() const { return FHandled; }
+  void ClearHandledExceptions() { FHandled.clear(); }
+
+  int MessageBox(const std::string& Text, const std::string& Caption, uint32_t Flags = MB_OK);
+
+  void ProcessMessages();
+  void Run();
+  void Terminate() { FTerminated = true; }
+  bool Terminated() const { return FTerminated; }
+
+  const std::string& GetTitle() const { return FTitle; }
+  void SetTitle(const std::string& Value) { FTitle = Value; }
+  TCustomForm* GetMainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* Value) { FMainForm = Value; }
+
+  // --- forms (used by TCustomForm)
+  TCustomForm* ActiveForm() const;
+  void FormShown(TCustomForm* Form);
+  void FormHidden(TCustomForm* Form);
+  void PushModal(TCustomForm* Form);
+  void PopModal(TCustomForm* Form);
+  const std::vector<TCustomForm*>& VisibleForms() const { return FVisible; }
+
+  // --- timers (used by TTimer)
+  void AddTimer(TTimer* Timer);
+  void RemoveTimer(TTimer* Timer);
+  // Fires every timer that is due on the clock; returns how many fired.
+  int FireDueTimers();
+  // The earliest time a timer is due, or false when none runs.
+  bool NextTimerDue(uint64_t& When) const;
+  uint64_t NowMs();
+
+ private:
+  // Activates the form that should be active now (deactivating the one before) if it changed.
+  void UpdateActive();
+  TCustomForm* FActive = nullptr;
+  TBackend* FBackend = nullptr;
+  std::vector<THandledException> FHandled;
+  TExceptionEvent FOnException;
+  std::string FTitle;
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  std::vector<TCustomForm*> FVisible;   // in activation order, last is the active one
+  std::vector<TCustomForm*> FModalStack;
+  std::vector<TTimer*> FTimers;
+};
+
+extern TApplication* Application;
+
+// The system beep (0: the default sound, or an MB_ICON... value).
+void MessageBeep(uint32_t Type = 0);
+
+// A message box with the application title as caption.
+void ShowMessage(const std::string& Text);

@@ -1,0 +1,17 @@
+#include "platform/controls/Clipboard.h"
+
+#include "platform/controls/Application.h"
+
+std::string TClipboard::GetAsText() const { return Application->GetBackend()->ClipboardText(); }
+void TClipboard::SetAsText(const std::string& Value) {
+  Application->GetBackend()->SetClipboardText(Value);
+}
+bool TClipboard::HasFormat(unsigned Format) const {
+  return Format == CF_TEXT && Application->GetBackend()->ClipboardHasText();
+}
+void TClipboard::Clear() { Application->GetBackend()->SetClipboardText(std::string()); }
+
+TClipboard* Clipboard() {
+  static TClipboard clipboard;
+  return &clipboard;
+}

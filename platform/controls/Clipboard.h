@@ -1,0 +1,15 @@
+// The clipboard, through the application's backend (text only).
+#pragma once
+#include <string>
+
+constexpr unsigned CF_TEXT = 1;
+
+class TClipboard {
+ public:
+  std::string GetAsText() const;
+  void SetAsText(const std::string& Value);
+  bool HasFormat(unsigned Format) const;
+  void Clear();
+};
+
+TClipboard* Clipboard();

@@ -1,0 +1,281 @@
+// TControl: the base of everything that sits on a form.
+//
+// Key API (all public):
+//   Parent:      GetParent() / SetParent(TWinControl*)      (virtual SetParent)
+//   Bounds:      GetLeft/SetLeft, GetTop, GetWidth, GetHeight, SetBounds(l, t, w, h) (virtual),
+//                GetClientWidth/GetClientHeight (+ setters), GetClientRect(), BoundsRect()
+//   State:       GetEnabled/SetEnabled (virtual; sends CM_ENABLEDCHANGED), GetVisible/SetVisible,
+//                GetColor/SetColor, GetParentColor, GetFont() (TFont*), GetParentFont,
+//                GetCaption/SetCaption == GetText/SetText (CM_TEXTCHANGED), Hint, ShowHint,
+//                Align, Anchors, Constraints, Ctl3D, BiDiMode, PopupMenu, Cursor, drag/dock
+//   Messages:    Perform(Msg, WParam, LParam) -> Result; WndProc -> Dispatch -> DefaultHandler
+//   Painting:    Invalidate(), Repaint(), Update()
+//   Geometry:    ClientToScreen(TPoint), ScreenToClient(TPoint), ClientOrigin()
+//   Dynamic ops: Click, DblClick, MouseDown/MouseUp/MouseMove, Resize, Changed (all virtual)
+//   Events:      GetOnClick/SetOnClick, OnDblClick, OnMouseDown/Up/Move, OnResize,
+//                OnCanResize, OnConstrainedResize, OnDragDrop/Over, OnEndDock/Drag,
+//                OnStartDock/Drag, OnContextPopup (accessor pairs Get<E>/Set<E>)
+//   Free functions: GetParentForm(control), GetWindowDC(control) (canvas over the whole window
+//                rectangle, frame included; see Form.h for painting)
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/classes/Classes.h"
+#include "platform/controls/ControlTypes.h"
+#include "platform/graphics/Graphics.h"
+
+class TWinControl;
+class TCustomForm;
+class TControl;
+
+using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
+using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;
+using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
+using TDragOverEvent = TEvent<TObject*, TObject*, int, int, bool&>;
+using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
+using TStartDragEvent = TEvent<TObject*, TObject*&>;
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
+
+// Minimum and maximum size of a control (0: no limit).
+class TSizeConstraints : public TPersistent {
+  VRQ_CLASS(TSizeConstraints, TPersistent)
+ public:
+  explicit TSizeConstraints(TControl* Control = nullptr) : FControl(Control) {}
+  int GetMaxHeight() const { return FMaxHeight; }
+  int GetMaxWidth() const { return FMaxWidth; }
+  int GetMinHeight() const { return FMinHeight; }
+  int GetMinWidth() const { return FMinWidth; }
+  void SetMaxHeight(int Value);
+  void SetMaxWidth(int Value);
+  void SetMinHeight(int Value);
+  void SetMinWidth(int Value);
+  void Assign(TPersistent* Source) override;
+  TPersistent* GetOwner() override;
+  // Clamps a proposed size.
+  void Apply(int& Width, int& Height) const;
+
+ private:
+  void Changed();
+  TControl* FControl = nullptr;
+  int FMaxHeight = 0, FMaxWidth = 0, FMinHeight = 0, FMinWidth = 0;
+};
+
+class TControl : public TComponent {
+  VRQ_CLASS(TControl, TComponent)
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  // --- messages
+  intptr_t Perform(Cardinal Msg, uintptr_t WParam = 0, intptr_t LParam = 0);
+  virtual void WndProc(TMessage& Message);
+  void Dispatch(TMessage& Message) override;
+
+  // --- parent and form
+  TWinControl* GetParent() const { return FParent; }
+  virtual void SetParent(TWinControl* AParent);
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* Value) override;
+
+  // --- bounds
+  int GetLeft() const { return FLeft; }
+  int GetTop() const { return FTop; }
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+  void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+  void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+  void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return TRect{FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+  // The client area in the control's own client coordinates (origin 0, 0).
+  virtual TRect GetClientRect() const;
+  int GetClientWidth() const;
+  int GetClientHeight() const;
+  void SetClientWidth(int Value);
+  void SetClientHeight(int Value);
+  // Screen position of the client area's top-left corner.
+  TPoint ClientOrigin() const;
+  TPoint ClientToScreen(const TPoint& P) const;
+  TPoint ScreenToClient(const TPoint& P) const;
+  // Position of the client origin inside the form's client area.
+  TPoint FormClientOrigin() const;
+
+  // --- state
+  virtual bool GetEnabled() const { return FEnabled; }
+  virtual void SetEnabled(bool Value);
+  bool GetVisible() const { return FVisible; }
+  void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and every parent up to the form too.
+  bool IsShowing() const;
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor Value);
+  bool GetParentColor() const { return FParentColor; }
+  void SetParentColor(bool Value);
+  TFont* GetFont() const { return FFont.get(); }
+  void SetFont(TFont* Value);
+  bool GetParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
+  std::string GetText() const { return GetTextBuf(); }
+  void SetText(const std::string& Value);
+  std::string GetCaption() const { return GetTextBuf(); }
+  void SetCaption(const std::string& Value) { SetText(Value); }
+  const std::string& GetHint() const { return FHint; }
+  void SetHint(const std::string& Value) { FHint = Value; }
+  bool GetShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value) { FShowHint = Value; FParentShowHint = false; }
+  bool GetParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Value);
+  TAlign GetAlign() const { return FAlign; }
+  void SetAlign(TAlign Value);
+  TAnchors GetAnchors() const { return FAnchors; }
+  void SetAnchors(TAnchors Value) { FAnchors = Value; }
+  TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
+  void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+  bool GetCtl3D() const { return FCtl3D; }
+  virtual void SetCtl3D(bool Value);
+  bool GetParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool Value);
+  TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+  void SetBiDiMode(TBiDiMode Value);
+  bool GetParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool Value);
+  virtual bool UseRightToLeftAlignment();
+  virtual bool UseRightToLeftReading();
+  TComponent* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TComponent* Value);
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor Value) { FCursor = Value; }
+  TCursor GetDragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+  TDragKind GetDragKind() const { return FDragKind; }
+  void SetDragKind(TDragKind Value) { FDragKind = Value; }
+  TDragMode GetDragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode Value) { FDragMode = Value; }
+  bool GetAutoSize() const { return FAutoSize; }
+  virtual void SetAutoSize(bool Value) { FAutoSize = Value; }
+  TControlStyle& ControlStyle() { return FControlStyle; }
+  const TControlStyle& ControlStyle() const { return FControlStyle; }
+  TControlState& ControlState() { return FControlState; }
+  // True while the pointer is over this control.
+  bool MouseInControl() const { return FMouseInControl; }
+
+  // --- painting
+  virtual void Invalidate();
+  // Paints pending invalid areas of the form now.
+  void Update();
+  void Repaint() { Invalidate(); Update(); }
+  // True for controls with a window of their own (frame, client area, children).
+  virtual bool IsWindowed() const { return false; }
+  // Offset of the client area inside the window rectangle (the frame's thickness).
+  virtual TPoint GetClientOffset() const { return TPoint{0, 0}; }
+
+  // --- dynamic operations
+  virtual void Click();
+  virtual void DblClick();
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void Resize();
+  virtual void Changed();
+  void Loaded() override;
+
+  // --- events
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnClick)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnDblClick)
+  VRQ_EVENT_ACCESSORS(TMouseEvent, OnMouseDown)
+  VRQ_EVENT_ACCESSORS(TMouseEvent, OnMouseUp)
+  VRQ_EVENT_ACCESSORS(TMouseMoveEvent, OnMouseMove)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnResize)
+  VRQ_EVENT_ACCESSORS(TCanResizeEvent, OnCanResize)
+  VRQ_EVENT_ACCESSORS(TConstrainedResizeEvent, OnConstrainedResize)
+  VRQ_EVENT_ACCESSORS(TDragDropEvent, OnDragDrop)
+  VRQ_EVENT_ACCESSORS(TDragOverEvent, OnDragOver)
+  VRQ_EVENT_ACCESSORS(TEndDragEvent, OnEndDock)
+  VRQ_EVENT_ACCESSORS(TEndDragEvent, OnEndDrag)
+  VRQ_EVENT_ACCESSORS(TStartDragEvent, OnStartDock)
+  VRQ_EVENT_ACCESSORS(TStartDragEvent, OnStartDrag)
+  VRQ_EVENT_ACCESSORS(TContextPopupEvent, OnContextPopup)
+
+  // Stored predicates of the parent-dependent properties.
+  bool IsColorStored() const { return !FParentColor; }
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsShowHintStored() const { return !FParentShowHint; }
+  bool IsCtl3DStored() const { return !FParentCtl3D; }
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+
+ protected:
+  // The window text; descendants with a text of their own (the edit) override these.
+  virtual std::string GetTextBuf() const { return FText; }
+  virtual void SetTextBuf(const std::string& Value);
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  // The default handling of WM_NCPAINT (the frame, on a canvas whose origin is the window's
+  // top-left) and of WM_PAINT (the client area, origin at the client's top-left). The message's
+  // WParam carries the TCanvas*.
+  virtual void PaintNonClient(TCanvas& Canvas);
+  virtual void Paint(TCanvas& Canvas);
+  // Called after the bounds changed (before Resize).
+  virtual void BoundsChanged() {}
+  void FontChanged(TObject* Sender);
+  // Parent-dependent state follows the parent.
+  virtual void ParentColorChanged();
+  virtual void ParentFontChanged();
+
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FEnabled = true;
+  bool FVisible = true;
+  TColor FColor = clWindow;
+  bool FParentColor = false;
+  std::unique_ptr<TFont> FFont;
+  bool FParentFont = true;
+  std::string FText;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TAlign FAlign = alNone;
+  TAnchors FAnchors = TAnchors{akLeft, akTop};
+  std::unique_ptr<TSizeConstraints> FConstraints;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
+  TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentBiDiMode = true;
+  TComponent* FPopupMenu = nullptr;
+  TCursor FCursor = crDefault;
+  TCursor FDragCursor = crDrag;
+  TDragKind FDragKind = dkDrag;
+  TDragMode FDragMode = dmManual;
+  bool FAutoSize = false;
+  TControlStyle FControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption,
+                                              csDoubleClicks};
+  TControlState FControlState;
+  bool FMouseInControl = false;
+  bool FInFontChange = false;
+
+  TNotifyEvent FOnClick, FOnDblClick, FOnResize;
+  TMouseEvent FOnMouseDown, FOnMouseUp;
+  TMouseMoveEvent FOnMouseMove;
+  TCanResizeEvent FOnCanResize;
+  TConstrainedResizeEvent FOnConstrainedResize;
+  TDragDropEvent FOnDragDrop;
+  TDragOverEvent FOnDragOver;
+  TEndDragEvent FOnEndDock, FOnEndDrag;
+  TStartDragEvent FOnStartDock, FOnStartDrag;
+  TContextPopupEvent FOnContextPopup;
+
+  friend class TWinControl;
+  friend class TCustomForm;
+};
+
+// The form a control sits on (walking up the parents), or null.
+TCustomForm* GetParentForm(const TControl* Control);
+
+// A canvas over a control's whole window rectangle, frame included, with the origin at the
+// window's top-left corner. It draws into the form's back buffer when the form has one;
+// otherwise into a scratch bitmap (nothing shows). Release by destroying it.
+std::unique_ptr<TCanvas> GetWindowDC(TControl* Control);

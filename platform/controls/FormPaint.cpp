@@ -1,0 +1,137 @@
+// The form's renderer: one back buffer, repainted only where it was invalidated. Each control
+// gets a canvas over its window rectangle for its frame (WM_NCPAINT), then one over its client
+// area for the rest (WM_PAINT), each clipped by its parents' client areas and by the area being
+// repainted; children follow their parent, controls without a window below windowed ones.
+#include <algorithm>
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Draw.h"
+#include "platform/controls/Form.h"
+
+void TCustomForm::EnsureBuffer() {
+  int w = std::max(1, GetClientWidth()), h = std::max(1, GetClientHeight());
+  if (!FBuffer) {
+    FBuffer = std::make_unique<TBitmap>(w, h);
+    FInvalid.clear();
+    FInvalid.push_back(TRect{0, 0, w, h});
+  } else if (FBuffer->GetWidth() != w || FBuffer->GetHeight() != h) {
+    FBuffer->SetSize(w, h);
+    FInvalid.clear();
+    FInvalid.push_back(TRect{0, 0, w, h});
+  }
+}
+
+void TCustomForm::InvalidateRect(const TRect& R) {
+  TRect r = IntersectRect(R, TRect{0, 0, GetClientWidth(), GetClientHeight()});
+  if (r.IsEmpty()) return;
+  for (TRect& q : FInvalid) {
+    if (IntersectRect(q, r) == r) return;  // already covered
+    if (IntersectRect(q, r) == q) {
+      q = r;
+      return;
+    }
+  }
+  // A few separate rectangles are cheaper than their union; many are not.
+  if (FInvalid.size() >= 8) {
+    TRect u = r;
+    for (const TRect& q : FInvalid) u = UnionRect(u, q);
+    FInvalid.assign(1, u);
+    return;
+  }
+  FInvalid.push_back(r);
+}
+
+void TCustomForm::Invalidate() { InvalidateRect(TRect{0, 0, GetClientWidth(), GetClientHeight()}); }
+
+int TCustomForm::PaintPending() {
+  if (FPainting) return 0;
+  EnsureBuffer();
+  if (FInvalid.empty()) return 0;
+  std::vector<TRect> areas;
+  areas.swap(FInvalid);
+  FPainting = true;
+  struct Done {
+    bool& f;
+    ~Done() { f = false; }
+  } done{FPainting};
+  // Invalidations made while painting (a control recolouring itself) wait for the next pass.
+  for (const TRect& a : areas) PaintArea(a);
+  return static_cast<int>(areas.size());
+}
+
+void TCustomForm::RenderAll() {
+  EnsureBuffer();
+  FInvalid.assign(1, TRect{0, 0, GetClientWidth(), GetClientHeight()});
+  PaintPending();
+}
+
+void TCustomForm::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
+
+namespace {
+void PaintChildren(TWinControl* Parent, TCanvas& Client) {
+  auto paintOne = [&](TControl* c) {
+    if (!c->GetVisible()) return;
+    TRect wr = c->BoundsRect();
+    if (IntersectRect(wr, Client.GetClipRect()).IsEmpty()) return;
+    TCanvas window(&Client, wr);
+    if (c->IsWindowed()) c->Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&window));
+    TPoint off = c->GetClientOffset();
+    TRect cr = c->GetClientRect();
+    TCanvas client(&window, OffsetRect(cr, off.X, off.Y));
+    c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&client));
+    if (auto* w = dynamic_cast<TWinControl*>(c)) PaintChildren(w, client);
+  };
+  for (int i = 0; i < Parent->ControlCount(); ++i)
+    if (!Parent->Controls(i)->IsWindowed()) paintOne(Parent->Controls(i));
+  for (int i = 0; i < Parent->ControlCount(); ++i)
+    if (Parent->Controls(i)->IsWindowed()) paintOne(Parent->Controls(i));
+}
+}  // namespace
+
+void TCustomForm::PaintArea(const TRect& Area) {
+  TCanvas base(FBuffer.get());
+  base.SetClipRect(Area);
+  Perform(WM_PAINT, reinterpret_cast<WPARAM>(&base));
+  PaintChildren(this, base);
+  if (FOverlay && FOverlay->IsShowing()) {
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(FOverlay)) {
+      TPoint o = combo->FormClientOrigin();
+      TRect lr = combo->ListRect();
+      if (IntersectRect(OffsetRect(lr, o.X, o.Y), Area).IsEmpty()) return;
+      TCanvas list(&base, OffsetRect(lr, o.X, o.Y));
+      list.SetOrigin(TPoint{-lr.Left, -lr.Top});
+      combo->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&list), 1);
+    }
+  }
+}
+
+namespace {
+// A canvas with a bitmap of its own, for controls that are not on a form.
+struct TScratchSurface {
+  TBitmap Bitmap;
+  TScratchSurface(int w, int h) : Bitmap(std::max(1, w), std::max(1, h)) {}
+};
+class TScratchCanvas : private TScratchSurface, public TCanvas {
+ public:
+  TScratchCanvas(int w, int h) : TScratchSurface(w, h), TCanvas(&Bitmap) {}
+};
+}  // namespace
+
+std::unique_ptr<TCanvas> GetWindowDC(TControl* Control) {
+  TCustomForm* form = GetParentForm(Control);
+  if (!form || form == Control)
+    return std::make_unique<TScratchCanvas>(Control->GetWidth(), Control->GetHeight());
+  form->EnsureBuffer();
+  TPoint o = Control->FormClientOrigin();
+  TPoint off = Control->GetClientOffset();
+  TRect wr = Bounds(o.X - off.X, o.Y - off.Y, Control->GetWidth(), Control->GetHeight());
+  // Visible only inside every parent's client area.
+  TRect visible = wr;
+  for (TWinControl* p = Control->GetParent(); p && p != form; p = p->GetParent()) {
+    TPoint po = p->FormClientOrigin();
+    visible = IntersectRect(visible, Bounds(po.X, po.Y, p->GetClientWidth(), p->GetClientHeight()));
+  }
+  auto canvas = std::make_unique<TCanvas>(form->Buffer(), wr);
+  canvas->SetClipRect(OffsetRect(visible, -wr.Left, -wr.Top));
+  return canvas;
+}

@@ -1,0 +1,498 @@
+#include "platform/controls/WinControl.h"
+
+#include <algorithm>
+
+#include "platform/controls/Draw.h"
+#include "platform/controls/Form.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+uintptr_t gNextHandle = 1;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  // Children still parented here go with their parent.
+  while (!FControls.empty()) {
+    TControl* c = FControls.back();
+    RemoveControl(c);
+    delete c;
+  }
+  FHandle = 0;
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+      WMKeyDown(Message);
+      return;
+    case WM_KEYUP:
+      WMKeyUp(Message);
+      return;
+    case WM_CHAR:
+      WMChar(Message);
+      return;
+    case CM_ENTER:
+      DoEnter();
+      return;
+    case CM_EXIT:
+      DoExit();
+      return;
+    case CM_ENABLEDCHANGED:
+      if (!GetEnabled()) RemoveFocus();
+      if (FHandle) {
+        if (FEnabled) FStyle &= ~WS_DISABLED;
+        else FStyle |= WS_DISABLED;
+      }
+      Invalidate();
+      return;
+    case CM_VISIBLECHANGED:
+      if (!FVisible) RemoveFocus();
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Invalidate();
+      DefaultHandler(Message);
+      return;
+    default:
+      TControl::Dispatch(Message);
+  }
+}
+
+// --- children
+
+void TWinControl::InsertControl(TControl* AControl) {
+  if (std::find(FControls.begin(), FControls.end(), AControl) != FControls.end()) return;
+  FControls.push_back(AControl);
+  AControl->FParent = this;
+  if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+    FTabList.push_back(w);
+    if (FHandle) w->CreateHandle();
+  }
+  if (AControl->FAlign != alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+  auto it = std::find(FControls.begin(), FControls.end(), AControl);
+  if (it == FControls.end()) return;
+  FControls.erase(it);
+  if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+    auto t = std::find(FTabList.begin(), FTabList.end(), w);
+    if (t != FTabList.end()) FTabList.erase(t);
+  }
+  AControl->FParent = nullptr;
+  if (AControl->FAlign != alNone && !ComponentState().Contains(csDestroying)) Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* Control) const {
+  for (const TControl* c = Control; c; c = c->GetParent())
+    if (c == this) return true;
+  return false;
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled,
+                                    bool AllowWinControls) const {
+  auto hit = [&](TControl* c) {
+    return c->FVisible && (AllowDisabled || c->GetEnabled()) && Pos.X >= c->FLeft &&
+           Pos.Y >= c->FTop && Pos.X < c->FLeft + c->FWidth && Pos.Y < c->FTop + c->FHeight;
+  };
+  // Windows lie above the graphic controls of the same parent.
+  if (AllowWinControls)
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+      if ((*it)->IsWindowed() && hit(*it)) return *it;
+  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+    if (!(*it)->IsWindowed() && hit(*it)) return *it;
+  return nullptr;
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+  // Form files nest the controls a control parents when the root owns them.
+  for (TControl* c : FControls)
+    if (c->Owner() == Root) Proc(c);
+}
+
+// --- tab order
+
+void TWinControl::SetTabStop(bool Value) {
+  if (FTabStop == Value) return;
+  FTabStop = Value;
+  if (FHandle) {
+    if (Value) FStyle |= WS_TABSTOP;
+    else FStyle &= ~WS_TABSTOP;
+  }
+}
+
+int TWinControl::GetTabOrder() const {
+  if (FParent) {
+    auto& l = FParent->FTabList;
+    auto it = std::find(l.begin(), l.end(), this);
+    if (it != l.end()) return static_cast<int>(it - l.begin());
+  }
+  return FTabOrder;
+}
+
+void TWinControl::SetTabOrder(int Value) {
+  FTabOrder = Value;
+  if (FParent && !ComponentState().Contains(csLoading)) UpdateTabOrder(Value);
+}
+
+void TWinControl::UpdateTabOrder(int Value) {
+  if (!FParent) return;
+  auto& l = FParent->FTabList;
+  auto it = std::find(l.begin(), l.end(), this);
+  if (it == l.end()) return;
+  int cur = static_cast<int>(it - l.begin());
+  int count = static_cast<int>(l.size());
+  if (Value < 0) Value = count - 1;
+  if (Value >= count) Value = count - 1;
+  if (Value == cur) return;
+  l.erase(it);
+  l.insert(l.begin() + Value, this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const {
+  for (TWinControl* c : FTabList) {
+    List.push_back(c);
+    c->GetTabOrderList(List);
+  }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward,
+                                          bool CheckTabStop, bool CheckParent) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  if (list.empty()) return nullptr;
+  int n = static_cast<int>(list.size());
+  auto it = std::find(list.begin(), list.end(), CurControl);
+  int start = it == list.end() ? (GoForward ? n - 1 : 0) : static_cast<int>(it - list.begin());
+  int i = start;
+  for (int step = 0; step < n; ++step) {
+    i = GoForward ? (i + 1) % n : (i + n - 1) % n;
+    TWinControl* c = list[static_cast<size_t>(i)];
+    if (c == CurControl) return nullptr;
+    if ((!CheckTabStop || c->FTabStop) && (!CheckParent || c->FParent == this) &&
+        c->CanFocus())
+      return c;
+  }
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
+  if (TWinControl* c = FindNextControl(CurControl, GoForward, CheckTabStop, false))
+    c->SetFocus();
+}
+
+// --- focus
+
+bool TWinControl::Focused() const {
+  TCustomForm* form = GetParentForm(this);
+  return form && form->Active() && form->FFocusWindow == this;
+}
+
+bool TWinControl::CanFocus() const {
+  TCustomForm* form = GetParentForm(this);
+  if (!form) return false;
+  for (const TControl* c = this; c; c = c->FParent)
+    if (!c->FVisible || !c->GetEnabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() {
+  TCustomForm* form = GetParentForm(this);
+  if (!form)
+    throw EInvalidOperation(Format("Control '%s' has no parent window", GetName().c_str()));
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  form->FocusControl(this);
+}
+
+bool TWinControl::WantsKey(Word, TShiftState) const { return false; }
+
+void TWinControl::RemoveFocus() {
+  TCustomForm* form = GetParentForm(this);
+  if (!form || form == this) return;
+  if (form->FActiveControl && ContainsControl(form->FActiveControl) && !form->Active())
+    form->FActiveControl = nullptr;
+  if (form->FFocusWindow && form->FFocusWindow != form && ContainsControl(form->FFocusWindow))
+    form->SetFocusedControl(form);
+}
+
+// --- window model
+
+uintptr_t TWinControl::GetHandle() {
+  HandleNeeded();
+  return FHandle;
+}
+
+void TWinControl::HandleNeeded() {
+  if (FHandle) return;
+  if (FParent) FParent->HandleNeeded();
+  CreateHandle();
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+  Params.Caption = FText;
+  Params.Style = WS_CHILD;
+  if (FVisible) Params.Style |= WS_VISIBLE;
+  if (FTabStop) Params.Style |= WS_TABSTOP;
+  if (!FEnabled) Params.Style |= WS_DISABLED;
+  Params.ExStyle = 0;
+  Params.X = FLeft;
+  Params.Y = FTop;
+  Params.Width = FWidth;
+  Params.Height = FHeight;
+  Params.WndParent = FParent;
+  Params.WinClassName = ClassName();
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams p;
+  CreateParams(p);
+  FStyle = p.Style;
+  FExStyle = p.ExStyle;
+  FHandle = gNextHandle++;
+}
+
+void TWinControl::DestroyWnd() { FHandle = 0; }
+
+void TWinControl::CreateHandle() {
+  if (!FHandle) CreateWnd();
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FHandle) return;
+  FControlState.Include(csDestroyingHandle);
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+  DestroyWnd();
+  FHandle = 0;
+  FControlState.Exclude(csDestroyingHandle);
+}
+
+void TWinControl::RecreateWnd() {
+  if (!FHandle) return;
+  DestroyHandle();
+  CreateHandle();
+  Invalidate();
+}
+
+uint32_t TWinControl::CurrentStyle() const {
+  if (FHandle) return FStyle;
+  TCreateParams p;
+  const_cast<TWinControl*>(this)->CreateParams(p);
+  return p.Style;
+}
+
+uint32_t TWinControl::CurrentExStyle() const {
+  if (FHandle) return FExStyle;
+  TCreateParams p;
+  const_cast<TWinControl*>(this)->CreateParams(p);
+  return p.ExStyle;
+}
+
+int TWinControl::FrameWidth() const {
+  if (FHandle) {
+    if (FExStyle & WS_EX_CLIENTEDGE) return 2;
+    return (FStyle & WS_BORDER) ? 1 : 0;
+  }
+  TCreateParams p;
+  const_cast<TWinControl*>(this)->CreateParams(p);
+  if (p.ExStyle & WS_EX_CLIENTEDGE) return 2;
+  return (p.Style & WS_BORDER) ? 1 : 0;
+}
+
+TPoint TWinControl::GetClientOffset() const {
+  int f = FrameWidth();
+  return TPoint{f, f};
+}
+
+TRect TWinControl::GetClientRect() const {
+  int f = FrameWidth();
+  return TRect{0, 0, std::max(0, FWidth - 2 * f), std::max(0, FHeight - 2 * f)};
+}
+
+// --- alignment
+
+void TWinControl::Realign() {
+  if (FAlignLevel > 0) return;
+  TRect r = GetClientRect();
+  ++FAlignLevel;
+  try {
+    AlignControls(nullptr, r);
+  } catch (...) {
+    --FAlignLevel;
+    throw;
+  }
+  --FAlignLevel;
+}
+
+void TWinControl::AlignControls(TControl*, TRect& Rect) {
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* c : FControls) {
+      if (c->FAlign != a || !c->FVisible) continue;
+      int w = Rect.Right - Rect.Left, h = Rect.Bottom - Rect.Top;
+      switch (a) {
+        case alTop:
+          c->SetBounds(Rect.Left, Rect.Top, w, c->FHeight);
+          Rect.Top += c->FHeight;
+          break;
+        case alBottom:
+          c->SetBounds(Rect.Left, Rect.Bottom - c->FHeight, w, c->FHeight);
+          Rect.Bottom -= c->FHeight;
+          break;
+        case alLeft:
+          c->SetBounds(Rect.Left, Rect.Top, c->FWidth, h);
+          Rect.Left += c->FWidth;
+          break;
+        case alRight:
+          c->SetBounds(Rect.Right - c->FWidth, Rect.Top, c->FWidth, h);
+          Rect.Right -= c->FWidth;
+          break;
+        default:
+          c->SetBounds(Rect.Left, Rect.Top, w, h);
+          break;
+      }
+    }
+  }
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TWinControl::BoundsChanged() { Realign(); }
+
+// --- keyboard
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift) { FOnKeyDown(this, Key, Shift); }
+void TWinControl::KeyPress(char& Key) { FOnKeyPress(this, Key); }
+void TWinControl::KeyUp(Word& Key, TShiftState Shift) { FOnKeyUp(this, Key, Shift); }
+void TWinControl::DoEnter() { FOnEnter(this); }
+void TWinControl::DoExit() { FOnExit(this); }
+
+void TWinControl::WMKeyDown(TMessage& Message) {
+  Word key = static_cast<Word>(Message.WParam);
+  TShiftState shift;
+  if (Message.LParam) shift = *reinterpret_cast<const TShiftState*>(Message.LParam);
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->FKeyPreview) {
+    form->KeyDown(key, shift);
+    if (key == 0) return;
+  }
+  KeyDown(key, shift);
+  if (key == 0) return;
+  if (form && !WantsKey(key, shift) && form->DialogKey(key, shift)) {
+    Message.Result = 1;  // used by the form: no character follows
+    return;
+  }
+  Message.WParam = key;
+  DefaultHandler(Message);
+}
+
+void TWinControl::WMKeyUp(TMessage& Message) {
+  Word key = static_cast<Word>(Message.WParam);
+  TShiftState shift;
+  if (Message.LParam) shift = *reinterpret_cast<const TShiftState*>(Message.LParam);
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->FKeyPreview) {
+    form->KeyUp(key, shift);
+    if (key == 0) return;
+  }
+  KeyUp(key, shift);
+  if (key == 0) return;
+  Message.WParam = key;
+  DefaultHandler(Message);
+}
+
+void TWinControl::WMChar(TMessage& Message) {
+  char key = static_cast<char>(static_cast<unsigned char>(Message.WParam));
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->FKeyPreview) {
+    form->KeyPress(key);
+    if (key == 0) return;
+  }
+  KeyPress(key);
+  if (key == 0) return;
+  Message.WParam = static_cast<unsigned char>(key);
+  DefaultHandler(Message);
+}
+
+// --- parent, loading
+
+void TWinControl::SetParent(TWinControl* AParent) {
+  TControl::SetParent(AParent);
+  if (AParent && FTabOrder >= 0 && !ComponentState().Contains(csLoading))
+    UpdateTabOrder(FTabOrder);
+  if (AParent && AParent->FHandle) CreateHandle();
+}
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (FParent && FTabOrder >= 0) UpdateTabOrder(FTabOrder);
+  Realign();
+}
+
+void TWinControl::SetCtl3D(bool Value) {
+  bool changed = FCtl3D != Value;
+  TControl::SetCtl3D(Value);
+  if (!changed) return;
+  RecreateWnd();
+  for (TControl* c : FControls)
+    if (c->FParentCtl3D) {
+      c->SetCtl3D(Value);
+      c->FParentCtl3D = true;
+    }
+}
+
+void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
+void TWinControl::ParentFontChanged() { TControl::ParentFontChanged(); }
+
+// --- painting
+
+void TWinControl::PaintNonClient(TCanvas& Canvas) {
+  TRect r{0, 0, FWidth, FHeight};
+  uint32_t ex = FHandle ? FExStyle : CurrentExStyle();
+  uint32_t st = FHandle ? FStyle : CurrentStyle();
+  if (ex & WS_EX_CLIENTEDGE) DrawSunkenEdge(Canvas, r);
+  else if (st & WS_BORDER) DrawSingleBorder(Canvas, r);
+}
+
+void TWinControl::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
+
+void TCustomControl::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_PAINT && Message.WParam) {
+    TCanvas* saved = FCanvas;
+    FCanvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    try {
+      Paint(*FCanvas);
+    } catch (...) {
+      FCanvas = saved;
+      throw;
+    }
+    FCanvas = saved;
+    return;
+  }
+  TWinControl::Dispatch(Message);
+}
+
+void TGraphicControl::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_PAINT && Message.WParam) {
+    TCanvas* saved = FCanvas;
+    FCanvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    try {
+      Paint(*FCanvas);
+    } catch (...) {
+      FCanvas = saved;
+      throw;
+    }
+    FCanvas = saved;
+    return;
+  }
+  TControl::Dispatch(Message);
+}
+
+VRQ_PUBLISH(TWinControl) {}
+VRQ_PUBLISH(TCustomControl) {}
+VRQ_PUBLISH(TGraphicControl) {}

@@ -1,0 +1,169 @@
+// Rendered pixels: frames, highlight colours, the flat speed button, partial repaints, PNG.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/testing/FormTester.h"
+
+namespace {
+
+::testing::AssertionResult SameColor(TColor actual, TColor expected) {
+  if (ColorToRGB(actual) == ColorToRGB(expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::hex << "pixel 0x" << ColorToRGB(actual)
+                                       << " expected 0x" << ColorToRGB(expected);
+}
+
+TEST(Paint, EditHasASunkenBorderAroundItsBackground) {
+  TFormTester t;
+  auto* e = t.Create<TEdit>(20, 20, 100, 21);
+  e->SetColor(clYellow);
+  t.RenderAll();
+  int w = e->GetWidth(), h = e->GetHeight();
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 0, 0), clBtnShadow));          // outer ring, top-left
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 1, 1), cl3DDkShadow));         // inner ring, top-left
+  EXPECT_TRUE(SameColor(t.PixelOf(e, w - 1, h - 1), clBtnHighlight));  // outer, bottom-right
+  EXPECT_TRUE(SameColor(t.PixelOf(e, w - 2, h - 2), cl3DLight));    // inner, bottom-right
+  EXPECT_TRUE(SameColor(t.PixelOf(e, w / 2, h / 2), clYellow));     // the client area
+  EXPECT_TRUE(SameColor(t.PixelOf(e, -1, -1), clBtnFace));          // the form around it
+  // Without Ctl3D the frame is one line in the window-frame colour.
+  e->SetCtl3D(false);
+  t.Render();
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 0, 0), clWindowFrame));
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 1, 1), clYellow));
+}
+
+TEST(Paint, SelectedComboItemUsesTheHighlightColours) {
+  TFormTester t;
+  auto* c = t.Create<TComboBox>(20, 20, 120, 21);
+  c->SetStyle(csOwnerDrawFixed);
+  c->SetItemHeight(16);
+  c->GetItems()->Add("WWWW");
+  c->GetItems()->Add("MMMM");
+  c->SetItemIndex(1);
+  c->SetDroppedDown(true);
+  t.RenderAll();
+  TRect lr = c->ListRect();
+  TPoint o = c->FormClientOrigin();
+  TBitmap& b = t.Render();
+  auto countIn = [&](int item, TColor color) {
+    int n = 0;
+    for (int y = lr.Top + 1 + 16 * item; y < lr.Top + 17 + 16 * item; ++y)
+      for (int x = lr.Left + 1; x < lr.Right - 1; ++x)
+        if (ColorToRGB(b.GetPixel(o.X + x, o.Y + y)) == ColorToRGB(color)) ++n;
+    return n;
+  };
+  int area = 16 * (lr.Width() - 2);
+  // The selected item: highlight background with text in the highlight text colour (the
+  // pixels that are neither are the text's anti-aliased edges).
+  EXPECT_GT(countIn(1, clHighlight), area / 2);
+  EXPECT_LT(countIn(1, clHighlight), area - 20);
+  EXPECT_GT(countIn(1, clHighlightText), 0);
+  // The other item: window colours, no highlight.
+  EXPECT_EQ(countIn(0, clHighlight), 0);
+  EXPECT_LT(countIn(0, clWindow), area - 20);
+  EXPECT_GT(countIn(0, clWindowText), 0);
+}
+
+TEST(Paint, FlatSpeedButtonShowsItsFrameOnlyWhenHoveredOrPressed) {
+  TFormTester t;
+  auto* b = t.Create<TSpeedButton>(20, 20, 23, 22);
+  b->SetFlat(true);
+  t.RenderAll();
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 0, 0), clBtnFace));
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 22, 21), clBtnFace));
+  t.MouseEnter(b);
+  t.Render();
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 0, 0), clBtnHighlight));
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 22, 21), clBtnShadow));
+  t.MouseDown(b);
+  t.Render();
+  EXPECT_EQ(b->State(), bsDown);
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 0, 0), clBtnShadow));
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 22, 21), clBtnHighlight));
+  int clicks = 0;
+  b->SetOnClick([&](TObject*) { ++clicks; });
+  t.MouseUp(b);
+  EXPECT_EQ(clicks, 1);
+  t.MouseLeave();
+  t.Render();
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 0, 0), clBtnFace));
+  // A raised (not flat) button always has its frame.
+  b->SetFlat(false);
+  t.Render();
+  EXPECT_TRUE(SameColor(t.PixelOf(b, 22, 21), cl3DDkShadow));
+}
+
+TEST(Paint, OnlyTheInvalidatedAreaIsRepainted) {
+  TFormTester t;
+  auto* a = t.Create<TEdit>(10, 10, 100, 21);
+  auto* b = t.Create<TEdit>(10, 50, 100, 21);
+  TBitmap& buf = t.RenderAll();
+  EXPECT_EQ(t.Form()->PaintPending(), 0);
+  // Mark both edits' pixels; repainting one must leave the other's mark.
+  TPoint pa = a->FormClientOrigin(), pb = b->FormClientOrigin();
+  buf.SetPixel(pa.X + 50, pa.Y + 8, clRed);
+  buf.SetPixel(pb.X + 50, pb.Y + 8, clRed);
+  a->Invalidate();
+  EXPECT_EQ(t.Form()->PaintPending(), 1);
+  EXPECT_TRUE(SameColor(buf.GetPixel(pa.X + 50, pa.Y + 8), clWindow));
+  EXPECT_TRUE(SameColor(buf.GetPixel(pb.X + 50, pb.Y + 8), clRed));
+}
+
+// A control that paints three rings over its frame through the whole-window canvas, as the
+// suite's flat border does; the third lies in the client area, which its own paint covers.
+class TRingEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+  void Dispatch(TMessage& m) override {
+    TEdit::Dispatch(m);
+    if (m.Msg != WM_NCPAINT) return;
+    auto dc = GetWindowDC(this);
+    TRect r{0, 0, GetWidth(), GetHeight()};
+    TBrush outer(clRed), fill(clLime);
+    dc->FrameRect(r, outer);
+    r.Inflate(-1, -1);
+    dc->FrameRect(r, fill);
+    r.Inflate(-1, -1);
+    dc->FrameRect(r, fill);
+  }
+};
+
+TEST(Paint, GetWindowDCCoversTheWholeWindowFrameIncluded) {
+  TFormTester t;
+  auto* panel = t.Create<TPanel>(5, 5, 200, 100);
+  auto* e = new TRingEdit(t.Form());
+  e->SetParent(panel);
+  e->SetBounds(10, 10, 80, 21);
+  t.RenderAll();
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 0, 0), clRed));
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 79, 20), clRed));
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 1, 1), clLime));
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 1, 10), clLime));
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 2, 10), clWindow));
+  EXPECT_FALSE(SameColor(t.PixelOf(e, -1, 0), clRed));  // nothing outside the window
+}
+
+TEST(Paint, PngWrittenAndReadBack) {
+  TFormTester t;
+  t.Create<TEdit>(10, 10)->SetText("Hello");
+  auto* cb = t.Create<TCheckBox>(10, 40);
+  cb->SetCaption("Check");
+  cb->SetChecked(true);
+  t.Create<TPanel>(10, 70, 150, 40)->SetCaption("Panel");
+  std::string path = ::testing::TempDir() + "controls_form.png";
+  t.RenderAll();
+  t.SavePng(path);
+  TBitmap back;
+  back.LoadFromFile(path);
+  TBitmap& buf = t.Render();
+  ASSERT_EQ(back.GetWidth(), buf.GetWidth());
+  ASSERT_EQ(back.GetHeight(), buf.GetHeight());
+  int diff = 0;
+  for (int y = 0; y < buf.GetHeight(); ++y)
+    for (int x = 0; x < buf.GetWidth(); ++x)
+      if (ColorToRGB(back.GetPixel(x, y)) != ColorToRGB(buf.GetPixel(x, y))) ++diff;
+  EXPECT_EQ(diff, 0);
+  std::remove(path.c_str());
+}
+
+}  // namespace
