@@ -1,0 +1,412 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/controls/Application.h"
+#include "platform/controls/ControlTypes.h"
+#include "platform/controls/Form.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Win1252.h"
+
+namespace {
+
+TShiftState ShiftOf(uint16_t mod) {
+  TShiftState s;
+  if (mod & KMOD_SHIFT) s.Include(ssShift);
+  if (mod & KMOD_CTRL) s.Include(ssCtrl);
+  if (mod & KMOD_ALT) s.Include(ssAlt);
+  return s;
+}
+
+TShiftState MouseShift(uint32_t buttons) {
+  TShiftState s = ShiftOf(static_cast<uint16_t>(SDL_GetModState()));
+  if (buttons & SDL_BUTTON_LMASK) s.Include(ssLeft);
+  if (buttons & SDL_BUTTON_RMASK) s.Include(ssRight);
+  if (buttons & SDL_BUTTON_MMASK) s.Include(ssMiddle);
+  return s;
+}
+
+bool ButtonOf(uint8_t b, TMouseButton& out) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: out = mbLeft; return true;
+    case SDL_BUTTON_RIGHT: out = mbRight; return true;
+    case SDL_BUTTON_MIDDLE: out = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+// The control character a key gives in a standard edit (0: none).
+char ControlChar(SDL_Keycode key, uint16_t mod) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return '\r';
+    case SDLK_ESCAPE:
+      return '\x1b';
+    case SDLK_BACKSPACE:
+      return '\b';
+    case SDLK_TAB:
+      return '\t';
+    default:
+      break;
+  }
+  if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
+    return static_cast<char>(key - SDLK_a + 1);
+  return 0;
+}
+
+}  // namespace
+
+TSdlBackend::TSdlBackend() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return;
+  ready_ = true;
+  start_ = SDL_GetTicks64();
+  SDL_StartTextInput();
+}
+
+TSdlBackend::~TSdlBackend() {
+  for (auto& [form, w] : windows_) DestroyWindow(w);
+  windows_.clear();
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  if (ready_) SDL_Quit();
+}
+
+uint64_t TSdlBackend::NowMs() { return SDL_GetTicks64() - start_; }
+
+void TSdlBackend::WaitUntil(uint64_t untilMs) {
+  uint64_t now = NowMs();
+  if (untilMs <= now) return;
+  uint64_t wait = untilMs - now;
+  // Wakes early when input arrives (the event stays queued for PumpEvents).
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait > 1000 ? 1000 : wait));
+}
+
+int TSdlBackend::ScreenWidth() {
+  SDL_DisplayMode m;
+  return SDL_GetDesktopDisplayMode(0, &m) == 0 ? m.w : 1024;
+}
+
+int TSdlBackend::ScreenHeight() {
+  SDL_DisplayMode m;
+  return SDL_GetDesktopDisplayMode(0, &m) == 0 ? m.h : 768;
+}
+
+std::string TSdlBackend::ClipboardText() {
+  char* t = SDL_GetClipboardText();
+  std::string s = t ? Utf8ToWin1252(t) : std::string();
+  SDL_free(t);
+  return s;
+}
+
+void TSdlBackend::SetClipboardText(const std::string& text) {
+  SDL_SetClipboardText(Win1252ToUtf8(text).c_str());
+}
+
+bool TSdlBackend::ClipboardHasText() { return SDL_HasClipboardText() == SDL_TRUE; }
+
+void TSdlBackend::Beep(uint32_t) {
+  // A short tone; machines without sound stay silent.
+  if (!audioTried_) {
+    audioTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{}, have{};
+      want.freq = 22050;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    }
+  }
+  if (!audio_) return;
+  std::vector<int16_t> tone(22050 / 10);
+  for (size_t i = 0; i < tone.size(); ++i) {
+    double fade = 1.0 - static_cast<double>(i) / static_cast<double>(tone.size());
+    tone[i] = static_cast<int16_t>(6000 * fade * std::sin(2 * M_PI * 880.0 * static_cast<double>(i) / 22050.0));
+  }
+  SDL_ClearQueuedAudio(audio_);
+  SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+}
+
+int TSdlBackend::MessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
+  struct B {
+    int id;
+    const char* label;
+  };
+  std::vector<B> buttons;
+  switch (flags & 0x0F) {
+    case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
+    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}; break;
+    case MB_YESNOCANCEL: buttons = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}; break;
+    case MB_YESNO: buttons = {{IDYES, "Yes"}, {IDNO, "No"}}; break;
+    case MB_RETRYCANCEL: buttons = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}; break;
+    default: buttons = {{IDOK, "OK"}}; break;
+  }
+  std::vector<SDL_MessageBoxButtonData> data;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SDL_MessageBoxButtonData d{};
+    d.buttonid = buttons[i].id;
+    d.text = buttons[i].label;
+    if (i == 0) d.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (buttons[i].id == IDCANCEL || buttons.size() == 1) d.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    data.push_back(d);
+  }
+  uint32_t icon = flags & 0xF0;
+  SDL_MessageBoxData box{};
+  box.flags = icon == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR
+              : icon == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
+                                       : SDL_MESSAGEBOX_INFORMATION;
+  std::string t = Win1252ToUtf8(text), c = Win1252ToUtf8(caption);
+  box.title = c.c_str();
+  box.message = t.c_str();
+  box.numbuttons = static_cast<int>(data.size());
+  box.buttons = data.data();
+  // Parent: the active form's window, so the box stays on top of it.
+  if (TCustomForm* f = Application->ActiveForm()) {
+    auto it = windows_.find(f);
+    if (it != windows_.end()) box.window = it->second.window;
+  }
+  int chosen = 0;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) return buttons[0].id;
+  return chosen < 0 ? (buttons.size() == 1 ? IDOK : IDCANCEL) : chosen;
+}
+
+void TSdlBackend::FormShown(TObject* obj) {
+  auto* form = dynamic_cast<TCustomForm*>(obj);
+  if (!form || !ready_ || windows_.count(obj)) return;
+  Window w;
+  std::string title = Win1252ToUtf8(form->GetCaption());
+  int x = form->GetLeft(), y = form->GetTop();
+  w.window = SDL_CreateWindow(title.c_str(), x, y, form->GetWidth(), form->GetHeight(),
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (!w.window) return;
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  windows_[obj] = w;
+  SDL_RaiseWindow(w.window);
+  form->Invalidate();
+}
+
+void TSdlBackend::FormHidden(TObject* form) {
+  auto it = windows_.find(form);
+  if (it == windows_.end()) return;
+  DestroyWindow(it->second);
+  windows_.erase(it);
+}
+
+void TSdlBackend::DestroyWindow(Window& w) {
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  w = Window{};
+}
+
+void TSdlBackend::ShowBuffer(Window& w, const TBitmap& buffer) {
+  if (!w.renderer || buffer.Empty()) return;
+  int bw = buffer.GetWidth(), bh = buffer.GetHeight();
+  if (!w.texture || w.texW != bw || w.texH != bh) {
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bw, bh);
+    w.texW = bw;
+    w.texH = bh;
+  }
+  if (!w.texture) return;
+  SDL_UpdateTexture(w.texture, nullptr, buffer.ScanLine(0), bw * 4);
+  SDL_RenderClear(w.renderer);
+  SDL_Rect dst{0, 0, bw, bh};
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
+  SDL_RenderPresent(w.renderer);
+}
+
+void TSdlBackend::Present(TObject* form, const TBitmap& buffer) {
+  auto it = windows_.find(form);
+  if (it != windows_.end()) ShowBuffer(it->second, buffer);
+}
+
+void TSdlBackend::RunModal(TModalLoop& loop) {
+  while (!loop.Done()) {
+    if (quit_ || !PumpEvents()) {
+      loop.Cancel();
+      return;
+    }
+    loop.Idle();
+    if (loop.Done()) break;
+    WaitUntil(NowMs() + 20);
+  }
+}
+
+TCustomForm* TSdlBackend::FormOf(uint32_t windowId) {
+  SDL_Window* sw = SDL_GetWindowFromID(windowId);
+  for (auto& [form, w] : windows_)
+    if (w.window == sw) return static_cast<TCustomForm*>(form);
+  return nullptr;
+}
+
+bool TSdlBackend::PumpEvents() {
+  if (!ready_) return true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit_ = true;
+    else Dispatch(e);
+  }
+  return !quit_;
+}
+
+void TSdlBackend::Dispatch(const SDL_Event& e) {
+  // While a modal form runs, input to other windows is refused.
+  TCustomForm* modal = nullptr;
+  if (TCustomForm* active = Application->ActiveForm(); active && active->IsModal()) modal = active;
+  auto target = [&](uint32_t windowId) -> TCustomForm* {
+    TCustomForm* f = FormOf(windowId);
+    if (modal && f != modal) return nullptr;
+    return f;
+  };
+  switch (e.type) {
+    case SDL_WINDOWEVENT: {
+      TCustomForm* f = FormOf(e.window.windowID);
+      if (!f) return;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          if (!modal || f == modal) f->Close();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          f->SetBounds(f->GetLeft(), f->GetTop(), e.window.data1, e.window.data2);
+          f->Invalidate();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          f->SetBounds(e.window.data1, e.window.data2, f->GetWidth(), f->GetHeight());
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (f->Buffer()) Present(f, *f->Buffer());
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          f->MouseLeaveInput();
+          break;
+        default:
+          break;
+      }
+      return;
+    }
+    case SDL_KEYDOWN: {
+      TCustomForm* f = target(e.key.windowID);
+      if (!f) return;
+      Word vk = VirtualKey(e.key.keysym.sym);
+      if (!vk) return;
+      uint16_t mod = e.key.keysym.mod;
+      bool unused = f->KeyDownInput(vk, ShiftOf(mod));
+      if (char c = ControlChar(e.key.keysym.sym, mod); c && unused) f->KeyPressInput(c);
+      return;
+    }
+    case SDL_KEYUP: {
+      TCustomForm* f = target(e.key.windowID);
+      if (!f) return;
+      if (Word vk = VirtualKey(e.key.keysym.sym)) f->KeyUpInput(vk, ShiftOf(e.key.keysym.mod));
+      return;
+    }
+    case SDL_TEXTINPUT: {
+      TCustomForm* f = target(e.text.windowID);
+      if (!f) return;
+      std::string_view text = e.text.text;
+      for (size_t pos = 0; pos < text.size();) {
+        char32_t cp = DecodeUtf8(text, pos);
+        int ch = CodePointToWin1252(cp);
+        if (ch < 0) Beep(0);
+        else f->KeyPressInput(static_cast<char>(ch));
+      }
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      TCustomForm* f = target(e.motion.windowID);
+      if (f) f->MouseMoveInput(MouseShift(e.motion.state), e.motion.x, e.motion.y);
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      TCustomForm* f = target(e.button.windowID);
+      TMouseButton b;
+      if (!f || !ButtonOf(e.button.button, b)) return;
+      TShiftState s = MouseShift(SDL_GetMouseState(nullptr, nullptr));
+      if (e.type == SDL_MOUSEBUTTONUP) {
+        f->MouseUpInput(b, s, e.button.x, e.button.y);
+      } else if (e.button.clicks == 2) {
+        s.Include(ssDouble);
+        f->DblClickInput(b, s, e.button.x, e.button.y);
+      } else {
+        f->MouseDownInput(b, s, e.button.x, e.button.y);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+Word TSdlBackend::VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Word>('A' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Word>('0' + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Word>(VK_F1 + (k - SDLK_F1));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Word>(VK_NUMPAD0 + 1 + (k - SDLK_KP_1));
+  switch (k) {
+    case SDLK_KP_0: return VK_NUMPAD0;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_CAPSLOCK: return VK_CAPITAL;
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_PERIOD: return VK_DECIMAL;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    case SDLK_SEMICOLON: return VK_OEM_1;
+    case SDLK_EQUALS: return VK_OEM_PLUS;
+    case SDLK_COMMA: return VK_OEM_COMMA;
+    case SDLK_MINUS: return VK_OEM_MINUS;
+    case SDLK_PERIOD: return VK_OEM_PERIOD;
+    case SDLK_SLASH: return VK_OEM_2;
+    case SDLK_BACKQUOTE: return VK_OEM_3;
+    case SDLK_LEFTBRACKET: return VK_OEM_4;
+    case SDLK_BACKSLASH: return VK_OEM_5;
+    case SDLK_RIGHTBRACKET: return VK_OEM_6;
+    case SDLK_QUOTE: return VK_OEM_7;
+    default: return 0;
+  }
+}
+
+bool UseWindowBackendIfAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wl || !*wl)) return false;
+  static TSdlBackend* backend = nullptr;
+  if (!backend) {
+    backend = new TSdlBackend();
+    if (!backend->Ready()) {
+      delete backend;
+      backend = nullptr;
+      return false;
+    }
+  }
+  Application->SetBackend(backend);
+  return true;
+}

@@ -1,0 +1,74 @@
+// The window backend: one SDL2 window per shown form, showing the form's back buffer, with the
+// window system's keyboard, text input, mouse and clipboard fed back into the forms.
+//
+//   if (UseWindowBackendIfAvailable()) ...   // at start-up: SDL when a display is there,
+//                                            // else the application stays headless
+//
+// Keys arrive as key-down/key-up with the platform's virtual-key codes and shift state; text
+// input (UTF-8) arrives as key presses of Windows-1252 characters (a character the code page
+// does not have is refused with a beep). Enter, Esc, Backspace, Tab and Ctrl+letter produce the
+// control characters a standard edit expects, unless the form used the key (Tab moving the
+// focus). Timers run on real time; modal forms and message boxes run a nested loop.
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/rtl/Types.h"
+
+class TCustomForm;
+
+class TSdlBackend : public TBackend {
+ public:
+  TSdlBackend();
+  ~TSdlBackend() override;
+
+  // True when SDL could open the video subsystem (a display is there).
+  bool Ready() const { return ready_; }
+
+  uint64_t NowMs() override;
+  void WaitUntil(uint64_t untilMs) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+  bool ClipboardHasText() override;
+  void Beep(uint32_t type) override;
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  void FormShown(TObject* form) override;
+  void FormHidden(TObject* form) override;
+  void Present(TObject* form, const TBitmap& buffer) override;
+  void RunModal(TModalLoop& loop) override;
+  bool PumpEvents() override;
+
+  // Maps an SDL key to the platform's virtual-key code (0 for keys it does not know).
+  static Word VirtualKey(SDL_Keycode key);
+
+ private:
+  struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0;
+    int texH = 0;
+    uint32_t mouseButtons = 0;
+  };
+
+  TCustomForm* FormOf(uint32_t windowId);
+  void Dispatch(const SDL_Event& e);
+  void DestroyWindow(Window& w);
+  void ShowBuffer(Window& w, const TBitmap& buffer);
+
+  bool ready_ = false;
+  bool quit_ = false;
+  uint64_t start_ = 0;
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioTried_ = false;
+  std::map<TObject*, Window> windows_;
+};
+
+// Installs the SDL backend for the application when a display is available; false (and the
+// application stays headless) otherwise.
+bool UseWindowBackendIfAvailable();
