@@ -1,0 +1,18 @@
+// The sample database of the demo: a parts catalogue in SQLite, created with a few hundred rows
+// on first run.
+//
+//   DefaultDemoDatabasePath()   $XDG_DATA_HOME/vrqnkt-demo/parts.db (default ~/.local/share)
+//   EnsureDemoDatabase(path)    creates the folder, the file and the table with sample rows
+//                               when the file does not exist yet; true when it created it
+//
+// Table "Parts": PartNo TEXT, Description TEXT NOT NULL, Supplier TEXT, OnHand INTEGER
+// (never negative), Adjustment INTEGER (signed stock correction), UnitWeight REAL (kg),
+// Discount REAL (a fraction: 0.125 is 12.5 %), Tolerance REAL (metres, shown in scientific
+// notation).
+#pragma once
+#include <string>
+
+inline constexpr int kDemoRowCount = 300;
+
+std::string DefaultDemoDatabasePath();
+bool EnsureDemoDatabase(const std::string& path);
