@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <sqlite3.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,15 +54,8 @@ bool EnsureDemoDatabase(const std::string& path) {
   // leaves a half-filled database behind.
   std::string tmp = path + ".creating";
   std::remove(tmp.c_str());
-  {
-    // The dataset layer never creates files; the demo makes its empty database itself.
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(tmp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_close(raw);
-    if (rc != SQLITE_OK) throw EInOutError("Cannot create " + tmp);
-  }
   TSQLiteConnection db;
-  db.Open(tmp, false);
+  db.Open(tmp, false, /*create=*/true);
   db.Exec(
       "CREATE TABLE Parts ("
       " Id INTEGER PRIMARY KEY,"
