@@ -10,22 +10,28 @@
 
 class TVRQCalcEngine {
  public:
-  enum TOperator : char { opNone = 0, opAdd = '+', opSubtract = '-', opMultiply = '*', opDivide = '/' };
+  enum TOperator : char {
+    opNone = 0,
+    opAdd = '+',
+    opSubtract = '-',
+    opMultiply = '*',
+    opDivide = '/'
+  };
 
   // Starts at `value`, shown with `decimals` decimals, as the number to work on.
   void Start(Extended value, int decimals);
 
-  void Digit(int digit);      // 0..9; a new entry after an operator or a result
-  void DecimalPoint();        // once per entry
+  void Digit(int digit);        // 0..9; a new entry after an operator or a result
+  void DecimalPoint();          // once per entry
   void Operator(TOperator op);  // computes a pending operation first; a second one replaces it
-  void Equals();              // computes the pending operation
+  void Equals();                // computes the pending operation
   // Percent: with + or - pending, the entry becomes that percentage of the left operand; with
   // * or / pending, or none, the entry is divided by 100.
   void Percent();
   void ChangeSign();
-  void Clear();               // C: everything to 0
-  void ClearEntry();          // CE: the entry to 0, the pending operation stays
-  void Backspace();           // removes the last typed character of the entry
+  void Clear();       // C: everything to 0
+  void ClearEntry();  // CE: the entry to 0, the pending operation stays
+  void Backspace();   // removes the last typed character of the entry
 
   // A key of the calculator's keyboard: digits, the decimal separator ('.' and ',' as well),
   // + - * x / = % and Backspace (8); 'C' clears, 'E' clears the entry, '_' changes the sign.
@@ -45,10 +51,10 @@ class TVRQCalcEngine {
   bool Compute();
 
   std::string display_ = "0";
-  Extended value_ = 0;       // the number in the entry
-  Extended left_ = 0;        // the left operand of the pending operation
+  Extended value_ = 0;  // the number in the entry
+  Extended left_ = 0;   // the left operand of the pending operation
   TOperator pending_ = opNone;
-  bool typing_ = false;      // the entry is being typed (digits can be appended)
-  bool entered_ = false;     // an operand was entered since the last operator
+  bool typing_ = false;   // the entry is being typed (digits can be appended)
+  bool entered_ = false;  // an operand was entered since the last operator
   bool failed_ = false;
 };

@@ -149,7 +149,7 @@ static int64_t ParseAmount(std::string_view text, int scale, uint64_t limit) {
     if (N::IsDigit(c)) {
       add(unsigned(c - '0'));
       anyDigit = true;
-    } else if (c == thousand && anyDigit && thousand != decimal) {
+    } else if (N::IsThousand(c, thousand) && anyDigit && thousand != decimal) {
       continue;
     } else {
       break;

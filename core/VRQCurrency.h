@@ -35,11 +35,11 @@ std::string Currency2CEStr(Currency amount, int decimals);
 
 // Read an amount: blanks anywhere around the parts; the CurrencyString (any case) before or
 // after the number, or none; a sign before or after the number or the currency string, or
-// parentheses around the whole for a negative amount; digits with ThousandSeparator in the
-// integer part and one DecimalSeparator. Decimals beyond the type's (2 or 4) round half away
-// from zero. Partial texts read as typed so far: "", a lone sign or currency string, an opening
-// parenthesis not yet closed (negative), a trailing separator. Anything else, and amounts
-// outside the type's range, raise EConvertError.
+// parentheses around the whole for a negative amount; digits with ThousandSeparator (or a blank
+// for a no-break space) in the integer part and one DecimalSeparator. Decimals beyond the
+// type's (2 or 4) round half away from zero. Partial texts read as typed so far: "", a lone sign
+// or currency string, an opening parenthesis not yet closed (negative), a trailing separator.
+// Anything else, and amounts outside the type's range, raise EConvertError.
 TVRQCurrency Str2VRQCurrency(std::string_view text);
 Currency Str2Currency(std::string_view text);
 

@@ -138,7 +138,7 @@ enum TVRQDateTokKind : uint8_t {
   dtSec2,
   dtMs,
   dtMs3,
-  dtAmPm,      // text: "am"-style marker, text2: "pm"-style; both empty: TimeAMString/TimePMString
+  dtAmPm,  // text: "am"-style marker, text2: "pm"-style; both empty: TimeAMString/TimePMString
   dtDateSep,
   dtTimeSep,
   dtOptBegin,  // the part up to dtOptEnd is left out for midnight
@@ -161,8 +161,19 @@ struct TVRQDateFormat {
 
 static bool IsNumericTok(TVRQDateTokKind k) {
   switch (k) {
-    case dtDay: case dtDay2: case dtMonth: case dtMonth2: case dtYear2: case dtYear4:
-    case dtHour: case dtHour2: case dtMin: case dtMin2: case dtSec: case dtSec2: case dtMs:
+    case dtDay:
+    case dtDay2:
+    case dtMonth:
+    case dtMonth2:
+    case dtYear2:
+    case dtYear4:
+    case dtHour:
+    case dtHour2:
+    case dtMin:
+    case dtMin2:
+    case dtSec:
+    case dtSec2:
+    case dtMs:
     case dtMs3:
       return true;
     default:
@@ -361,9 +372,7 @@ static const TVRQDateFormat& CompiledFormat(std::string_view format) {
 
 // ---- formatting -------------------------------------------------------------------------------
 
-static void Append2(std::string& out, unsigned v) {
-  out.append(N::kDigitPairs + (v % 100) * 2, 2);
-}
+static void Append2(std::string& out, unsigned v) { out.append(N::kDigitPairs + (v % 100) * 2, 2); }
 
 static void AppendNum(std::string& out, unsigned v) {
   if (v < 10)
@@ -397,27 +406,61 @@ static std::string FormatValue(const TVRQDateFormat& f, double value, bool blank
   for (size_t i = 0; i < toks.size(); ++i) {
     const TVRQDateTok& t = toks[i];
     switch (t.kind) {
-      case dtLiteral: out += t.text; break;
-      case dtDay: AppendNum(out, c.d); break;
-      case dtDay2: Append2(out, c.d); break;
-      case dtDayShort: out += ShortDayNames[size_t(DowOfDay(dt.day) - 1)]; break;
-      case dtDayLong: out += LongDayNames[size_t(DowOfDay(dt.day) - 1)]; break;
-      case dtMonth: AppendNum(out, c.m); break;
-      case dtMonth2: Append2(out, c.m); break;
-      case dtMonthShort: out += ShortMonthNames[c.m - 1]; break;
-      case dtMonthLong: out += LongMonthNames[c.m - 1]; break;
-      case dtYear2: Append2(out, unsigned(c.y) % 100); break;
+      case dtLiteral:
+        out += t.text;
+        break;
+      case dtDay:
+        AppendNum(out, c.d);
+        break;
+      case dtDay2:
+        Append2(out, c.d);
+        break;
+      case dtDayShort:
+        out += ShortDayNames[size_t(DowOfDay(dt.day) - 1)];
+        break;
+      case dtDayLong:
+        out += LongDayNames[size_t(DowOfDay(dt.day) - 1)];
+        break;
+      case dtMonth:
+        AppendNum(out, c.m);
+        break;
+      case dtMonth2:
+        Append2(out, c.m);
+        break;
+      case dtMonthShort:
+        out += ShortMonthNames[c.m - 1];
+        break;
+      case dtMonthLong:
+        out += LongMonthNames[c.m - 1];
+        break;
+      case dtYear2:
+        Append2(out, unsigned(c.y) % 100);
+        break;
       case dtYear4:
         Append2(out, unsigned(c.y) / 100);
         Append2(out, unsigned(c.y) % 100);
         break;
-      case dtHour: AppendNum(out, shownHour); break;
-      case dtHour2: Append2(out, shownHour); break;
-      case dtMin: AppendNum(out, minute); break;
-      case dtMin2: Append2(out, minute); break;
-      case dtSec: AppendNum(out, second); break;
-      case dtSec2: Append2(out, second); break;
-      case dtMs: AppendNum(out, msec); break;
+      case dtHour:
+        AppendNum(out, shownHour);
+        break;
+      case dtHour2:
+        Append2(out, shownHour);
+        break;
+      case dtMin:
+        AppendNum(out, minute);
+        break;
+      case dtMin2:
+        Append2(out, minute);
+        break;
+      case dtSec:
+        AppendNum(out, second);
+        break;
+      case dtSec2:
+        Append2(out, second);
+        break;
+      case dtMs:
+        AppendNum(out, msec);
+        break;
       case dtMs3:
         out += char('0' + msec / 100);
         Append2(out, msec % 100);
@@ -428,13 +471,18 @@ static std::string FormatValue(const TVRQDateFormat& f, double value, bool blank
         else
           out += hour < 12 ? t.text : t.text2;
         break;
-      case dtDateSep: out += DateSeparator; break;
-      case dtTimeSep: out += TimeSeparator; break;
+      case dtDateSep:
+        out += DateSeparator;
+        break;
+      case dtTimeSep:
+        out += TimeSeparator;
+        break;
       case dtOptBegin:
         if (dt.ms == 0)
           while (i + 1 < toks.size() && toks[i + 1].kind != dtOptEnd) ++i;
         break;
-      case dtOptEnd: break;
+      case dtOptEnd:
+        break;
     }
   }
   return out;
@@ -564,17 +612,39 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
       if (tok.kind == dtMs || tok.kind == dtMs3) width = 3;
       size_t k = 0;
       unsigned v = 0;
-      while (k < width && i + k < s.size() && N::IsDigit(s[i + k])) v = v * 10 + unsigned(s[i + k++] - '0');
+      while (k < width && i + k < s.size() && N::IsDigit(s[i + k]))
+        v = v * 10 + unsigned(s[i + k++] - '0');
       if (k == 0) return DateFailure(text);
       i += k;
       switch (tok.kind) {
-        case dtDay: case dtDay2: day = v; break;
-        case dtMonth: case dtMonth2: month = v; break;
-        case dtYear2: case dtYear4: year = v; yearDigits = int(k); break;
-        case dtHour: case dtHour2: hour = v; break;
-        case dtMin: case dtMin2: minute = v; break;
-        case dtSec: case dtSec2: second = v; break;
-        default: msec = v; break;
+        case dtDay:
+        case dtDay2:
+          day = v;
+          break;
+        case dtMonth:
+        case dtMonth2:
+          month = v;
+          break;
+        case dtYear2:
+        case dtYear4:
+          year = v;
+          yearDigits = int(k);
+          break;
+        case dtHour:
+        case dtHour2:
+          hour = v;
+          break;
+        case dtMin:
+        case dtMin2:
+          minute = v;
+          break;
+        case dtSec:
+        case dtSec2:
+          second = v;
+          break;
+        default:
+          msec = v;
+          break;
       }
       continue;
     }
@@ -595,9 +665,10 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
         skipBlanks();
         const char sep = tok.kind == dtDateSep ? DateSeparator : TimeSeparator;
         if (N::IsBlank(sep)) break;
-        const bool ok = i < s.size() && (s[i] == sep || (tok.kind == dtDateSep
-                                                             ? (s[i] == '/' || s[i] == '-' || s[i] == '.')
-                                                             : (s[i] == ':' || s[i] == '.')));
+        const bool ok =
+            i < s.size() &&
+            (s[i] == sep || (tok.kind == dtDateSep ? (s[i] == '/' || s[i] == '-' || s[i] == '.')
+                                                   : (s[i] == ':' || s[i] == '.')));
         if (!ok) return DateFailure(text);
         ++i;
         break;
@@ -788,8 +859,9 @@ TDateTime Str2Time(std::string_view text) {
     }
     parts[count++] = v;
     skipBlanks();
-    if (i < s.size() && (s[i] == TimeSeparator || s[i] == ':' || s[i] == '.' ||
-                         s[i] == DecimalSeparator) && !N::IsBlank(s[i])) {
+    if (i < s.size() &&
+        (s[i] == TimeSeparator || s[i] == ':' || s[i] == '.' || s[i] == DecimalSeparator) &&
+        !N::IsBlank(s[i])) {
       ++i;
       continue;
     }

@@ -6,7 +6,7 @@
 // Format letters (any case) of the *FormatStr routines and StrFormat2Date:
 //   d dd         day, without / with leading zero      ddd dddd  short / long day name
 //   m mm         month (minutes right after an hour)   mmm mmmm  short / long month name
-//   yy yyyy      two-digit / four-digit year           ddddd dddddd  ShortDateFormat / LongDateFormat
+//   yy yyyy      two-digit / four-digit year           ddddd dddddd  short / long date format
 //   h hh         hour                                  n nn      minute
 //   s ss         second                                z zzz     millisecond (zzz: three digits)
 //   am/pm a/p    12-hour clock with that marker (case as written), ampm: TimeAMString/TimePMString

@@ -105,6 +105,12 @@ static std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+// The thousands separator of the locale; a plain blank also counts where the locale's is a
+// no-break space, since that is what a keyboard types.
+static bool IsThousand(char c, char thousand) {
+  return c == thousand || (thousand == '\xA0' && c == ' ');
+}
+
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 };

@@ -232,7 +232,7 @@ Int64 Str2Int64(std::string_view text) {
       if (v > (limit - d) / 10) BadInteger(text);
       v = v * 10 + d;
       anyDigit = true;
-    } else if (c == ThousandSeparator && anyDigit) {
+    } else if (N::IsThousand(c, ThousandSeparator) && anyDigit) {
       continue;
     } else {
       BadInteger(text);
@@ -285,7 +285,7 @@ Extended Str2Float(std::string_view text) {
         ++exp10;
         if (c != '0') sticky = true;
       }
-    } else if (c == thousand && anyDigit && thousand != decimal) {
+    } else if (N::IsThousand(c, thousand) && anyDigit && thousand != decimal) {
       continue;
     } else {
       break;
@@ -333,7 +333,7 @@ Extended Str2Float(std::string_view text) {
     const char c = s[j];
     if (N::IsDigit(c))
       clean += c;
-    else if (c == thousand)
+    else if (N::IsThousand(c, thousand))
       continue;
     else if (c == decimal)
       clean += '.';

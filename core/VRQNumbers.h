@@ -29,9 +29,9 @@ std::string Float2CEStr(Extended value, int decimals);
 std::string SciFloat2EStr(Extended value, int decimals);
 
 // Reads an integer: blanks around it, an optional sign, digits with ThousandSeparator between
-// them. The texts a user passes through while typing read as the number typed so far: "" and a
-// lone sign give 0, a trailing separator is ignored. Anything else, and values outside the
-// 64-bit range, raise EConvertError.
+// them (where that is a no-break space, a plain blank as well). The texts a user passes through
+// while typing read as the number typed so far: "" and a lone sign give 0, a trailing separator
+// is ignored. Anything else, and values outside the 64-bit range, raise EConvertError.
 Int64 Str2Int64(std::string_view text);
 // Reads a number: blanks around it, an optional sign, digits with ThousandSeparator in the
 // integer part, one DecimalSeparator, an exponent ('E' or 'e', optional sign, digits), and an

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VRQ2DigitYr = TVRQ2DigitYr((data[0] >> 3) % 3);
   const std::string all(reinterpret_cast<const char*>(data) + 1, size - 1);
   const size_t nl = all.find('\n');
-  const std::string format = nl == std::string::npos ? std::string("dd/mm/yyyy") : all.substr(0, nl);
+  const std::string format =
+      nl == std::string::npos ? std::string("dd/mm/yyyy") : all.substr(0, nl);
   const std::string text = nl == std::string::npos ? all : all.substr(nl + 1);
   try {
     const TDateTime d = Str2Date(text);

@@ -55,6 +55,9 @@ TEST_F(CurrencyTest, ParsingTextsAndErrors) {
   for (const char* bad : {"abc", "1.2.3", "(-1)", "-(1)", "1)", "--1", "$$1", "1$2", "21474836.48",
                           "-21474836.49", "1e3", ",5", "1-2", "USD"})
     EXPECT_THROW(Str2VRQCurrency(bad), EConvertError) << bad;
+  SetLocaleSettings("fr_FR");
+  EXPECT_EQ(Str2VRQCurrency("-1 234,50 \x80"), TVRQCurrency{-123450});
+  SetUSLocale();
   CurrencyString = "USD";
   EXPECT_EQ(Str2VRQCurrency("usd 5"), TVRQCurrency{500});
   EXPECT_EQ(Str2VRQCurrency("(5 USD"), TVRQCurrency{-500});

@@ -167,8 +167,13 @@ TEST_F(NumbersTest, Str2FloatTexts) {
   for (const char* bad : {"abc", "1.2.3", "1e5e5", "--1", "1-", ",5", "E5", "1 2", "1%%", "0x10",
                           "1.5,3", "%1"})
     EXPECT_THROW(Str2Float(bad), EConvertError) << bad;
+  SetLocaleSettings("fr_FR");  // the separator is a no-break space; a typed blank counts too
+  EXPECT_EQ(Str2Float("1\xA0" "234,5"), 1234.5L);
+  EXPECT_EQ(Str2Float("-1 234 567,25 %"), -1234567.25L);
+  EXPECT_EQ(Str2Int64("1 234"), 1234);
   SetLocaleSettings("de_DE");
   EXPECT_EQ(Str2Float("1.234,5"), 1234.5L);
+  EXPECT_THROW(Str2Float("1 234,5"), EConvertError);
   EXPECT_THROW(Str2Float("1,2,3"), EConvertError);
 }
 
