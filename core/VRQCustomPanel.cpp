@@ -1,0 +1,3 @@
+#include "core/VRQCustomPanel.h"
+
+VRQ_PUBLISH(TVRQCustomPanel) {}
