@@ -9,6 +9,7 @@
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   FVisible = false;
   FColor = clBtnFace;
+  FParentFont = false;
   FFocusWindow = nullptr;
   FFocusedControl = this;
   FControlStyle = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,

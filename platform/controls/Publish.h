@@ -60,6 +60,8 @@ void PublishStd(P& p, std::initializer_list<const char*> names, TStdDefaults d =
     VRQ_STD("DragMode", p.Prop("DragMode", &C::GetDragMode, &C::SetDragMode).Default(dmManual))
     VRQ_STD("Enabled", p.Prop("Enabled", &C::GetEnabled, &C::SetEnabled).Default(true))
     VRQ_STD("Font", p.Prop("Font", &C::GetFont, &C::SetFont).Stored(&C::IsFontStored))
+    VRQ_STD("FullRepaint",
+            p.Prop("FullRepaint", &C::GetFullRepaint, &C::SetFullRepaint).Default(true))
     VRQ_STD("HideSelection",
             p.Prop("HideSelection", &C::GetHideSelection, &C::SetHideSelection).Default(true))
     VRQ_STD("Hint", p.Prop("Hint", &C::GetHint, &C::SetHint))

@@ -13,6 +13,8 @@ uintptr_t gNextHandle = 1;
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+  // The form forgets this control and everything inside it while the tree is still whole.
+  if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(this);
   // Children still parented here go with their parent.
   while (!FControls.empty()) {
     TControl* c = FControls.back();
@@ -359,7 +361,25 @@ void TWinControl::AlignControls(TControl*, TRect& Rect) {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  int oldW = GetClientWidth(), oldH = GetClientHeight();
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  int dw = GetClientWidth() - oldW, dh = GetClientHeight() - oldH;
+  if ((dw == 0 && dh == 0) || ComponentState().Contains(csLoading)) return;
+  // Children anchored to the right or bottom edge keep their distance to it.
+  for (TControl* c : std::vector<TControl*>(FControls)) {
+    if (c->FAlign != alNone) continue;
+    TAnchors a = c->FAnchors;
+    int l = c->FLeft, t = c->FTop, w = c->FWidth, h = c->FHeight;
+    if (a.Contains(akRight)) {
+      if (a.Contains(akLeft)) w += dw;
+      else l += dw;
+    }
+    if (a.Contains(akBottom)) {
+      if (a.Contains(akTop)) h += dh;
+      else t += dh;
+    }
+    if (l != c->FLeft || t != c->FTop || w != c->FWidth || h != c->FHeight) c->SetBounds(l, t, w, h);
+  }
 }
 
 void TWinControl::BoundsChanged() { Realign(); }

@@ -1,0 +1,261 @@
+// Behaviour of the other controls and of the control tree: composites' focus hand-over, freeing
+// the focused control, check boxes, page controls, alignment and anchors, the parent-font rule,
+// labels, grouped speed buttons, pointer enter and leave.
+#include <gtest/gtest.h>
+
+#include "platform/testing/FormTester.h"
+
+namespace {
+
+// A panel that gives the focus to its inner edit when it is entered, as the suite's composites
+// (spin and calculator edits) do.
+class TComposite : public TPanel {
+ public:
+  TComposite(TComponent* Owner, std::vector<std::string>* Log) : TPanel(Owner), log_(Log) {
+    Inner = new TEdit(this);
+    Inner->SetName("Inner");
+    Inner->SetParent(this);
+    Inner->SetOnEnter([this](TObject*) { log_->push_back("inner enter"); });
+    Inner->SetOnExit([this](TObject*) { log_->push_back("inner exit"); });
+    SetTabStop(false);
+  }
+  void DoEnter() override {
+    log_->push_back("composite enter");
+    Inner->SetFocus();
+    TPanel::DoEnter();
+  }
+  TEdit* Inner;
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST(Composite, TabbingInEntersPanelAndInnerEditOnceEach) {
+  TFormTester t;
+  std::vector<std::string> log;
+  auto* before = t.Create<TEdit>(10, 10);
+  auto* comp = new TComposite(t.Form(), &log);
+  comp->SetParent(t.Form());
+  comp->SetBounds(10, 40, 120, 30);
+  t.Focus(before);
+  t.Tab();
+  EXPECT_EQ(t.Focused(), comp->Inner);
+  EXPECT_EQ(log, (std::vector<std::string>{"composite enter", "inner enter"}));
+  // A button of the composite takes the focus to the panel and back to the edit: the edit
+  // leaves and enters again (its typed text is written on the way), the panel stays entered.
+  log.clear();
+  comp->SetFocus();
+  comp->Inner->SetFocus();
+  EXPECT_EQ(log, (std::vector<std::string>{"inner exit", "inner enter"}));
+  EXPECT_EQ(t.Focused(), comp->Inner);
+  // Focusing the panel from outside hands the focus on.
+  t.Focus(before);
+  log.clear();
+  t.Focus(comp);
+  EXPECT_EQ(t.Focused(), comp->Inner);
+  EXPECT_EQ(log, (std::vector<std::string>{"composite enter", "inner enter"}));
+}
+
+TEST(ControlTree, FreeingTheFocusedControlLeavesTheFormUsable) {
+  TFormTester t;
+  auto* a = t.Create<TEdit>(10, 10);
+  auto* b = t.Create<TEdit>(10, 40);
+  auto* panel = t.Create<TPanel>(10, 80, 100, 40);
+  auto* inner = t.Create<TEdit>(5, 5, 50, 21, panel);
+  t.Focus(b);
+  delete b;
+  EXPECT_EQ(t.Focused(), nullptr);
+  t.Tab();
+  EXPECT_EQ(t.Focused(), a);
+  t.Focus(inner);
+  delete panel;  // its children go with it
+  EXPECT_EQ(t.Focused(), nullptr);
+  EXPECT_EQ(t.Form()->ControlCount(), 1);
+  t.Type("x");  // keys go to the form, harmlessly
+  t.Tab();
+  EXPECT_EQ(t.Focused(), a);
+}
+
+TEST(CheckBox, ClickAndSpaceToggleAndRaiseOnClickOnce) {
+  TFormTester t;
+  auto* cb = t.Create<TCheckBox>(10, 10, 120, 17);
+  int clicks = 0;
+  cb->SetOnClick([&](TObject*) { ++clicks; });
+  t.Click(cb);
+  EXPECT_TRUE(cb->GetChecked());
+  EXPECT_EQ(t.Focused(), cb);
+  t.Press(VK_SPACE);
+  EXPECT_FALSE(cb->GetChecked());
+  cb->SetChecked(true);
+  cb->SetChecked(true);  // unchanged: no click
+  EXPECT_EQ(clicks, 3);
+  cb->SetAllowGrayed(true);
+  cb->SetChecked(false);
+  t.Click(cb);
+  EXPECT_EQ(cb->GetState(), cbGrayed);
+}
+
+TEST(PageControl, ClickingATabShowsItsPage) {
+  TFormTester t;
+  auto* pc = t.Create<TPageControl>(10, 10, 300, 200);
+  auto* a = new TTabSheet(t.Form());
+  a->SetPageControl(pc);
+  a->SetCaption("About");
+  auto* b = new TTabSheet(t.Form());
+  b->SetPageControl(pc);
+  b->SetCaption("Properties");
+  auto* onB = t.Create<TEdit>(5, 5, 80, 21, b);
+  EXPECT_EQ(pc->GetActivePage(), a);  // the first page added shows
+  EXPECT_TRUE(a->GetVisible());
+  EXPECT_FALSE(b->GetVisible());
+  EXPECT_FALSE(onB->CanFocus());
+  int changes = 0;
+  bool allow = true;
+  pc->SetOnChange([&](TObject*) { ++changes; });
+  pc->SetOnChanging([&](TObject*, bool& ok) { ok = allow; });
+  TRect tab = pc->TabRect(1);
+  allow = false;
+  t.Click(pc, tab.Left + 3, tab.Top + 3);
+  EXPECT_EQ(pc->GetActivePage(), a);
+  allow = true;
+  t.Click(pc, tab.Left + 3, tab.Top + 3);
+  EXPECT_EQ(pc->GetActivePage(), b);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(onB->CanFocus());
+  EXPECT_EQ(b->BoundsRect(), pc->PageRect());
+  pc->SetActivePage(a);  // programmatic: no OnChange
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(b->GetPageIndex(), 1);
+  b->SetPageIndex(0);
+  EXPECT_EQ(pc->Pages(0), b);
+}
+
+TEST(Layout, AlignedAndAnchoredChildrenFollowTheirParent) {
+  TFormTester t(400, 300);
+  auto* top = t.Create<TPanel>(0, 0, 10, 40);
+  top->SetAlign(alTop);
+  auto* bottom = t.Create<TPanel>(0, 0, 10, 30);
+  bottom->SetAlign(alBottom);
+  auto* client = t.Create<TPanel>(0, 0, 10, 10);
+  client->SetAlign(alClient);
+  auto* corner = t.Create<TEdit>(300, 250, 80, 21);
+  corner->SetAnchors(TAnchors{akRight, akBottom});
+  EXPECT_EQ(top->BoundsRect(), (TRect{0, 0, 400, 40}));
+  EXPECT_EQ(bottom->BoundsRect(), (TRect{0, 270, 400, 300}));
+  EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 400, 270}));
+  t.Form()->SetClientWidth(500);
+  t.Form()->SetClientHeight(350);
+  EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 500, 320}));
+  EXPECT_EQ(corner->GetLeft(), 400);
+  EXPECT_EQ(corner->GetTop(), 300);
+  // A bevelled panel lays its aligned children inside the bevels.
+  auto* inner = t.Create<TPanel>(0, 0, 10, 10, client);
+  inner->SetAlign(alClient);
+  client->SetBevelInner(bvLowered);
+  client->SetBorderWidth(2);
+  EXPECT_EQ(inner->BoundsRect(), (TRect{4, 4, 496, 276}));
+}
+
+TEST(Fonts, ChildrenFollowTheParentFontUntilTheyHaveTheirOwn) {
+  TFormTester t;
+  auto* panel = t.Create<TPanel>(0, 0, 200, 100);
+  auto* e = t.Create<TEdit>(5, 5, 80, 21, panel);
+  panel->GetFont()->SetName("Arial");
+  panel->GetFont()->SetStyle(TFontStyles{fsBold});
+  EXPECT_EQ(e->GetFont()->GetName(), "Arial");
+  EXPECT_TRUE(e->GetParentFont());
+  e->GetFont()->SetHeight(-16);
+  EXPECT_FALSE(e->GetParentFont());
+  panel->GetFont()->SetName("Courier New");
+  EXPECT_EQ(e->GetFont()->GetName(), "Arial");
+  e->SetParentFont(true);
+  EXPECT_EQ(e->GetFont()->GetName(), "Courier New");
+  EXPECT_EQ(e->GetFont()->GetHeight(), panel->GetFont()->GetHeight());
+  // Colours follow the same rule through ParentColor.
+  auto* l = t.Create<TLabel>(5, 40, 50, 13, panel);
+  panel->SetColor(clYellow);
+  EXPECT_EQ(l->GetColor(), clYellow);
+  l->SetColor(clRed);
+  EXPECT_FALSE(l->GetParentColor());
+}
+
+TEST(Label, AutoSizeFollowsTheCaption) {
+  TFormTester t;
+  auto* l = t.Create<TLabel>(10, 10);
+  l->SetCaption("Short");
+  int w = l->GetWidth();
+  l->SetCaption("A much longer caption");
+  EXPECT_GT(l->GetWidth(), w);
+  EXPECT_EQ(l->ShownText(), "A much longer caption");
+  l->SetCaption("&Name && Co");
+  EXPECT_EQ(l->ShownText(), "Name & Co");
+  l->SetAutoSize(false);
+  l->SetWidth(20);
+  l->SetCaption("Another long caption");
+  EXPECT_EQ(l->GetWidth(), 20);
+}
+
+TEST(SpeedButton, GroupedButtonsLatchExclusively) {
+  TFormTester t;
+  auto* a = t.Create<TSpeedButton>(10, 10);
+  auto* b = t.Create<TSpeedButton>(40, 10);
+  a->SetGroupIndex(1);
+  b->SetGroupIndex(1);
+  t.Click(a);
+  EXPECT_TRUE(a->GetDown());
+  t.Click(b);
+  EXPECT_TRUE(b->GetDown());
+  EXPECT_FALSE(a->GetDown());
+  t.Click(b);  // the last one down stays down without AllowAllUp
+  EXPECT_TRUE(b->GetDown());
+  // A press released outside the button is no click.
+  int clicks = 0;
+  auto* c = t.Create<TSpeedButton>(100, 10);
+  c->SetOnClick([&](TObject*) { ++clicks; });
+  t.MouseDown(c);
+  EXPECT_TRUE(c->IsPressed());
+  t.MouseMove(c, 50, 50);
+  EXPECT_EQ(c->State(), bsUp);
+  t.MouseUp(c, 50, 50);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(c->IsPressed());
+}
+
+// Logs pointer enter and leave.
+class TPointerEdit : public TEdit {
+ public:
+  TPointerEdit(TComponent* o, std::string* log) : TEdit(o), log_(log) {}
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == CM_MOUSEENTER) *log_ += GetName() + "+";
+    if (m.Msg == CM_MOUSELEAVE) *log_ += GetName() + "-";
+    TEdit::Dispatch(m);
+  }
+
+ private:
+  std::string* log_;
+};
+
+TEST(Pointer, EnterAndLeaveFollowThePointer) {
+  TFormTester t;
+  std::string log;
+  auto make = [&](const char* name, int top) {
+    auto* e = new TPointerEdit(t.Form(), &log);
+    e->SetName(name);
+    e->SetParent(t.Form());
+    e->SetBounds(10, top, 80, 21);
+    return e;
+  };
+  auto* a = make("A", 10);
+  auto* b = make("B", 40);
+  t.MouseEnter(a);
+  t.MouseMove(a, 5, 5);  // moving inside: nothing new
+  t.MouseEnter(b);
+  t.MouseLeave();
+  EXPECT_EQ(log, "A+A-B+B-");
+  EXPECT_FALSE(b->MouseInControl());
+  b->SetEnabled(false);  // a disabled control still sees the pointer
+  t.MouseEnter(b);
+  EXPECT_TRUE(b->MouseInControl());
+}
+
+}  // namespace
