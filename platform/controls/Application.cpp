@@ -48,8 +48,10 @@ void TApplication::HandleException(TObject* Sender) {
 }
 
 void TApplication::ShowException(const Exception& E) {
+  // A message that ends in a letter, digit or the like gets its full stop; one that ends in
+  // punctuation below '.' ('!', ')') or in '.' itself is shown as it is.
   std::string msg = E.Message();
-  if (!msg.empty() && msg.back() != '.') msg += '.';
+  if (!msg.empty() && static_cast<unsigned char>(msg.back()) > '.') msg += '.';
   MessageBox(msg, FTitle, MB_OK | MB_ICONSTOP);
 }
 

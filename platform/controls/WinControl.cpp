@@ -15,6 +15,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl() {
   // The form forgets this control and everything inside it while the tree is still whole.
   if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(this);
+  if (FParent) FParent->RemoveControl(this);
   // Children still parented here go with their parent.
   while (!FControls.empty()) {
     TControl* c = FControls.back();
@@ -79,10 +80,10 @@ void TWinControl::RemoveControl(TControl* AControl) {
   auto it = std::find(FControls.begin(), FControls.end(), AControl);
   if (it == FControls.end()) return;
   FControls.erase(it);
-  if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
-    auto t = std::find(FTabList.begin(), FTabList.end(), w);
-    if (t != FTabList.end()) FTabList.erase(t);
-  }
+  // By address: a control being destroyed no longer has its dynamic type.
+  auto t = std::find_if(FTabList.begin(), FTabList.end(),
+                        [&](TWinControl* w) { return static_cast<TControl*>(w) == AControl; });
+  if (t != FTabList.end()) FTabList.erase(t);
   AControl->FParent = nullptr;
   if (AControl->FAlign != alNone && !ComponentState().Contains(csDestroying)) Realign();
 }
