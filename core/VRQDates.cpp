@@ -343,6 +343,8 @@ struct TVRQFormatCacheEntry {
 };
 
 static const TVRQDateFormat& CompiledFormat(std::string_view format) {
+  // An empty format is "c", as for FormatDateTime: the text must be something that reads back.
+  if (format.empty()) format = "c";
   thread_local TVRQFormatCacheEntry cache[4];
   thread_local unsigned clock = 0;
   ++clock;

@@ -13,6 +13,7 @@
 //   t tt         ShortTimeFormat / LongTimeFormat      c         short date, long time unless 0
 //   /            DateSeparator                         :         TimeSeparator
 //   "x" 'x'      literal text                          others    themselves
+// An empty format is "c".
 #pragma once
 #include <string>
 #include <string_view>

@@ -114,6 +114,7 @@ TEST_F(DatesTest, FormatsReadBack) {
                 {"\"Day\" d 'of' mmmm yyyy", false},
                 {"yyyy/m/d h:n:s.z am/pm", true},
                 {"c", false},
+                {"", false},
                 {"ddddd t", false}};
   for (const char* locale : {"en_US", "de_DE", "fr_CA", "nl_NL", "da_DK"}) {
     SetLocaleSettings(locale);
