@@ -14,7 +14,8 @@ TApplication* Application = &gApplication;
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() {
-  // Forms still registered belong to their owners; only forget them.
+  // The forms the application owns go while it is whole (they unregister themselves).
+  DestroyComponents();
   FVisible.clear();
   FModalStack.clear();
   FTimers.clear();
@@ -121,18 +122,16 @@ void TApplication::FormShown(TCustomForm* Form) {
   auto it = std::find(FVisible.begin(), FVisible.end(), Form);
   if (it != FVisible.end()) FVisible.erase(it);
   FVisible.push_back(Form);
-  if (!FMainForm && !Form->IsModal()) FMainForm = Form;
   UpdateActive();
 }
 
 void TApplication::FormHidden(TCustomForm* Form) {
   if (FActive == Form) {
     FActive = nullptr;
-    if (!Form->ComponentState().Contains(csDestroying)) Form->Deactivated();
+    Form->Deactivated();
   }
   auto it = std::find(FVisible.begin(), FVisible.end(), Form);
   if (it != FVisible.end()) FVisible.erase(it);
-  if (FMainForm == Form && Form->ComponentState().Contains(csDestroying)) FMainForm = nullptr;
   UpdateActive();
 }
 

@@ -52,10 +52,19 @@ class TApplication : public TComponent {
   void Run();
   void Terminate() { FTerminated = true; }
   bool Terminated() const { return FTerminated; }
+  // Lets Run be used again after Terminate (test harnesses run many applications in one).
+  void ClearTerminated() { FTerminated = false; }
 
   const std::string& GetTitle() const { return FTitle; }
   void SetTitle(const std::string& Value) { FTitle = Value; }
   TCustomForm* GetMainForm() const { return FMainForm; }
+  // A form owned by the application; the first one created becomes the main form.
+  template <class T>
+  T* CreateForm() {
+    T* f = new T(this);
+    if (!FMainForm) FMainForm = f;
+    return f;
+  }
   void SetMainForm(TCustomForm* Value) { FMainForm = Value; }
 
   // --- forms (used by TCustomForm)

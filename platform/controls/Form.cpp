@@ -4,6 +4,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/PageControl.h"
 #include "platform/controls/Screen.h"
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -18,6 +19,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+  FFreeing = true;
   if (FCreated) {
     try {
       FOnDestroy(this);
@@ -25,8 +27,11 @@ TCustomForm::~TCustomForm() {
       Application->HandleException(this);
     }
   }
-  if (FModal) Application->PopModal(this);
-  if (Application) Application->FormHidden(this);
+  if (Application) {
+    if (FModal) Application->PopModal(this);
+    Application->FormHidden(this);
+    if (Application->GetMainForm() == this) Application->SetMainForm(nullptr);
+  }
   // Owned controls go while the form is whole, so that they can drop its references to them.
   DestroyComponents();
   FFocusWindow = nullptr;
@@ -164,13 +169,16 @@ TModalResult TCustomForm::ShowModal() {
 }
 
 void TCustomForm::Activated() {
+  if (FFreeing) return;
   if (!FActiveControl || !FActiveControl->CanFocus())
     FActiveControl = FindNextControl(nullptr, true, true, false);
   if (FActiveControl) SetFocusedControl(FActiveControl);
   FOnActivate(this);
 }
 
-void TCustomForm::Deactivated() { FOnDeactivate(this); }
+void TCustomForm::Deactivated() {
+  if (!FFreeing) FOnDeactivate(this);
+}
 
 // --- focus
 
@@ -254,8 +262,17 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
 }
 
 bool TCustomForm::DialogKey(Word Key, TShiftState Shift) {
+  if (Key == VK_TAB && Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt)) {
+    // Ctrl+Tab turns the pages of the page control the focus is in.
+    for (TControl* c = FocusedWindow(); c; c = c->GetParent())
+      if (auto* pc = dynamic_cast<TPageControl*>(c)) {
+        pc->SelectNextPage(!Shift.Contains(ssShift));
+        return true;
+      }
+    return false;
+  }
   if (Key == VK_TAB) {
-    if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return false;
+    if (Shift.Contains(ssAlt)) return false;
     TWinControl* cur = FocusedWindow() ? FocusedWindow() : FActiveControl;
     SelectNext(cur, !Shift.Contains(ssShift), true);
     return true;

@@ -171,6 +171,7 @@ class TCustomForm : public TWinControl {
   bool FOldCreateOrder = false;
   int FTextHeight = 13;
   bool FCreated = false;
+  bool FFreeing = false;  // in the destructor: no more events
 
   std::unique_ptr<TBitmap> FBuffer;
   std::vector<TRect> FInvalid;

@@ -6,6 +6,7 @@ void ResetRecords() {
   HeadlessBackend()->Reset();
   Application->ClearHandledExceptions();
   Application->SetOnException(TExceptionEvent());
+  Application->ClearTerminated();
 }
 }  // namespace
 

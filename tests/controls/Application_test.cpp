@@ -186,3 +186,25 @@ TEST(ScreenSize, DefaultsAndCanBeSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainForm, RunShowsItAndClosingItEndsTheRun) {
+  TFormTester t;
+  auto* main = Application->CreateForm<TForm>();
+  EXPECT_EQ(Application->GetMainForm(), main);
+  auto* timer = new TTimer(main);
+  timer->SetInterval(500);
+  int ticks = 0;
+  timer->SetOnTimer([&](TObject*) {
+    if (++ticks == 3) main->Close();
+  });
+  Application->Run();  // headless: only timers can happen, on the virtual clock
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(main->GetVisible());
+  EXPECT_TRUE(Application->Terminated());
+  delete main;
+  EXPECT_EQ(Application->GetMainForm(), nullptr);
+}
+
+}  // namespace
