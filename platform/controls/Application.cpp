@@ -113,9 +113,14 @@ void TApplication::UpdateActive() {
   if (now == FActive) return;
   TCustomForm* before = FActive;
   FActive = now;
-  if (before && std::find(FVisible.begin(), FVisible.end(), before) != FVisible.end())
-    before->Deactivated();
-  if (now) now->Activated();
+  try {
+    if (before && std::find(FVisible.begin(), FVisible.end(), before) != FVisible.end())
+      before->Deactivated();
+    // Activation focuses the form's active control; its enter handling may raise.
+    if (now) now->Activated();
+  } catch (...) {
+    HandleException(now ? now : before);
+  }
 }
 
 void TApplication::FormShown(TCustomForm* Form) {

@@ -187,7 +187,18 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  FConstraints->Apply(AWidth, AHeight);
+  if (FOnConstrainedResize.Assigned()) {
+    // The handler may narrow the limits for this one change.
+    int minW = FConstraints->GetMinWidth(), minH = FConstraints->GetMinHeight();
+    int maxW = FConstraints->GetMaxWidth(), maxH = FConstraints->GetMaxHeight();
+    FOnConstrainedResize(this, minW, minH, maxW, maxH);
+    if (minW > 0 && AWidth < minW) AWidth = minW;
+    if (maxW > 0 && AWidth > maxW) AWidth = maxW;
+    if (minH > 0 && AHeight < minH) AHeight = minH;
+    if (maxH > 0 && AHeight > maxH) AHeight = maxH;
+  } else {
+    FConstraints->Apply(AWidth, AHeight);
+  }
   if (AWidth < 0) AWidth = 0;
   if (AHeight < 0) AHeight = 0;
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;

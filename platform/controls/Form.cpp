@@ -59,6 +59,16 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case CM_ENTER:
     case CM_EXIT:
       return;  // a form is not entered or left like its controls
+    case CM_VISIBLECHANGED:
+      // Visible set directly: show or hide as Show and Hide do.
+      if (FVisible) {
+        FVisible = false;
+        Show();
+      } else {
+        FVisible = true;
+        Hide();
+      }
+      return;
     default:
       TWinControl::Dispatch(Message);
   }

@@ -259,3 +259,38 @@ TEST(Pointer, EnterAndLeaveFollowThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Layout, ConstraintsLimitTheSize) {
+  TFormTester t;
+  auto* p = t.Create<TPanel>(0, 0, 100, 50);
+  p->GetConstraints()->SetMinWidth(60);
+  p->GetConstraints()->SetMaxHeight(40);
+  EXPECT_EQ(p->GetHeight(), 40);  // applied at once
+  p->SetWidth(10);
+  EXPECT_EQ(p->GetWidth(), 60);
+  p->SetOnConstrainedResize([](TObject*, int& minW, int&, int&, int&) { minW = 80; });
+  p->SetWidth(70);
+  EXPECT_EQ(p->GetWidth(), 80);
+  bool allow = false;
+  p->SetOnCanResize([&](TObject*, int&, int&, bool& ok) { ok = allow; });
+  p->SetWidth(200);
+  EXPECT_EQ(p->GetWidth(), 80);
+}
+
+TEST(FormVisibility, VisibleShowsAndHidesLikeShowAndHide) {
+  TFormTester t;
+  auto* e = t.Create<TEdit>(10, 10);
+  t.Focus(e);
+  auto* other = new TForm(nullptr);
+  std::unique_ptr<TForm> own(other);
+  other->SetVisible(true);
+  EXPECT_TRUE(other->Active());
+  EXPECT_FALSE(e->Focused());
+  other->SetVisible(false);
+  EXPECT_TRUE(t.Form()->Active());
+  EXPECT_TRUE(e->Focused());
+}
+
+}  // namespace
