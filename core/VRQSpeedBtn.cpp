@@ -22,13 +22,25 @@ void TVRQSpeedBtn::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     FTimer->SetOnTimer(TNotifyEvent(this, &TVRQSpeedBtn::RepeatTimer));
   }
   FRepeating = true;
+  FClickedOnPress = true;
   FTimer->SetInterval(FirstRepeatDelay);
   FTimer->SetEnabled(true);
-  Click();
+  RepeatClick();
+}
+
+// A click that raises ends the repetition: the error is reported once, not every interval.
+void TVRQSpeedBtn::RepeatClick() {
+  try {
+    Click();
+  } catch (...) {
+    StopRepeat();
+    throw;
+  }
 }
 
 void TVRQSpeedBtn::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (FRepeating && Button == mbLeft) {
+  if (FClickedOnPress && Button == mbLeft) {
+    FClickedOnPress = false;
     StopRepeat();
     // The press clicked already: release the button without the platform's release click.
     TGraphicControl::MouseUp(Button, Shift, X, Y);
@@ -46,7 +58,7 @@ void TVRQSpeedBtn::RepeatTimer(TObject*) {
     return;
   }
   if (FTimer->GetInterval() != FRepeatInterval) FTimer->SetInterval(FRepeatInterval);
-  if (FState == bsDown) Click();  // off the button the repetition pauses
+  if (FState == bsDown) RepeatClick();  // off the button the repetition pauses
 }
 
 void TVRQSpeedBtn::StopRepeat() {

@@ -7,6 +7,7 @@
 // pauses the repetition, moving back resumes it) and it is enabled. Releasing the button stops
 // the repetition and does not click again. Holding it for T ms thus gives
 // 1 + (T >= 400 ? 1 + (T - 400) / RepeatInterval : 0) clicks.
+// A click handler that raises ends the repetition (the exception goes on as usual).
 // Without AutoRepeat it behaves as a platform speed button (a click on release).
 #pragma once
 #include "platform/controls/SpeedButton.h"
@@ -32,9 +33,11 @@ class TVRQSpeedBtn : public TSpeedButton {
 
  private:
   void RepeatTimer(TObject* Sender);
+  void RepeatClick();
   void StopRepeat();
   bool FAutoRepeat = false;
   Cardinal FRepeatInterval = 100;
   TTimer* FTimer = nullptr;  // owned (as a component), created at the first repeating press
   bool FRepeating = false;
+  bool FClickedOnPress = false;  // this press clicked already: its release does not
 };

@@ -53,6 +53,19 @@ TEST_F(SpeedBtnTest, RepetitionPausesOffTheButtonAndStopsWhenDisabled) {
   t.MouseUp(button);
 }
 
+TEST_F(SpeedBtnTest, AFailingClickEndsTheRepetition) {
+  button->SetAutoRepeat(true);
+  button->SetOnClick([this](TObject*) {
+    if (++clicks == 2) throw EConvertError("no more");
+  });
+  t.MouseDown(button);
+  t.AdvanceClock(2000);
+  t.MouseUp(button);
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(t.HandledExceptions().size(), 1u);
+  EXPECT_EQ(t.HandledExceptions()[0].Message, "no more");
+}
+
 TEST_F(SpeedBtnTest, WithoutAutoRepeatItClicksOnRelease) {
   EXPECT_EQ(Hold(1000), 1);
   clicks = 0;
