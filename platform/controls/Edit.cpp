@@ -263,7 +263,7 @@ void TCustomEdit::EditKeyDown(Word Key, TShiftState Shift) {
       break;
     case VK_DELETE:
       if (shift) {
-        DoCut();
+        Perform(WM_CUT);
       } else if (WindowReadOnly()) {
         MessageBeep(0);
       } else if (FBuffer.DeleteForward()) {
@@ -271,8 +271,8 @@ void TCustomEdit::EditKeyDown(Word Key, TShiftState Shift) {
       }
       break;
     case VK_INSERT:
-      if (shift) DoPaste();
-      else if (ctrl) DoCopy();
+      if (shift) Perform(WM_PASTE);
+      else if (ctrl) Perform(WM_COPY);
       break;
     default:
       break;
@@ -284,17 +284,19 @@ void TCustomEdit::EditChar(unsigned char Key) {
     case 1:  // Ctrl+A
       SelectAll();
       return;
+    // The clipboard and undo keys send the messages a standard edit sends itself, so that a
+    // descendant's handler of WM_CUT, WM_COPY, WM_PASTE or WM_UNDO sees them too.
     case 3:  // Ctrl+C
-      DoCopy();
+      Perform(WM_COPY);
       return;
     case 22:  // Ctrl+V
-      DoPaste();
+      Perform(WM_PASTE);
       return;
     case 24:  // Ctrl+X
-      DoCut();
+      Perform(WM_CUT);
       return;
     case 26:  // Ctrl+Z
-      DoUndo();
+      Perform(WM_UNDO);
       return;
     case 8:
       if (WindowReadOnly()) {

@@ -7,7 +7,8 @@
 //                SelectAll(), ClearSelection()
 //   Clipboard:   CutToClipboard(), CopyToClipboard(), PasteFromClipboard() (the messages
 //                WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR, WM_UNDO reach the same code through
-//                DefaultHandler, so a descendant's message handler can run first)
+//                DefaultHandler, so a descendant's message handler can run first; the keys
+//                Ctrl+C/X/V/Z, Shift+Delete, Shift+Insert and Ctrl+Insert send them too)
 //   Undo:        Undo() (one level, as a standard edit; a run of typing is one step),
 //                CanUndo(), ClearUndo()
 //   State:       GetMaxLength/SetMaxLength (0: no limit), GetReadOnly/SetReadOnly (the
