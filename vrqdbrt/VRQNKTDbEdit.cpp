@@ -1,0 +1,684 @@
+#include "vrqdbrt/VRQNKTDbEdit.h"
+
+#include "core/VRQMessages.h"
+#include "core/VRQNumbers.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Publish.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Locale.h"
+#include "platform/rtl/Strings.h"
+
+namespace {
+
+constexpr char kCtrlN = 14;
+constexpr char kBackspace = 8;
+constexpr char kCtrlV = 22;
+constexpr char kCtrlX = 24;
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+
+bool IsLeftToRightField(const TField* F) {
+  switch (F->GetDataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftLargeint:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool DBUseRightToLeftAlignment(TControl* AControl, TField* AField) {
+  return SysLocale.MiddleEast && AControl->GetBiDiMode() == bdRightToLeft &&
+         !(AField && IsLeftToRightField(AField));
+}
+
+// ---- TVRQNKTCustomDbEdit --------------------------------------------------------------------
+
+TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+  // Typing stays off until the dataset edits (EditingChange turns it on).
+  inherited::SetReadOnly(true);
+  SetComponentStyle(ComponentStyle() + TComponentStyle{csReplicatable});
+  FAllowKbdNull = true;
+  FBlankWhenNull = false;
+  FNull = false;
+  FNullStr = VRQNullStr;
+  FDataLink = std::make_unique<TFieldDataLink>();
+  FDataLink->SetControl(this);
+  FDataLink->SetOnDataChange(TNotifyEvent([this](TObject* S) { DataChange(S); }));
+  FDataLink->SetOnEditingChange(TNotifyEvent([this](TObject* S) { EditingChange(S); }));
+  FDataLink->SetOnUpdateData(TNotifyEvent([this](TObject* S) { UpdateData(S); }));
+  FDataLink->SetOnActiveChange(TNotifyEvent([this](TObject* S) { ActiveChange(S); }));
+  FAlignment = taLeftJustify;
+  FColorRO = VRQROColor;
+  FColorRW = clWindow;
+  FColorFocus = clWindow;
+  FColorBorderFocus = clWindowText;
+  FColorBorderUnfocus = clWindow;
+  FColorDisabled = clBtnFace;
+  FFlat = false;
+  FValidChars = TCharSet::Range(32, 255);
+}
+
+TVRQNKTCustomDbEdit::~TVRQNKTCustomDbEdit() {
+  // The link goes first; its last notifications must not reach a control being destroyed.
+  FDataLink->SetOnDataChange(nullptr);
+  FDataLink->SetOnEditingChange(nullptr);
+  FDataLink->SetOnUpdateData(nullptr);
+  FDataLink->SetOnActiveChange(nullptr);
+  FDataLink.reset();
+}
+
+// --- properties
+
+void TVRQNKTCustomDbEdit::SetFlat(bool Value) {
+  if (FFlat == Value) return;
+  FFlat = Value;
+  if (FFlat)
+    FlattenControl();
+  else
+    RecreateWnd();  // the platform frame comes back with the new window
+}
+
+void TVRQNKTCustomDbEdit::SetAlignment(TAlignment Value) {
+  if (FAlignment == Value) return;
+  FAlignment = Value;
+  RecreateWnd();
+}
+
+void TVRQNKTCustomDbEdit::SetBlankWhenNull(bool Value) {
+  if (FBlankWhenNull == Value) return;
+  FBlankWhenNull = Value;
+  DisplayText();
+}
+
+#define VRQ_COLOR_SETTER(Name)                                  \
+  void TVRQNKTCustomDbEdit::Set##Name(TColor Value) {           \
+    if (F##Name == Value) return;                               \
+    F##Name = Value;                                            \
+    UpdateColors();                                             \
+  }
+VRQ_COLOR_SETTER(ColorBorderFocus)
+VRQ_COLOR_SETTER(ColorBorderUnfocus)
+VRQ_COLOR_SETTER(ColorFocus)
+VRQ_COLOR_SETTER(ColorRO)
+VRQ_COLOR_SETTER(ColorRW)
+#undef VRQ_COLOR_SETTER
+
+void TVRQNKTCustomDbEdit::SetColorDisabled(TColor Value) {
+  if (FColorDisabled == Value) return;
+  FColorDisabled = Value;
+  if (!GetEnabled()) {
+    // Re-run the disabled handling so that it applies the new colour.
+    SetEnabled(true);
+    SetEnabled(false);
+  }
+}
+
+std::string TVRQNKTCustomDbEdit::GetDataField() const { return FDataLink->GetFieldName(); }
+
+void TVRQNKTCustomDbEdit::SetDataField(const std::string& Value) {
+  if (!ComponentState().Contains(csDesigning)) ResetMaxLength();
+  FDataLink->SetFieldName(Value);
+}
+
+TDataSource* TVRQNKTCustomDbEdit::GetDataSource() const { return FDataLink->GetDataSource(); }
+
+void TVRQNKTCustomDbEdit::SetDataSource(TDataSource* Value) {
+  if (!(FDataLink->GetDataSourceFixed() && ComponentState().Contains(csLoading)))
+    FDataLink->SetDataSource(Value);
+  if (Value) Value->FreeNotification(this);
+}
+
+void TVRQNKTCustomDbEdit::SetNull(bool Value) {
+  TField* F = GetField();
+  // A required field never enters the null state through this setter.
+  if (Value && F && F->GetRequired()) Value = false;
+  if (Value == FNull) return;
+  FNull = Value;
+  if (FNull && F) {
+    try {
+      if (!F->IsNull()) {
+        FDataLink->Edit();
+        F->Clear();
+      }
+    } catch (const std::exception&) {
+      // The dataset cannot edit or the field is read-only: the control still shows null.
+    }
+  }
+  DisplayText();
+}
+
+void TVRQNKTCustomDbEdit::SetNullStr(const std::string& Value) {
+  if (FNullStr == Value) return;
+  FNullStr = Value;
+  DisplayText();
+}
+
+bool TVRQNKTCustomDbEdit::GetReadOnly() const { return FDataLink->GetReadOnly(); }
+
+void TVRQNKTCustomDbEdit::SetReadOnly(bool Value) {
+  if (FDataLink->GetReadOnly() == Value) return;
+  FDataLink->SetReadOnly(Value);
+  UpdateColors();
+  SetTabStop(!Value);
+}
+
+TField* TVRQNKTCustomDbEdit::GetField() const { return FDataLink ? FDataLink->GetField() : nullptr; }
+
+void TVRQNKTCustomDbEdit::SetFocused(bool Value) {
+  if (FHasFocus == Value) return;
+  FHasFocus = Value;
+  FDataLink->Reset();
+  UpdateColors();
+  SelectAll();
+}
+
+// --- display and data
+
+void TVRQNKTCustomDbEdit::DisplayText() {
+  if (FNull) SetText(FBlankWhenNull ? std::string() : FNullStr);
+}
+
+void TVRQNKTCustomDbEdit::ActiveChange(TObject*) { ResetMaxLength(); }
+
+void TVRQNKTCustomDbEdit::DataChange(TObject*) {
+  if (TField* F = GetField()) {
+    FNull = F->IsNull();
+    if (!FNull) SetText(FHasFocus && FDataLink->GetCanModify() ? F->GetText() : F->GetDisplayText());
+    DisplayText();
+  } else {
+    SetText(ComponentState().Contains(csDesigning) ? GetName() : std::string());
+  }
+}
+
+void TVRQNKTCustomDbEdit::UpdateData(TObject*) {
+  TField* F = GetField();
+  if (!F) return;
+  std::string T = GetText();
+  if (F->GetText() != T) F->SetText(T);
+}
+
+void TVRQNKTCustomDbEdit::EditingChange(TObject*) { inherited::SetReadOnly(!FDataLink->GetEditing()); }
+
+void TVRQNKTCustomDbEdit::ResetMaxLength() {
+  int Max = inherited::GetMaxLength();
+  if (Max <= 0) return;
+  TDataSource* Source = FDataLink->GetDataSource();
+  if (!Source || !Source->GetDataSet()) return;
+  TField* F = Source->GetDataSet()->FindField(FDataLink->GetFieldName());
+  if (F && (F->GetDataType() == ftString || F->GetDataType() == ftWideString) &&
+      F->GetSize() == Max)
+    inherited::SetMaxLength(0);
+}
+
+// --- component
+
+void TVRQNKTCustomDbEdit::Loaded() {
+  inherited::Loaded();
+  ResetMaxLength();
+  if (ComponentState().Contains(csDesigning)) DataChange(this);
+  UpdateColors();
+}
+
+void TVRQNKTCustomDbEdit::Notification(TComponent* AComponent, TOperation Operation) {
+  inherited::Notification(AComponent, Operation);
+  if (Operation == opRemove && FDataLink && AComponent &&
+      AComponent == FDataLink->GetDataSource())
+    SetDataSource(nullptr);
+}
+
+bool TVRQNKTCustomDbEdit::ExecuteAction(TBasicAction* Action) {
+  if (inherited::ExecuteAction(Action)) return true;
+  return FDataLink && FDataLink->ExecuteAction(Action);
+}
+
+bool TVRQNKTCustomDbEdit::UpdateAction(TBasicAction* Action) {
+  if (inherited::UpdateAction(Action)) return true;
+  return FDataLink && FDataLink->UpdateAction(Action);
+}
+
+bool TVRQNKTCustomDbEdit::UseRightToLeftAlignment() {
+  return DBUseRightToLeftAlignment(this, GetField());
+}
+
+void TVRQNKTCustomDbEdit::CreateParams(TCreateParams& Params) {
+  inherited::CreateParams(Params);
+  switch (FAlignment) {
+    case taLeftJustify: Params.Style |= ES_LEFT; break;
+    case taRightJustify: Params.Style |= ES_RIGHT; break;
+    case taCenter: Params.Style |= ES_CENTER; break;
+  }
+  if (GetReadOnly()) Params.Style |= ES_READONLY;
+}
+
+void TVRQNKTCustomDbEdit::Change() {
+  FDataLink->Modified();
+  inherited::Change();
+}
+
+// --- colours and the flat look
+
+void TVRQNKTCustomDbEdit::UpdateColors() {
+  if (GetParent() && GetParent()->InheritsFrom(TCustomGrid::StaticClass())) {
+    // An in-place editor of a grid takes the grid's selection colours.
+    if (Focused()) {
+      SetColor(clWindow);
+      GetFont()->SetColor(clWindowText);
+    } else {
+      SetColor(clHighlight);
+      GetFont()->SetColor(clHighlightText);
+    }
+  } else if (FFlat) {
+    FlattenControl();
+  } else if (!GetEnabled()) {
+    SetColor(FColorDisabled);
+  } else if (GetReadOnly()) {
+    SetColor(FColorRO);
+  } else if (FHasFocus) {
+    SetColor(FColorFocus);
+  } else {
+    SetColor(FColorRW);
+  }
+  Invalidate();
+}
+
+void TVRQNKTCustomDbEdit::FlattenControl() {
+  TColor InactiveFill, ActiveFill;
+  if (!GetEnabled()) {
+    InactiveFill = ActiveFill = FColorDisabled;
+  } else if (GetReadOnly()) {
+    InactiveFill = ActiveFill = FColorRO;
+  } else {
+    InactiveFill = FColorRW;
+    ActiveFill = FColorFocus;
+  }
+  FInactiveColor = InactiveFill;
+  const TBrush ActiveBorderBrush(static_cast<TColor>(ColorToRGB(FColorBorderFocus)));
+  const TBrush InactiveBorderBrush(static_cast<TColor>(ColorToRGB(FColorBorderUnfocus)));
+  const TBrush ActiveFillBrush(static_cast<TColor>(ColorToRGB(ActiveFill)));
+  const TBrush InactiveFillBrush(static_cast<TColor>(ColorToRGB(InactiveFill)));
+
+  // The canvas is released (and the brushes go) however this ends.
+  std::unique_ptr<TCanvas> DC = GetWindowDC(this);
+  TRect R{0, 0, GetWidth(), GetHeight()};
+  const bool Active =
+      !ComponentState().Contains(csDesigning) && (FHasFocus || FMouseOver);
+  const TBrush& Border = Active ? ActiveBorderBrush : InactiveBorderBrush;
+  const TBrush& Fill = Active ? ActiveFillBrush : InactiveFillBrush;
+  if (Active)
+    SetColor(GetReadOnly() ? FColorRO : FColorFocus);
+  else
+    SetColor(FInactiveColor);
+  DC->FrameRect(R, Border);
+  R.Inflate(-1, -1);
+  DC->FrameRect(R, Fill);
+  R.Inflate(-1, -1);
+  DC->FrameRect(R, Fill);
+}
+
+// --- enter and exit
+
+void TVRQNKTCustomDbEdit::DoEnter() {
+  FOnEnter(this);
+  UpdateColors();
+}
+
+void TVRQNKTCustomDbEdit::DoExit() {
+  UpdateColors();
+  FOnExit(this);
+}
+
+void TVRQNKTCustomDbEdit::EnterSequence(TMessage& Message) {
+  SetFocused(true);
+  inherited::Dispatch(Message);  // the platform's enter handling, which calls DoEnter
+  // Input-method composition must work before the first character puts the dataset in edit
+  // mode.
+  if (SysLocale.FarEast && FDataLink->GetCanModify()) inherited::SetReadOnly(false);
+}
+
+void TVRQNKTCustomDbEdit::ExitSequence() {
+  DoExitStart();
+  try {
+    FDataLink->UpdateRecord();
+  } catch (...) {
+    // The dataset may have left edit mode: put it back and write once more.
+    try {
+      FDataLink->Edit();
+      FDataLink->UpdateRecord();
+    } catch (...) {
+      SelectAll();
+      SetFocus();
+      throw;
+    }
+  }
+  SetFocused(false);
+  DoExit();
+}
+
+// --- keyboard
+
+bool TVRQNKTCustomDbEdit::MoveFocus(bool Previous) {
+  TCustomForm* Form = GetParentForm(this);
+  if (!Form) return false;
+  Form->Perform(WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
+  return true;
+}
+
+void TVRQNKTCustomDbEdit::KeyPress(char& Key) {
+  const unsigned char K = static_cast<unsigned char>(Key);
+  bool Typed = false;  // an accepted character that leaves the null state
+  if (Key == kEnter && VRQEnterAsTab && GetParentForm(this)) {
+    Key = 0;
+    MoveFocus(false);
+  } else if (Key == kEsc && VRQESCAsUndo) {
+    Key = 0;
+    Undo();
+  } else if (Key == kCtrlN && FAllowKbdNull) {
+    SetNull(true);
+    FOnNull(this);
+    Key = 0;
+  } else if (FValidChars.Empty() || (K >= 32 && !FValidChars.Contains(K))) {
+    Key = 0;
+    MessageBeep(0);
+  } else if (FValidChars.Contains(K)) {
+    FNull = false;
+    Typed = true;
+  }
+
+  inherited::KeyPress(Key);
+
+  const unsigned char R = static_cast<unsigned char>(Key);
+  if (Key == kBackspace || Key == kCtrlV || Key == kCtrlX || R >= 32) {
+    FDataLink->Edit();
+    // Entering edit mode re-reads the field, which puts a null field's state back; the
+    // character being typed still leaves it.
+    if (Typed) FNull = false;
+  } else if (Key == kEsc) {
+    FDataLink->Reset();
+    SelectAll();
+    Key = 0;
+  }
+}
+
+void TVRQNKTCustomDbEdit::KeyDown(Word& Key, TShiftState Shift) {
+  if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
+    if (MoveFocus(Key == VK_UP)) Key = 0;
+  }
+  inherited::KeyDown(Key, Shift);
+  if (Key == VK_DELETE || (Key == VK_INSERT && Shift.Contains(ssShift))) FDataLink->Edit();
+}
+
+// --- messages
+
+void TVRQNKTCustomDbEdit::MouseEnterLeave(TMessage& Message, bool Enter) {
+  inherited::Dispatch(Message);
+  FMouseOver = Enter;
+  if (FFlat) FlattenControl();
+  if (Enter)
+    FOnMouseEnter(this);
+  else
+    FOnMouseExit(this);
+}
+
+void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case CM_ENABLEDCHANGED:
+      inherited::Dispatch(Message);
+      if (GetEnabled())
+        UpdateColors();
+      else
+        SetColor(FColorDisabled);
+      return;
+    case CM_MOUSEENTER:
+      MouseEnterLeave(Message, true);
+      return;
+    case CM_MOUSELEAVE:
+      MouseEnterLeave(Message, false);
+      return;
+    case WM_NCPAINT:
+      inherited::Dispatch(Message);
+      if (FFlat) FlattenControl();
+      return;
+    case CM_ENTER:
+      EnterSequence(Message);
+      return;
+    case CM_EXIT:
+      ExitSequence();
+      return;
+    case CM_GETDATALINK:
+      Message.Result = reinterpret_cast<LRESULT>(FDataLink.get());
+      return;
+    case WM_CUT:
+    case WM_UNDO:
+      FDataLink->Edit();
+      inherited::Dispatch(Message);
+      return;
+    case WM_PASTE:
+      FDataLink->Edit();
+      FNull = false;
+      inherited::Dispatch(Message);
+      return;
+    default:
+      inherited::Dispatch(Message);
+  }
+}
+
+// ---- TVRQNKTDbEdit --------------------------------------------------------------------------
+
+TVRQNKTDbEdit::TVRQNKTDbEdit(TComponent* AOwner) : TVRQNKTCustomDbEdit(AOwner) {
+  FTrimTrailing = true;
+  FTrimLeading = false;
+  FProperAdjust = false;
+}
+
+std::string TVRQNKTDbEdit::TrimmedText() const { return Trim(GetText()); }
+std::string TVRQNKTDbEdit::LowerText() const { return AnsiLowerCase(TrimmedText()); }
+std::string TVRQNKTDbEdit::UpperText() const { return AnsiUpperCase(TrimmedText()); }
+std::string TVRQNKTDbEdit::ProperText() const { return VRQProperStr(TrimmedText()); }
+
+void TVRQNKTDbEdit::UpdateData(TObject*) {
+  TField* F = GetField();
+  if (!F) return;
+  std::string S = GetText();
+  if (FTrimTrailing) S = TrimRight(S);
+  if (FTrimLeading) S = TrimLeft(S);
+  if (FProperAdjust) S = VRQProperStr(S);
+  if (F->GetText() != S) F->SetText(S);
+  if (GetText() != S) SetText(S);  // show what was stored
+}
+
+// ---- TVRQDbBaseEdit -------------------------------------------------------------------------
+
+TVRQDbBaseEdit::TVRQDbBaseEdit(TComponent* AOwner) : TVRQNKTCustomDbEdit(AOwner) {
+  FAlignment = taLeftJustify;
+  FBoundsEnabled = false;
+  FBoundsError = ebeNone;
+  FStrValue.clear();
+  FMaxLength = 0;
+  FExitValidating = false;
+  FColorFontNeg = clWindowText;
+  FColorFontPos = clWindowText;
+  SetWidth(81);
+}
+
+const std::string& TVRQDbBaseEdit::GetStrValue() {
+  FStrValue = GetText();
+  return FStrValue;
+}
+
+void TVRQDbBaseEdit::SetStrValue(const std::string& Value) {
+  if (Value == FStrValue) return;
+  FStrValue = Value;
+  SetText(Value);
+  Convert2Value();
+  DisplayText();
+}
+
+int TVRQDbBaseEdit::GetMaxLength() const {
+  FMaxLength = inherited::GetMaxLength();
+  return FMaxLength;
+}
+
+void TVRQDbBaseEdit::SetMaxLength(int Value) {
+  // The remembered copy can fall behind when the platform length is reset underneath
+  // (ResetMaxLength); then the new value still has to reach the window.
+  if (Value == FMaxLength && Value == inherited::GetMaxLength()) return;
+  FMaxLength = Value;
+  inherited::SetMaxLength(Value);
+  DisplayText();
+}
+
+void TVRQDbBaseEdit::SetBoundsValidation(bool Value) {
+  if (FBoundsEnabled != Value) FBoundsEnabled = Value;
+}
+
+TField* TVRQDbBaseEdit::PredicateField(const std::string& FieldName) const {
+  if (FieldName.empty() || !FDataLink) return nullptr;
+  TDataSet* DS = FDataLink->GetDataSet();
+  if (!DS || !DS->GetActive()) return nullptr;
+  return DS->FieldByName(FieldName);
+}
+
+#define VRQ_FIELD_PREDICATE(Name, ...)                                  \
+  bool TVRQDbBaseEdit::Name(const std::string& FieldName) const {       \
+    TField* F = PredicateField(FieldName);                              \
+    if (!F) return false;                                               \
+    for (TFieldType T : {__VA_ARGS__})                                  \
+      if (F->GetDataType() == T) return true;                           \
+    return false;                                                       \
+  }
+VRQ_FIELD_PREDICATE(IsIntegerField, ftSmallint, ftInteger, ftWord, ftLargeint)
+VRQ_FIELD_PREDICATE(IsFloatField, ftFloat, ftBCD)
+VRQ_FIELD_PREDICATE(IsCurrencyField, ftFloat, ftCurrency)
+VRQ_FIELD_PREDICATE(IsVRQCurrencyField, ftInteger)
+VRQ_FIELD_PREDICATE(IsDateField, ftDate, ftDateTime)
+VRQ_FIELD_PREDICATE(IsTimeField, ftTime, ftDateTime)
+VRQ_FIELD_PREDICATE(IsDateTimeField, ftDateTime)
+#undef VRQ_FIELD_PREDICATE
+
+void TVRQDbBaseEdit::DisplayText() {
+  if (FNull) {
+    const std::string& T = FBlankWhenNull ? std::string() : FNullStr;
+    SetText(T);
+    FStrValue = T;
+  } else {
+    SetStrValue(GetText());
+  }
+}
+
+void TVRQDbBaseEdit::Change() {
+  if (!ComponentState().Contains(csLoading)) Convert2Value();
+  inherited::Change();
+}
+
+void TVRQDbBaseEdit::DoEnter() { inherited::DoEnter(); }
+void TVRQDbBaseEdit::DoExit() { inherited::DoExit(); }
+void TVRQDbBaseEdit::KeyPress(char& Key) { inherited::KeyPress(Key); }
+
+void TVRQDbBaseEdit::DoExitStart() {
+  bool Validate = true;
+  if (FOnExitStart.Assigned()) {
+    // The handler gets the text as it stands now, not a value cached before the last edit.
+    GetStrValue();
+    FOnExitStart(this, FStrValue, Validate);
+    FDataLink->Edit();
+    SetText(FStrValue);
+  }
+  if (FIgnoreConvertError) return;
+  try {
+    FExitValidating = Validate;
+    Convert2Value();
+    FExitValidating = false;
+  } catch (const std::exception&) {
+    FExitValidating = false;
+    if (!FOnConvertError.Assigned()) throw;
+    FOnConvertError(this, GetStrValue());
+    SetFocus();
+    return;
+  }
+  DisplayText();
+  if ((FBoundsEnabled || FBoundsYearEnable) && Validate) DoBoundsValidation();
+}
+
+void TVRQDbBaseEdit::DoBoundsValidation() {
+  if (!FBoundsEnabled) return;
+  if (FOnBoundsError.Assigned())
+    FOnBoundsError(this, GetStrValue(), FBoundsError);
+  else
+    ErrorMsg("Your entered Value is not acceptable!");
+}
+
+// ---- published properties -------------------------------------------------------------------
+
+VRQ_PUBLISH(TVRQNKTCustomDbEdit) {
+  using C = TVRQNKTCustomDbEdit;
+  p.Prop("Flat", &C::GetFlat, &C::SetFlat).Default(false);
+  p.Prop("InfoPower", &C::GetInfoPower, &C::SetInfoPower).Default(false);
+  p.Prop("AllowKbdNull", &C::GetAllowKbdNull, &C::SetAllowKbdNull).Default(true);
+  p.Prop("Alignment", &C::GetAlignment, &C::SetAlignment).Default(taLeftJustify);
+  p.Prop("BlankWhenNull", &C::GetBlankWhenNull, &C::SetBlankWhenNull).Default(false);
+  p.Prop("ColorBorderFocus", &C::GetColorBorderFocus, &C::SetColorBorderFocus).Default(clWindowText);
+  p.Prop("ColorBorderUnfocus", &C::GetColorBorderUnfocus, &C::SetColorBorderUnfocus).Default(clWindow);
+  p.Prop("ColorDisabled", &C::GetColorDisabled, &C::SetColorDisabled).Default(clBtnFace);
+  p.Prop("ColorFocus", &C::GetColorFocus, &C::SetColorFocus).Default(clWindow);
+  p.Prop("ColorRO", &C::GetColorRO, &C::SetColorRO).Default(static_cast<TColor>(13417909));
+  p.Prop("ColorRW", &C::GetColorRW, &C::SetColorRW).Default(clWindow);
+  p.Prop("DataField", &C::GetDataField, &C::SetDataField);
+  p.Prop("DataSource", &C::GetDataSource, &C::SetDataSource);
+  p.Prop("Null", &C::GetNull, &C::SetNull).Stored(false);
+  // Written whenever it is stored, also when empty (an empty null text is a real choice).
+  p.Prop("NullStr", &C::GetNullStr, &C::SetNullStr).NoDefault().Stored(&C::IsNullStrStored);
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  p.Prop("Version", &C::GetVersion, &C::SetVersion).Stored(false);
+  p.Event("OnEnter", &C::GetOnEnter, &C::SetOnEnter);
+  p.Event("OnExit", &C::GetOnExit, &C::SetOnExit);
+  p.Event("OnNull", &C::GetOnNull, &C::SetOnNull);
+  p.Event("OnMouseEnter", &C::GetOnMouseEnter, &C::SetOnMouseEnter);
+  p.Event("OnMouseExit", &C::GetOnMouseExit, &C::SetOnMouseExit);
+}
+
+// The platform edit's standard properties and events, as the concrete edits publish them, in
+// two runs around MaxLength: the text edit publishes the platform's MaxLength there, the
+// validating base publishes its own one with its other properties.
+#define VRQ_STD_EDIT_HEAD                                                                     \
+  "Align", "Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase",         \
+      "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",         \
+      "HideSelection", "ImeMode", "ImeName"
+#define VRQ_STD_EDIT_TAIL                                                                     \
+  "OEMConvert", "ParentBiDiMode", "ParentCtl3D", "ParentFont", "ParentShowHint",               \
+      "PasswordChar", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange",   \
+      "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",           \
+      "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",         \
+      "OnStartDock", "OnStartDrag"
+// The streaming defaults of the platform edit (what its constructor sets).
+static const TStdDefaults kEditDefaults{.Color = clWindow, .ParentColor = false, .TabStop = true,
+                                        .AutoSize = true, .ParentFont = true};
+
+VRQ_PUBLISH(TVRQNKTDbEdit) {
+  using C = TVRQNKTDbEdit;
+  p.Prop("TrimTrailing", &C::GetTrimTrailing, &C::SetTrimTrailing).Default(true);
+  p.Prop("TrimLeading", &C::GetTrimLeading, &C::SetTrimLeading).Default(false);
+  p.Prop("ProperAdjust", &C::GetProperAdjust, &C::SetProperAdjust).Default(false);
+  PublishStd<C>(p, {VRQ_STD_EDIT_HEAD, "MaxLength", VRQ_STD_EDIT_TAIL}, kEditDefaults);
+}
+
+VRQ_PUBLISH(TVRQDbBaseEdit) {
+  using C = TVRQDbBaseEdit;
+  p.Prop("BoundsEnabled", &C::GetBoundsEnabled, &C::SetBoundsValidation).Default(false);
+  p.Prop("MaxLength", &C::GetMaxLength, &C::SetMaxLength).NoDefault();
+  p.Event("OnBoundsError", &C::GetOnBoundsError, &C::SetOnBoundsError);
+  p.Event("OnExitStart", &C::GetOnExitStart, &C::SetOnExitStart);
+  PublishStd<C>(p, {VRQ_STD_EDIT_HEAD, VRQ_STD_EDIT_TAIL}, kEditDefaults);
+}

@@ -1,0 +1,272 @@
+// The data-aware edit family every typed edit of the run-time library stands on.
+//
+//   TVRQNKTCustomDbEdit  a single-line edit bound to one field through a TFieldDataLink: the
+//                        null state (NullStr, BlankWhenNull, Ctrl+N), the colour scheme and the
+//                        flat border, the keyboard conventions driven by the core switches
+//                        (Enter as Tab, Esc as undo, arrows as Tab), the characters keyboard
+//                        input accepts (ValidChars), and the enter/exit sequence that writes the
+//                        edited value back through the link.
+//   TVRQNKTDbEdit        the palette-ready text edit: cleans up the text (trimming, proper case)
+//                        before writing it to the field.
+//   TVRQDbBaseEdit       the base of every typed edit (numbers, currencies, dates, times): the
+//                        text-value cache StrValue, the exit-start protocol (OnExitStart,
+//                        conversion, redisplay, bounds validation), and the field-type
+//                        predicates with which descendants refuse fields of the wrong type.
+//
+// The link's notifications reach the virtual DataChange, UpdateData and ActiveChange, so a
+// descendant's override receives them; EditingChange keeps the window's own read-only state in
+// step with the dataset's editing state (typing is accepted only while the dataset edits).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/VRQEvents.h"
+#include "core/VRQGlobals.h"
+#include "core/VRQTypes.h"
+#include "platform/controls/Edit.h"
+#include "platform/db/DataLink.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+
+// True when the control should lay out its text right to left for this field: a Middle-East
+// system locale, a right-to-left control, and a field whose values are not numbers or dates
+// (those keep their left-to-right alignment).
+bool DBUseRightToLeftAlignment(TControl* AControl, TField* AField);
+
+class TVRQNKTCustomDbEdit : public TCustomEdit {
+  VRQ_CLASS(TVRQNKTCustomDbEdit, TCustomEdit)
+ public:
+  explicit TVRQNKTCustomDbEdit(TComponent* AOwner);
+  ~TVRQNKTCustomDbEdit() override;
+
+  void Dispatch(TMessage& Message) override;
+
+  // --- published state -------------------------------------------------------------------
+  bool GetFlat() const { return FFlat; }
+  void SetFlat(bool Value);
+  bool GetInfoPower() const { return FInfoPower; }
+  void SetInfoPower(bool Value) { FInfoPower = Value; }
+  bool GetAllowKbdNull() const { return FAllowKbdNull; }
+  void SetAllowKbdNull(bool Value) { FAllowKbdNull = Value; }
+  TAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool GetBlankWhenNull() const { return FBlankWhenNull; }
+  void SetBlankWhenNull(bool Value);
+  TColor GetColorBorderFocus() const { return FColorBorderFocus; }
+  void SetColorBorderFocus(TColor Value);
+  TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
+  void SetColorBorderUnfocus(TColor Value);
+  TColor GetColorDisabled() const { return FColorDisabled; }
+  void SetColorDisabled(TColor Value);
+  TColor GetColorFocus() const { return FColorFocus; }
+  void SetColorFocus(TColor Value);
+  TColor GetColorRO() const { return FColorRO; }
+  void SetColorRO(TColor Value);
+  TColor GetColorRW() const { return FColorRW; }
+  void SetColorRW(TColor Value);
+  std::string GetDataField() const;
+  virtual void SetDataField(const std::string& Value);
+  TDataSource* GetDataSource() const;
+  void SetDataSource(TDataSource* Value);
+  bool GetNull() const { return FNull; }
+  void SetNull(bool Value);
+  const std::string& GetNullStr() const { return FNullStr; }
+  void SetNullStr(const std::string& Value);
+  // The link's read-only flag (the window's own read-only state follows the dataset's
+  // editing state; see EditingChange).
+  bool GetReadOnly() const;
+  void SetReadOnly(bool Value);
+  std::string GetVersion() const { return "1.2.3"; }
+  void SetVersion(const std::string&) {}
+
+  // NullStr is written to a form file only when it is not the suite-wide null text and the
+  // null text is shown at all.
+  bool IsNullStrStored() const { return FNullStr != VRQNullStr && !FBlankWhenNull; }
+
+  // The control's own enter/exit slots, fired by its DoEnter/DoExit.
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnEnter)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnExit)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnNull)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnMouseEnter)
+  VRQ_EVENT_ACCESSORS(TNotifyEvent, OnMouseExit)
+
+  // --- public, not published -------------------------------------------------------------
+  // The link's field, or null.
+  TField* GetField() const;
+  TField* Field() const { return GetField(); }
+  TFieldDataLink* DataLink() const { return FDataLink.get(); }
+  // True between the control's enter and exit handling.
+  bool GetHasFocus() const { return FHasFocus; }
+  // True while the pointer is over the control.
+  bool GetMouseOver() const { return FMouseOver; }
+  // The characters keyboard input accepts (characters 32 to 255 unless a descendant narrows
+  // it; an empty set refuses every key).
+  const TCharSet& GetValidChars() const { return FValidChars; }
+  void SetValidChars(const TCharSet& Value) { FValidChars = Value; }
+  // Used by the enter and exit handling: re-reads the field in its edit or display form,
+  // recolours and selects the text.
+  void SetFocused(bool Value);
+
+  // --- virtual operations ----------------------------------------------------------------
+  // First step of the exit handling (empty here; the validating base converts and checks).
+  virtual void DoExitStart() {}
+  // Puts the display form of the current value into the window (here: the null text).
+  virtual void DisplayText();
+  // Paints the three one-pixel rings of the flat look over the window frame.
+  virtual void FlattenControl();
+  virtual void UpdateColors();
+  virtual void ActiveChange(TObject* Sender);
+  virtual void DataChange(TObject* Sender);
+  virtual void UpdateData(TObject* Sender);
+  // The link's editing-change handler: typing is accepted only while the dataset edits.
+  void EditingChange(TObject* Sender);
+
+  void Loaded() override;
+  bool ExecuteAction(TBasicAction* Action) override;
+  bool UpdateAction(TBasicAction* Action) override;
+  bool UseRightToLeftAlignment() override;
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void CreateParams(TCreateParams& Params) override;
+  void Change() override;
+  void DoEnter() override;
+  void DoExit() override;
+  void KeyDown(Word& Key, TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  // Drops a MaxLength taken over from the previous string field so that it does not limit the
+  // next one.
+  void ResetMaxLength();
+
+  std::unique_ptr<TFieldDataLink> FDataLink;
+  TAlignment FAlignment = taLeftJustify;
+  TColor FColorFocus = clWindow;
+  TColor FColorRO = static_cast<TColor>(13417909);
+  TColor FColorRW = clWindow;
+  TColor FColorDisabled = clBtnFace;
+  TColor FColorBorderFocus = clWindowText;
+  TColor FColorBorderUnfocus = clWindow;
+  // The background of the inactive flat look, remembered by FlattenControl.
+  TColor FInactiveColor = clWindow;
+  bool FHasFocus = false;
+  bool FMouseOver = false;
+  bool FNull = false;
+  std::string FNullStr;
+  bool FBlankWhenNull = false;
+  bool FAllowKbdNull = true;
+  bool FFlat = false;
+  bool FInfoPower = false;
+  TCharSet FValidChars;
+  TNotifyEvent FOnEnter, FOnExit, FOnNull, FOnMouseEnter, FOnMouseExit;
+
+ private:
+  void EnterSequence(TMessage& Message);
+  void ExitSequence();
+  void MouseEnterLeave(TMessage& Message, bool Enter);
+  // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
+  bool MoveFocus(bool Previous);
+};
+
+class TVRQNKTDbEdit : public TVRQNKTCustomDbEdit {
+  VRQ_CLASS(TVRQNKTDbEdit, TVRQNKTCustomDbEdit)
+ public:
+  explicit TVRQNKTDbEdit(TComponent* AOwner);
+
+  bool GetTrimTrailing() const { return FTrimTrailing; }
+  void SetTrimTrailing(bool Value) { FTrimTrailing = Value; }
+  bool GetTrimLeading() const { return FTrimLeading; }
+  void SetTrimLeading(bool Value) { FTrimLeading = Value; }
+  bool GetProperAdjust() const { return FProperAdjust; }
+  void SetProperAdjust(bool Value) { FProperAdjust = Value; }
+
+  // The window text without leading and trailing blanks (codes 0 to 32), and its lower-case,
+  // upper-case and proper-case forms. None of them changes the window or the field.
+  std::string TrimmedText() const;
+  std::string LowerText() const;
+  std::string UpperText() const;
+  std::string ProperText() const;
+
+  // Writes the cleaned text when it differs from the field's, and shows what was stored.
+  void UpdateData(TObject* Sender) override;
+
+ private:
+  bool FTrimTrailing = true;
+  bool FTrimLeading = false;
+  bool FProperAdjust = false;
+};
+
+class TVRQDbBaseEdit : public TVRQNKTCustomDbEdit {
+  VRQ_CLASS(TVRQDbBaseEdit, TVRQNKTCustomDbEdit)
+ public:
+  explicit TVRQDbBaseEdit(TComponent* AOwner);
+
+  // --- the text-value cache --------------------------------------------------------------
+  // Reading copies the window text into the cache. Writing a different text stores it, shows
+  // it, converts it (Convert2Value) and redisplays it (DisplayText).
+  const std::string& GetStrValue();
+  void SetStrValue(const std::string& Value);
+
+  // The platform edit's maximum length; a change redisplays (zero padding pads to it).
+  int GetMaxLength() const;
+  void SetMaxLength(int Value);
+
+  bool GetBoundsEnabled() const { return FBoundsEnabled; }
+  virtual void SetBoundsValidation(bool Value);
+  TVRQBoundsError GetBoundsError() const { return FBoundsError; }
+  bool GetExitValidating() const { return FExitValidating; }
+  bool GetIgnoreConvertError() const { return FIgnoreConvertError; }
+  void SetIgnoreConvertError(bool Value) { FIgnoreConvertError = Value; }
+  bool GetBoundsYearEnable() const { return FBoundsYearEnable; }
+  void SetBoundsYearEnable(bool Value) { FBoundsYearEnable = Value; }
+  TColor GetColorFontNeg() const { return FColorFontNeg; }
+  void SetColorFontNeg(TColor Value) { FColorFontNeg = Value; }
+  TColor GetColorFontPos() const { return FColorFontPos; }
+  void SetColorFontPos(TColor Value) { FColorFontPos = Value; }
+
+  VRQ_EVENT_ACCESSORS(TVRQBoundsValidationEvent, OnBoundsError)
+  VRQ_EVENT_ACCESSORS(TVRQExitStartEvent, OnExitStart)
+  VRQ_EVENT_ACCESSORS(TVRQConvertErrorEvent, OnConvertError)
+
+  // --- field-type predicates -------------------------------------------------------------
+  // False without a name, a link, a dataset or an open dataset; otherwise whether the type of
+  // the dataset's field of that name (FieldByName: a missing field raises) is one of the
+  // family's types.
+  bool IsIntegerField(const std::string& FieldName) const;
+  bool IsFloatField(const std::string& FieldName) const;
+  bool IsCurrencyField(const std::string& FieldName) const;
+  bool IsVRQCurrencyField(const std::string& FieldName) const;
+  bool IsDateField(const std::string& FieldName) const;
+  bool IsTimeField(const std::string& FieldName) const;
+  bool IsDateTimeField(const std::string& FieldName) const;
+
+  // --- virtual operations ----------------------------------------------------------------
+  // Parses StrValue into the descendant's value and marks the link modified (empty here).
+  virtual void Convert2Value() {}
+  // Reports a failed bounds check (the typed descendants check their own bounds first).
+  virtual void DoBoundsValidation();
+  // The exit-start protocol: OnExitStart, conversion, redisplay, bounds validation.
+  void DoExitStart() override;
+  void DisplayText() override;
+
+ protected:
+  void Change() override;
+  void DoEnter() override;
+  void DoExit() override;
+  void KeyPress(char& Key) override;
+  // The field of that name when the link's dataset is open, else null (FieldByName raises for
+  // a missing name).
+  TField* PredicateField(const std::string& FieldName) const;
+
+  std::string FStrValue;
+  mutable int FMaxLength = 0;  // the remembered MaxLength
+  TVRQBoundsValidationEvent FOnBoundsError;
+  TVRQExitStartEvent FOnExitStart;
+  TVRQConvertErrorEvent FOnConvertError;
+  TColor FColorFontNeg = clWindowText;
+  TColor FColorFontPos = clWindowText;
+  bool FBoundsEnabled = false;
+  TVRQBoundsError FBoundsError = ebeNone;
+  bool FExitValidating = false;
+  bool FIgnoreConvertError = false;
+  bool FBoundsYearEnable = false;
+};
