@@ -1,0 +1,514 @@
+// The custom data-aware edit: null state, keyboard conventions, colours and the flat look, the
+// enter and exit sequence, and what reaches the form file.
+#include <gtest/gtest.h>
+
+#include "platform/classes/FormFile.h"
+#include "platform/controls/Grid.h"
+#include "tests/vrqdbrt/EditRig.h"
+
+namespace {
+
+using Custom = EditRig;
+
+TEST_F(Custom, NullFieldShowsNullTextAndRedisplaysOnChange) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  Data->Next();  // the record whose Name is null
+  ASSERT_TRUE(e->GetNull());
+  EXPECT_EQ(e->GetText(), VRQNullStr);
+  e->SetNullStr("<none>");
+  EXPECT_EQ(e->GetText(), "<none>");
+  e->SetBlankWhenNull(true);
+  EXPECT_EQ(e->GetText(), "");
+  e->SetBlankWhenNull(false);
+  EXPECT_EQ(e->GetText(), "<none>");
+  Data->First();
+  EXPECT_FALSE(e->GetNull());
+  EXPECT_EQ(e->GetText(), "Alice");
+}
+
+TEST_F(Custom, UnboundShowsItsNameOnlyWhileDesigning) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "");
+  e->SetText("typed");
+  e->DataChange(e);
+  EXPECT_EQ(e->GetText(), "");
+  e->SetDesigning(true);
+  e->DataChange(e);
+  EXPECT_EQ(e->GetText(), "E1");
+}
+
+TEST_F(Custom, NullTextFollowsTheCoreGlobalAtConstruction) {
+  VRQNullStr = "--";
+  VRQROColor = clYellow;
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "");
+  EXPECT_EQ(e->GetNullStr(), "--");
+  EXPECT_EQ(e->GetColorRO(), clYellow);
+}
+
+// Ctrl+N clears the field and shows the null text; without AllowKbdNull it is just a control
+// character that the edit ignores.
+TEST_F(Custom, CtrlNEntersTheNullState) {
+  struct Case {
+    bool allow;
+    bool fieldNull;
+    std::string text;
+    int onNull;
+  };
+  for (const Case& c : {Case{true, true, "(null)", 1}, Case{false, false, "Alice", 0}}) {
+    SCOPED_TRACE(c.allow);
+    VRQNullStr = "(null)";
+    auto* e = AddEdit<TVRQNKTDbEdit>("E" + std::to_string(Edits.size()), "Name");
+    e->SetAllowKbdNull(c.allow);
+    int nulls = 0;
+    e->SetOnNull([&](TObject*) { ++nulls; });
+    Focus(e);
+    Char(14);
+    EXPECT_EQ(FieldOf("Name")->IsNull(), c.fieldNull);
+    EXPECT_EQ(e->GetText(), c.text);
+    EXPECT_EQ(nulls, c.onNull);
+    EXPECT_EQ(e->GetText().find('\x0e'), std::string::npos);
+    Data->Cancel();
+  }
+}
+
+TEST_F(Custom, SetNullKeepsARequiredFieldAndSwallowsFieldErrors) {
+  auto* code = AddEdit<TVRQNKTDbEdit>("Code", "Code");
+  code->SetNull(true);
+  EXPECT_FALSE(code->GetNull());
+  EXPECT_EQ(FieldOf("Code")->AsString(), "A1");
+
+  // The dataset cannot enter edit mode: the field stays, the control still shows null.
+  Source->SetAutoEdit(false);
+  auto* name = AddEdit<TVRQNKTDbEdit>("Name", "Name");
+  name->SetNull(true);
+  EXPECT_TRUE(name->GetNull());
+  EXPECT_EQ(name->GetText(), VRQNullStr);
+  EXPECT_EQ(FieldOf("Name")->AsString(), "Alice");
+
+  // Unbound: only the flag and the text.
+  auto* free = AddEdit<TVRQNKTDbEdit>("Free", "");
+  free->SetNull(true);
+  EXPECT_TRUE(free->GetNull());
+  EXPECT_EQ(free->GetText(), VRQNullStr);
+}
+
+TEST_F(Custom, ValidCharsFilterBeepsAndDropsRefusedKeys) {
+  struct Case {
+    const char* name;
+    TCharSet valid;
+    char key;
+    const char* text;  // after "12" was in the edit with the caret at its end
+    int beeps;
+  };
+  const TCharSet digits = TCharSet::Range('0', '9');
+  const Case cases[] = {
+      {"letter refused", digits, 'x', "12", 1},
+      {"digit typed", digits, '5', "125", 0},
+      {"backspace passes", digits, '\b', "1", 0},
+      {"empty set refuses backspace", TCharSet(), '\b', "12", 1},
+      {"empty set refuses letters", TCharSet(), 'a', "12", 1},
+  };
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  Focus(e);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e->SetValidChars(TCharSet::Range(32, 255));
+    e->SelectAll();
+    Type("12");
+    e->SetValidChars(c.valid);
+    int before = Beeps();
+    Char(c.key);
+    EXPECT_EQ(e->GetText(), c.text);
+    EXPECT_EQ(Beeps() - before, c.beeps);
+  }
+}
+
+// Enter, Esc and the arrows under the core switches, on three edits in a row.
+TEST_F(Custom, KeyboardConventionsFollowTheCoreSwitches) {
+  auto* a = AddEdit<TVRQNKTDbEdit>("A", "Name");
+  auto* b = AddEdit<TVRQNKTDbEdit>("B", "Code");
+  auto* c = AddEdit<TVRQNKTDbEdit>("C", "Qty");
+  (void)a;
+  (void)c;
+  struct Case {
+    const char* name;
+    bool enterAsTab, arrowsAsTab;
+    Word key;
+    TShiftState shift;
+    TWinControl* expected;
+  };
+  const Case cases[] = {
+      {"Enter as Tab", true, false, VK_RETURN, {}, c},
+      {"Enter passes", false, false, VK_RETURN, {}, b},
+      {"Down as Tab", false, true, VK_DOWN, {}, c},
+      {"Up as Shift+Tab", false, true, VK_UP, {}, a},
+      {"Shift+Down moves nothing", false, true, VK_DOWN, TShiftState{ssShift}, b},
+      {"Down without the switch", false, false, VK_DOWN, {}, b},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    VRQEnterAsTab = k.enterAsTab;
+    VRQArrowsAsTab = k.arrowsAsTab;
+    Focus(b);
+    Key(k.key, k.shift);
+    EXPECT_EQ(Focused(), k.expected);
+    EXPECT_EQ(b->GetText(), "A1");
+  }
+}
+
+// Esc as undo takes back the last edit in the window; otherwise Esc reloads the field and
+// selects everything.
+TEST_F(Custom, EscUndoesOrReloads) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  for (bool undo : {true, false}) {
+    SCOPED_TRACE(undo);
+    VRQESCAsUndo = undo;
+    Focus(e);
+    Key(VK_END);
+    Type("xy");
+    ASSERT_EQ(e->GetText(), "Alicexy");
+    Char(27);
+    EXPECT_EQ(e->GetText(), "Alice");
+    EXPECT_EQ(e->GetSelLength(), undo ? 0 : 5);
+    EXPECT_EQ(Data->GetState(), dsEdit);
+    Data->Cancel();
+  }
+}
+
+TEST_F(Custom, ClipboardAndDeleteKeysPutTheDatasetInEditMode) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Delete", [&] { Key(VK_DELETE); }, ""},
+      {"Shift+Insert", [&] { Key(VK_INSERT, TShiftState{ssShift}); }, "pasted"},
+      {"Ctrl+X", [&] { Char(24); }, ""},
+      {"WM_PASTE", [&] { e->Perform(WM_PASTE); }, "pasted"},
+      {"WM_CUT", [&] { e->Perform(WM_CUT); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clipboard()->SetAsText("pasted");
+    Focus(e);
+    e->SelectAll();
+    ASSERT_EQ(Data->GetState(), dsBrowse);
+    c.act();
+    EXPECT_EQ(Data->GetState(), dsEdit);
+    EXPECT_EQ(e->GetText(), c.text);
+    Data->Cancel();
+  }
+}
+
+TEST_F(Custom, PasteLeavesTheNullState) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  Data->Next();
+  Focus(e);
+  ASSERT_TRUE(e->GetNull());
+  Clipboard()->SetAsText("Bob");
+  e->Perform(WM_PASTE);
+  EXPECT_FALSE(e->GetNull());
+  EXPECT_EQ(e->GetText(), "Bob");
+}
+
+// Typing into a null field: entering edit mode re-reads the field, but the typed character
+// still leaves the null state and reaches the field.
+TEST_F(Custom, TypingIntoANullFieldStoresTheText) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
+  Data->Next();
+  Focus(e);
+  Type("x");
+  EXPECT_FALSE(e->GetNull());
+  Focus(other);
+  EXPECT_EQ(FieldOf("Name")->AsString(), "x");
+  EXPECT_EQ(e->GetText(), "x");
+}
+
+TEST_F(Custom, ReadOnlyLeavesTheTabOrderAndShowsItsColour) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  e->SetColorRW(clLime);
+  e->SetColorRO(clYellow);
+  e->SetReadOnly(true);
+  EXPECT_FALSE(e->GetTabStop());
+  EXPECT_EQ(e->GetColor(), clYellow);
+  EXPECT_TRUE(e->DataLink()->GetReadOnly());
+  EXPECT_NE(e->WindowStyle() & ES_READONLY, 0u);
+  e->SetReadOnly(false);
+  EXPECT_TRUE(e->GetTabStop());
+  EXPECT_EQ(e->GetColor(), clLime);
+}
+
+TEST_F(Custom, BackgroundFollowsFocusAndEnabledState) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
+  e->SetColorRW(clLime);
+  e->SetColorFocus(clYellow);
+  e->SetColorDisabled(clGray);
+  Focus(e);
+  EXPECT_EQ(e->GetColor(), clYellow);
+  Focus(other);
+  EXPECT_EQ(e->GetColor(), clLime);
+  e->SetEnabled(false);
+  EXPECT_EQ(e->GetColor(), clGray);
+  e->SetColorDisabled(clMaroon);  // re-applied while disabled
+  EXPECT_EQ(e->GetColor(), clMaroon);
+  EXPECT_FALSE(e->GetEnabled());
+  e->SetEnabled(true);
+  EXPECT_EQ(e->GetColor(), clLime);
+}
+
+TEST_F(Custom, InsideAGridTheHighlightColoursWin) {
+  auto* grid = new TCustomGrid(Form);
+  grid->SetParent(Form);
+  grid->SetBounds(8, 200, 200, 100);
+  auto* e = new TVRQNKTDbEdit(Form);
+  e->SetParent(grid);
+  e->SetColorRW(clLime);
+  e->UpdateColors();
+  EXPECT_EQ(e->GetColor(), clHighlight);
+  EXPECT_EQ(e->GetFont()->GetColor(), clHighlightText);
+  Focus(e);
+  EXPECT_EQ(e->GetColor(), clWindow);
+  EXPECT_EQ(e->GetFont()->GetColor(), clWindowText);
+}
+
+// The outer ring of the flat look is the focus border colour while the control is focused or
+// hovered, and the unfocused one otherwise and always while designing.
+TEST_F(Custom, FlatRingsOnRenderedPixels) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
+  e->SetColorBorderFocus(clBlue);
+  e->SetColorBorderUnfocus(clRed);
+  e->SetColorFocus(clYellow);
+  e->SetColorRW(clLime);
+  e->SetFlat(true);
+  Focus(other);
+
+  struct Look {
+    TColor outer, inner;
+  };
+  auto look = [&] { return Look{WindowPixel(e, 0, 0), WindowPixel(e, 1, 1)}; };
+  Look idle = look();
+  EXPECT_EQ(idle.outer, clRed);
+  EXPECT_EQ(idle.inner, clLime);
+  EXPECT_EQ(WindowPixel(e, e->GetWidth() - 1, e->GetHeight() - 1), clRed);
+
+  Focus(e);
+  Look focused = look();
+  EXPECT_EQ(focused.outer, clBlue);
+  EXPECT_EQ(focused.inner, clYellow);
+  EXPECT_EQ(e->GetColor(), clYellow);
+
+  Focus(other);
+  MouseIn(e);
+  EXPECT_TRUE(e->GetMouseOver());
+  EXPECT_EQ(look().outer, clBlue);
+  MouseOut();
+  EXPECT_FALSE(e->GetMouseOver());
+  EXPECT_EQ(look().outer, clRed);
+
+  // Hovered while designing: the inactive look.
+  MouseIn(e);
+  e->SetDesigning(true);
+  e->Invalidate();
+  EXPECT_TRUE(e->GetMouseOver());
+  EXPECT_EQ(look().outer, clRed);
+  EXPECT_EQ(look().inner, clLime);
+}
+
+TEST_F(Custom, MouseEventsFire) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  std::string log;
+  e->SetOnMouseEnter([&](TObject*) { log += "enter "; });
+  e->SetOnMouseExit([&](TObject*) { log += "exit "; });
+  MouseIn(e);
+  MouseOut();
+  EXPECT_EQ(log, "enter exit ");
+}
+
+// The enter and exit handling in order, for a typed value moving on to the next edit.
+class TLoggingEdit : public TVRQNKTDbEdit {
+ public:
+  using TVRQNKTDbEdit::TVRQNKTDbEdit;
+  std::string Unused;
+  std::string* Log = &Unused;  // until the test points it at its log
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == CM_ENTER) *Log += GetName() + ":CM_ENTER ";
+    if (m.Msg == CM_EXIT) *Log += GetName() + ":CM_EXIT ";
+    TVRQNKTDbEdit::Dispatch(m);
+  }
+  void DoExitStart() override { *Log += GetName() + ":DoExitStart "; }
+  void DataChange(TObject* s) override {
+    *Log += GetName() + ":DataChange ";
+    TVRQNKTDbEdit::DataChange(s);
+  }
+  void UpdateData(TObject* s) override {
+    *Log += GetName() + ":UpdateData ";
+    TVRQNKTDbEdit::UpdateData(s);
+  }
+};
+
+TEST_F(Custom, EnterAndExitRunInOrder) {
+  std::string log;
+  auto* a = AddEdit<TLoggingEdit>("A", "Name");
+  auto* b = AddEdit<TLoggingEdit>("B", "Code");
+  a->Log = b->Log = &log;
+  a->SetOnEnter([&](TObject*) { log += "A:OnEnter "; });
+  a->SetOnExit([&](TObject*) { log += "A:OnExit "; });
+  b->SetOnEnter([&](TObject*) { log += "B:OnEnter "; });
+  FieldOf("Name")->SetOnChange([&](TField*) { log += "field "; });
+  Focus(a);
+  EXPECT_EQ(log, "A:CM_ENTER A:DataChange A:OnEnter ");
+  Type("Bob");  // the first key puts the dataset in edit mode, which re-reads the field
+  log.clear();
+  Tab();
+  EXPECT_EQ(log,
+            "A:CM_EXIT A:DoExitStart A:UpdateData field A:DataChange A:OnExit "
+            "B:CM_ENTER B:DataChange B:OnEnter ");
+  EXPECT_EQ(FieldOf("Name")->AsString(), "Bob");
+  EXPECT_EQ(Focused(), b);
+}
+
+// A failing record update is retried once after putting the dataset back in edit mode; a
+// second failure keeps the focus, selects the text and reports the error.
+TEST_F(Custom, FailingRecordUpdateIsRetriedOnce) {
+  auto* a = AddEdit<TVRQNKTDbEdit>("A", "Name");
+  auto* b = AddEdit<TVRQNKTDbEdit>("B", "Code");
+  for (int failures : {1, 2}) {
+    SCOPED_TRACE(failures);
+    int left = failures;
+    FieldOf("Name")->SetOnValidate([&](TField*) {
+      if (left-- > 0) throw EDatabaseError("refused");
+    });
+    Focus(a);
+    Type("Bob");
+    Tab();
+    if (failures == 1) {
+      EXPECT_EQ(Focused(), b);
+      EXPECT_EQ(FieldOf("Name")->AsString(), "Bob");
+      EXPECT_TRUE(HandledMessages().empty());
+    } else {
+      EXPECT_EQ(Focused(), a);
+      EXPECT_EQ(a->GetSelLength(), 3);
+      ASSERT_EQ(HandledMessages().size(), 1u);
+      EXPECT_EQ(HandledMessages()[0], "refused");
+      EXPECT_EQ(a->GetText(), "Bob");
+    }
+    FieldOf("Name")->SetOnValidate(nullptr);
+    Data->Cancel();
+  }
+}
+
+TEST_F(Custom, MaxLengthTakenFromTheOldStringFieldIsDropped) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  e->SetMaxLength(20);  // the size of Name
+  e->SetDataField("Code");
+  EXPECT_EQ(e->GetMaxLength(), 0);
+  e->SetMaxLength(7);  // not a field's size
+  e->SetDataField("Name");
+  EXPECT_EQ(e->GetMaxLength(), 7);
+}
+
+TEST_F(Custom, LinkAnswersMessagesAndActions) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  EXPECT_EQ(e->Perform(CM_GETDATALINK), reinterpret_cast<intptr_t>(e->DataLink()));
+  EXPECT_EQ(e->GetField(), FieldOf("Name"));
+
+  struct TSourceAction : TBasicAction {
+    using TBasicAction::TBasicAction;
+    TObject* Target = nullptr;
+    bool HandlesTarget(TObject* t) override { return dynamic_cast<TDataSource*>(t) != nullptr; }
+    void ExecuteTarget(TObject* t) override { Target = t; }
+  };
+  auto* act = new TSourceAction(Form);
+  EXPECT_TRUE(e->ExecuteAction(act));
+  EXPECT_EQ(act->Target, Source);
+  auto* unbound = AddEdit<TVRQNKTDbEdit>("E2", "");
+  EXPECT_FALSE(unbound->ExecuteAction(act));
+}
+
+TEST_F(Custom, FreeingTheDataSourceUnbinds) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  delete Source;
+  Source = nullptr;
+  EXPECT_EQ(e->GetDataSource(), nullptr);
+  EXPECT_EQ(e->GetField(), nullptr);
+}
+
+TEST_F(Custom, AlignmentAndReadOnlyReachTheWindowStyle) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  for (auto [a, style] : {std::pair{taRightJustify, ES_RIGHT}, std::pair{taCenter, ES_CENTER},
+                          std::pair{taLeftJustify, ES_LEFT}}) {
+    e->SetAlignment(a);
+    EXPECT_EQ(e->StyleAlignment(), a);
+    EXPECT_EQ(e->CurrentStyle() & (ES_RIGHT | ES_CENTER), style);
+  }
+}
+
+// What a form file holds: the stored rules of NullStr, Null and Version, and a round trip.
+TEST_F(Custom, FormFileStoresWhatDiffersFromTheDefaults) {
+  VRQNullStr = "(null)";
+  auto* plain = AddEdit<TVRQNKTDbEdit>("Plain", "");
+  auto* other = AddEdit<TVRQNKTDbEdit>("Other", "");
+  auto* empty = AddEdit<TVRQNKTDbEdit>("Empty", "");
+  auto* blank = AddEdit<TVRQNKTDbEdit>("Blank", "");
+  auto* base = AddEdit<TVRQDbBaseEdit>("Base", "");
+  other->SetNullStr("<none>");
+  other->SetFlat(true);
+  other->SetColorRO(clAqua);
+  other->SetAlignment(taCenter);
+  other->SetTrimLeading(true);
+  other->SetNull(true);
+  empty->SetNullStr("");
+  blank->SetNullStr("<hidden>");
+  blank->SetBlankWhenNull(true);
+  (void)plain;
+  (void)base;
+
+  std::string text = WriteComponentToText(Form);
+  auto block = [&](const std::string& name) {
+    size_t at = text.find("object " + name + ":");
+    EXPECT_NE(at, std::string::npos) << name;
+    return text.substr(at, text.find("end", at) - at);
+  };
+  for (const char* never : {" Null = ", "Version", "TrimTrailing", "ColorRW"})
+    EXPECT_EQ(text.find(never), std::string::npos) << never;
+  EXPECT_EQ(block("Plain").find("NullStr"), std::string::npos);
+  EXPECT_NE(block("Other").find("NullStr = '<none>'"), std::string::npos);
+  EXPECT_NE(block("Other").find("Flat = True"), std::string::npos);
+  EXPECT_NE(block("Other").find("Alignment = taCenter"), std::string::npos);
+  EXPECT_NE(block("Empty").find("NullStr = ''"), std::string::npos);
+  EXPECT_EQ(block("Blank").find("NullStr"), std::string::npos);
+  EXPECT_NE(block("Blank").find("BlankWhenNull = True"), std::string::npos);
+  EXPECT_NE(block("Base").find("MaxLength = 0"), std::string::npos);
+  EXPECT_EQ(block("Plain").find("MaxLength"), std::string::npos);
+
+  // Read back into a fresh form.
+  TFormTester second;
+  ReadComponentFromText(text, second.Form());
+  auto* o = dynamic_cast<TVRQNKTDbEdit*>(second.Form()->FindComponent("Other"));
+  auto* m = dynamic_cast<TVRQNKTDbEdit*>(second.Form()->FindComponent("Empty"));
+  ASSERT_TRUE(o && m);
+  EXPECT_EQ(o->GetNullStr(), "<none>");
+  EXPECT_TRUE(o->GetFlat());
+  EXPECT_EQ(o->GetColorRO(), clAqua);
+  EXPECT_EQ(o->GetAlignment(), taCenter);
+  EXPECT_TRUE(o->GetTrimLeading());
+  EXPECT_TRUE(o->GetTrimTrailing());
+  EXPECT_EQ(m->GetNullStr(), "");
+  EXPECT_EQ(o->GetVersion(), "1.2.3");
+  SetPropValue(o, "Version", "9.9.9");
+  EXPECT_EQ(GetPropValue(o, "Version"), "1.2.3");
+}
+
+TEST_F(Custom, ClassesAreCreatedByName) {
+  for (const char* name : {"TVRQNKTCustomDbEdit", "TVRQNKTDbEdit", "TVRQDbBaseEdit"}) {
+    TComponent* c = CreateComponent(name, Form);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(c->ClassName(), name);
+  }
+}
+
+}  // namespace
