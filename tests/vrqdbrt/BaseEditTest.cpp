@@ -230,19 +230,6 @@ TEST_F(BaseEdit, NullFieldShowsTheNullTextInTheCache) {
   EXPECT_EQ(e->GetStrValue(), "");
 }
 
-// Typing into a null field leaves the null state even though entering edit mode re-reads the
-// field; the redisplay on exit must not bring the null text back.
-TEST_F(BaseEdit, TypingIntoANullFieldStoresTheText) {
-  auto* e = AddEdit<TVRQDbBaseEdit>("E1", "Name");
-  auto* other = AddEdit<TVRQDbBaseEdit>("E2", "Code");
-  Data->Next();
-  Focus(e);
-  Type("x");
-  Focus(other);
-  EXPECT_EQ(FieldOf("Name")->AsString(), "x");
-  EXPECT_FALSE(e->GetNull());
-}
-
 TEST_F(BaseEdit, FieldTypePredicates) {
   auto* e = AddEdit<TVRQDbBaseEdit>("E1", "Name");
   struct Case {

@@ -212,18 +212,43 @@ TEST_F(Custom, PasteLeavesTheNullState) {
   EXPECT_EQ(e->GetText(), "Bob");
 }
 
-// Typing into a null field: entering edit mode re-reads the field, but the typed character
-// still leaves the null state and reaches the field.
-TEST_F(Custom, TypingIntoANullFieldStoresTheText) {
-  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
-  auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
-  Data->Next();
-  Focus(e);
-  Type("x");
-  EXPECT_FALSE(e->GetNull());
-  Focus(other);
-  EXPECT_EQ(FieldOf("Name")->AsString(), "x");
-  EXPECT_EQ(e->GetText(), "x");
+// Typing or pasting into a null field: entering edit mode re-reads the field (null again), but
+// the new text still leaves the null state, and the redisplay on exit (the validating base's)
+// must not bring the null text back.
+TEST_F(Custom, TextEnteredIntoANullFieldIsStored) {
+  struct Case {
+    const char* name;
+    std::function<TVRQNKTCustomDbEdit*()> make;
+    std::function<void()> enter;
+  };
+  int n = 0;
+  const Case cases[] = {
+      {"typed, text edit", [&] { return AddEdit<TVRQNKTDbEdit>("T" + std::to_string(n++), "Name"); },
+       [&] { Type("x"); }},
+      {"typed, validating base",
+       [&] { return AddEdit<TVRQDbBaseEdit>("B" + std::to_string(n++), "Name"); },
+       [&] { Type("x"); }},
+      {"Ctrl+V, validating base",
+       [&] { return AddEdit<TVRQDbBaseEdit>("P" + std::to_string(n++), "Name"); },
+       [&] {
+         Clipboard()->SetAsText("x");
+         Char(22);
+       }},
+  };
+  auto* other = AddEdit<TVRQNKTDbEdit>("Other", "Code");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVRQNKTCustomDbEdit* e = c.make();
+    Data->Last();  // Name is null
+    Focus(e);
+    ASSERT_TRUE(e->GetNull());
+    c.enter();
+    EXPECT_FALSE(e->GetNull());
+    Focus(other);
+    EXPECT_EQ(FieldOf("Name")->AsString(), "x");
+    EXPECT_EQ(e->GetText(), "x");
+    Data->Cancel();
+  }
 }
 
 TEST_F(Custom, ReadOnlyLeavesTheTabOrderAndShowsItsColour) {
