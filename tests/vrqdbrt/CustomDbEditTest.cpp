@@ -483,6 +483,7 @@ TEST_F(Custom, FormFileStoresWhatDiffersFromTheDefaults) {
   other->SetNullStr("<none>");
   other->SetFlat(true);
   other->SetColorRO(clAqua);
+  other->SetColorRW(clSilver);
   other->SetAlignment(taCenter);
   other->SetTrimLeading(true);
   other->SetNull(true);
@@ -498,7 +499,7 @@ TEST_F(Custom, FormFileStoresWhatDiffersFromTheDefaults) {
     EXPECT_NE(at, std::string::npos) << name;
     return text.substr(at, text.find("end", at) - at);
   };
-  for (const char* never : {" Null = ", "Version", "TrimTrailing", "ColorRW"})
+  for (const char* never : {" Null = ", "Version", "TrimTrailing", "ColorFocus", " Color = "})
     EXPECT_EQ(text.find(never), std::string::npos) << never;
   EXPECT_EQ(block("Plain").find("NullStr"), std::string::npos);
   EXPECT_NE(block("Other").find("NullStr = '<none>'"), std::string::npos);
@@ -519,6 +520,7 @@ TEST_F(Custom, FormFileStoresWhatDiffersFromTheDefaults) {
   EXPECT_EQ(o->GetNullStr(), "<none>");
   EXPECT_TRUE(o->GetFlat());
   EXPECT_EQ(o->GetColorRO(), clAqua);
+  EXPECT_EQ(o->GetColor(), clSilver);  // Loaded applied the colour scheme
   EXPECT_EQ(o->GetAlignment(), taCenter);
   EXPECT_TRUE(o->GetTrimLeading());
   EXPECT_TRUE(o->GetTrimTrailing());
