@@ -4,6 +4,7 @@
 
 #include "platform/classes/FormFile.h"
 #include "platform/controls/Grid.h"
+#include "platform/rtl/Locale.h"
 #include "tests/vrqdbrt/EditRig.h"
 
 namespace {
@@ -470,6 +471,32 @@ TEST_F(Custom, AlignmentAndReadOnlyReachTheWindowStyle) {
     EXPECT_EQ(e->StyleAlignment(), a);
     EXPECT_EQ(e->CurrentStyle() & (ES_RIGHT | ES_CENTER), style);
   }
+}
+
+// Right-to-left layout needs a Middle-East locale and a right-to-left control, and never
+// applies to numbers and dates.
+TEST_F(Custom, RightToLeftAlignmentFollowsLocaleModeAndFieldType) {
+  const TSysLocale saved = SysLocale;
+  struct Case {
+    bool middleEast;
+    TBiDiMode mode;
+    const char* field;
+    bool rtl;
+  };
+  const Case cases[] = {
+      {true, bdRightToLeft, "Name", true},   {true, bdRightToLeft, "Qty", false},
+      {true, bdRightToLeft, "Born", false},  {true, bdRightToLeft, "", true},
+      {true, bdLeftToRight, "Name", false},  {false, bdRightToLeft, "Name", false},
+  };
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.middleEast << c.mode << c.field);
+    SysLocale.MiddleEast = c.middleEast;
+    e->SetBiDiMode(c.mode);
+    e->SetDataField(c.field);
+    EXPECT_EQ(e->UseRightToLeftAlignment(), c.rtl);
+  }
+  SysLocale = saved;
 }
 
 // What a form file holds: the stored rules of NullStr, Null and Version, and a round trip.
