@@ -44,10 +44,16 @@ void CivilFromDays(int64_t z, Word& year, Word& month, Word& day) {
 
 bool SplitDateTime(TDateTime dt, int64_t& day, int64_t& msOfDay) {
   if (!std::isfinite(dt) || std::fabs(dt) > double(kMaxDay + 2)) return false;
-  const int64_t total = std::llround(std::fabs(dt) * MSecsPerDay);
-  day = total / kMSecsPerDay;
-  msOfDay = total % kMSecsPerDay;
-  if (dt < 0) day = -day;
+  // The day is the integral part (toward zero); the time of day is the fraction of the absolute
+  // value. A time that rounds up to midnight moves on to the next day forward in time, which for
+  // a negative day is the one nearer zero (-1.9999999999 is 30 December 1899, 00:00).
+  const double whole = std::trunc(dt);
+  day = static_cast<int64_t>(whole);
+  msOfDay = std::llround(std::fabs(dt - whole) * MSecsPerDay);
+  if (msOfDay >= kMSecsPerDay) {
+    msOfDay -= kMSecsPerDay;
+    day += 1;
+  }
   return day >= kMinDay && day <= kMaxDay;
 }
 

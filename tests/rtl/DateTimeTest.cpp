@@ -120,13 +120,16 @@ TEST_F(DateTimeTest, NegativeDatesAndCarries) {
   EXPECT_EQ(Decoded(-1.25), (Ymd{1899, 12, 29}));
   EXPECT_EQ(Decoded(-0.5), (Ymd{1899, 12, 30}));
   Word y, m, d, h, n, s, z;
-  // A time that rounds up to midnight carries into the next day, away from zero.
+  // A time that rounds up to midnight carries into the next day forward in time: for a
+  // negative date that is the day nearer zero (29 December 23:59:59.99999 is 30 December).
   DecodeDateTime(2.9999999999, y, m, d, h, n, s, z);
   EXPECT_EQ((Ymd{y, m, d}), (Ymd{1900, 1, 2}));
   EXPECT_EQ((Hmsz{h, n, s, z}), (Hmsz{0, 0, 0, 0}));
   DecodeDateTime(-1.9999999999, y, m, d, h, n, s, z);
-  EXPECT_EQ((Ymd{y, m, d}), (Ymd{1899, 12, 28}));
-  EXPECT_EQ(DayOfWeek(-1.9999999999), 5);
+  EXPECT_EQ((Ymd{y, m, d}), (Ymd{1899, 12, 30}));
+  EXPECT_EQ((Hmsz{h, n, s, z}), (Hmsz{0, 0, 0, 0}));
+  EXPECT_EQ(DayOfWeek(-1.9999999999), 7);
+  EXPECT_EQ(Decoded(-2.0), (Ymd{1899, 12, 28}));
   // Out of range and not-a-number decode as zeros.
   for (double bad : {2958466.0, -693594.0, std::numeric_limits<double>::quiet_NaN()})
     EXPECT_EQ(Decoded(bad), (Ymd{0, 0, 0})) << bad;
