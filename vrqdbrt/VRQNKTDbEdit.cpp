@@ -432,6 +432,17 @@ void TVRQNKTCustomDbEdit::MouseEnterLeave(TMessage& Message, bool Enter) {
     FOnMouseExit(this);
 }
 
+void TVRQNKTCustomDbEdit::KeepNullUnlessTyped(TMessage& Message, bool Leave) {
+  const bool WasNull = FNull;
+  const std::string Before = GetText();
+  if (Leave) FNull = false;
+  inherited::Dispatch(Message);
+  // A character or a paste that the window refused (read-only, dropped by a key handler, past
+  // MaxLength, an empty clipboard) changed nothing: the control still shows the null text and
+  // stays null, so that no later conversion or write takes that text for a value.
+  if (WasNull && !FNull && GetText() == Before) FNull = true;
+}
+
 void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CM_ENABLEDCHANGED:
@@ -465,10 +476,12 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
       FDataLink->Edit();
       inherited::Dispatch(Message);
       return;
+    case WM_CHAR:
+      KeepNullUnlessTyped(Message, false);
+      return;
     case WM_PASTE:
       FDataLink->Edit();
-      FNull = false;
-      inherited::Dispatch(Message);
+      KeepNullUnlessTyped(Message, true);
       return;
     default:
       inherited::Dispatch(Message);

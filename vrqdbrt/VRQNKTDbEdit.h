@@ -163,6 +163,9 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   void EnterSequence(TMessage& Message);
   void ExitSequence();
   void MouseEnterLeave(TMessage& Message, bool Enter);
+  // Passes a character or a paste on (leaving the null state first when Leave); when it
+  // changed nothing, a null control stays null.
+  void KeepNullUnlessTyped(TMessage& Message, bool Leave);
   // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
   bool MoveFocus(bool Previous);
 };

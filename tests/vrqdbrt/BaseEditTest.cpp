@@ -230,6 +230,51 @@ TEST_F(BaseEdit, NullFieldShowsTheNullTextInTheCache) {
   EXPECT_EQ(e->GetStrValue(), "");
 }
 
+// Input that changes nothing leaves a null control null: otherwise leaving it would convert
+// the null text as if it were a value and the user could not get out.
+TEST_F(BaseEdit, RefusedInputKeepsTheNullState) {
+  struct Case {
+    const char* name;
+    bool autoEdit;
+    std::function<void(TNumberEdit*)> enter;
+  };
+  const Case cases[] = {
+      {"typing while the dataset cannot edit", false, [&](TNumberEdit*) { Type("5"); }},
+      {"Ctrl+V while the dataset cannot edit", false,
+       [&](TNumberEdit*) {
+         Clipboard()->SetAsText("5");
+         Char(22);
+       }},
+      {"Ctrl+V of an empty clipboard", true,
+       [&](TNumberEdit*) {
+         Tester.Backend()->ClearClipboard();
+         Char(22);
+       }},
+      {"a key dropped by the user's handler", true,
+       [&](TNumberEdit* e) {
+         e->SetOnKeyPress([](TObject*, char& k) { k = 0; });
+         Type("5");
+       }},
+  };
+  auto* other = AddEdit<TVRQNKTDbEdit>("Other", "Code");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data->Last();  // Name is null
+    auto* e = AddEdit<TNumberEdit>("E" + std::to_string(n++), "Name");
+    Source->SetAutoEdit(c.autoEdit);
+    Focus(e);
+    c.enter(e);
+    EXPECT_TRUE(e->GetNull());
+    EXPECT_EQ(e->GetText(), VRQNullStr);
+    Focus(other);
+    EXPECT_EQ(Focused(), other);
+    EXPECT_TRUE(HandledMessages().empty());
+    EXPECT_TRUE(FieldOf("Name")->IsNull());
+    if (Data->GetState() != dsBrowse) Data->Cancel();
+  }
+}
+
 TEST_F(BaseEdit, FieldTypePredicates) {
   auto* e = AddEdit<TVRQDbBaseEdit>("E1", "Name");
   struct Case {
