@@ -103,6 +103,7 @@ void BM_ScrollUnderTenBoundEdits(benchmark::State& state) {
       e->SetDataSource(r->Source);
       e->SetDataField("F" + std::to_string(f));
     }
+    r->Form->Show();  // the edits have their windows, as on a running form
     return r;
   }();
   Scroll(state, *rig, [] {});
