@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/SysUtils.h"
+
 void FillRectColor(TCanvas& Canvas, const TRect& R, TColor Color) {
   TBrush b(Color);
   Canvas.FillRect(R, b);
@@ -116,6 +118,18 @@ std::string StripAccel(const std::string& Text) {
     out += Text[i];
   }
   return out;
+}
+
+bool IsAccel(char C, const std::string& Caption) {
+  for (size_t i = 0; i + 1 < Caption.size(); ++i) {
+    if (Caption[i] != '&') continue;
+    if (Caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return AnsiUpperChar(Caption[i + 1]) == AnsiUpperChar(C);
+  }
+  return false;
 }
 
 std::vector<std::string> WrapText(TFont* Font, const std::string& Text, int Width) {

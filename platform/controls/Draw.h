@@ -36,6 +36,8 @@ int TextWidthOf(TFont* Font, const std::string& Text);
 int TextHeightOf(TFont* Font);
 // '&' accelerator marks removed ("&&" is one '&').
 std::string StripAccel(const std::string& Text);
+// True when Caption marks C (either case) as its accelerator ("&Name" for N).
+bool IsAccel(char C, const std::string& Caption);
 // Lines of Text broken at spaces to fit Width.
 std::vector<std::string> WrapText(TFont* Font, const std::string& Text, int Width);
 

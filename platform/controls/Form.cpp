@@ -4,6 +4,9 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Draw.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Screen.h"
 
@@ -287,6 +290,9 @@ bool TCustomForm::DialogKey(Word Key, TShiftState Shift) {
     SelectNext(cur, !Shift.Contains(ssShift), true);
     return true;
   }
+  if (Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl) &&
+      ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')))
+    return AcceleratorKey(static_cast<char>(Key));
   if ((Key == VK_RETURN || Key == VK_ESCAPE) && !Shift.Contains(ssCtrl) &&
       !Shift.Contains(ssAlt)) {
     std::vector<TWinControl*> list;
@@ -301,6 +307,36 @@ bool TCustomForm::DialogKey(Word Key, TShiftState Shift) {
     }
   }
   return false;
+}
+
+bool TCustomForm::AcceleratorKey(char Key) {
+  // The first shown, enabled control whose caption marks the key: a label focuses its
+  // FocusControl, a button is clicked, a check box toggled.
+  std::function<bool(TWinControl*)> walk = [&](TWinControl* parent) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      TControl* c = parent->Controls(i);
+      if (!c->GetVisible() || !c->GetEnabled()) continue;
+      if (IsAccel(Key, c->GetCaption())) {
+        if (auto* l = dynamic_cast<TLabel*>(c); l && l->GetShowAccelChar()) {
+          if (l->GetFocusControl() && l->GetFocusControl()->CanFocus()) {
+            l->GetFocusControl()->SetFocus();
+            return true;
+          }
+        } else if (auto* b = dynamic_cast<TButton*>(c)) {
+          if (b->CanFocus()) b->SetFocus();
+          b->Click();
+          return true;
+        } else if (auto* cb = dynamic_cast<TCheckBox*>(c)) {
+          if (cb->CanFocus()) cb->SetFocus();
+          cb->Toggle();
+          return true;
+        }
+      }
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && walk(w)) return true;
+    }
+    return false;
+  };
+  return walk(this);
 }
 
 void TCustomForm::ControlRemoved(TControl* Control) {

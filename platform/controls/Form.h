@@ -69,6 +69,8 @@ class TCustomForm : public TWinControl {
   bool CanFocus() const override;
   // Tab, Shift+Tab, Enter and Esc as dialog keys; true when used.
   virtual bool DialogKey(Word Key, TShiftState Shift);
+  // Alt+letter: the control whose caption marks the letter ("&Name"); true when one took it.
+  bool AcceleratorKey(char Key);
   // Called by a control being removed or freed: drops every reference the form holds.
   void ControlRemoved(TControl* Control);
 

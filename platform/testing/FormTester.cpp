@@ -146,22 +146,27 @@ TPoint TFormTester::FormPoint(TControl* Control, int X, int Y) const {
   return TPoint{o.X + X, o.Y + Y};
 }
 
+TCustomForm* TFormTester::FormOf(TControl* Control) const {
+  TCustomForm* f = GetParentForm(Control);
+  return f ? f : FForm;
+}
+
 void TFormTester::MouseDown(TControl* Control, int X, int Y, TMouseButton Button,
                             TShiftState Shift) {
   TPoint p = FormPoint(Control, X, Y);
-  FForm->MouseMoveInput(Shift, p.X, p.Y);
-  FForm->MouseDownInput(Button, Shift, p.X, p.Y);
+  FormOf(Control)->MouseMoveInput(Shift, p.X, p.Y);
+  FormOf(Control)->MouseDownInput(Button, Shift, p.X, p.Y);
 }
 
 void TFormTester::MouseUp(TControl* Control, int X, int Y, TMouseButton Button,
                           TShiftState Shift) {
   TPoint p = FormPoint(Control, X, Y);
-  FForm->MouseUpInput(Button, Shift, p.X, p.Y);
+  FormOf(Control)->MouseUpInput(Button, Shift, p.X, p.Y);
 }
 
 void TFormTester::MouseMove(TControl* Control, int X, int Y, TShiftState Shift) {
   TPoint p = FormPoint(Control, X, Y);
-  FForm->MouseMoveInput(Shift, p.X, p.Y);
+  FormOf(Control)->MouseMoveInput(Shift, p.X, p.Y);
 }
 
 void TFormTester::Click(TControl* Control, int X, int Y, TShiftState Shift) {
@@ -172,8 +177,8 @@ void TFormTester::Click(TControl* Control, int X, int Y, TShiftState Shift) {
 void TFormTester::DblClick(TControl* Control, int X, int Y) {
   Click(Control, X, Y);
   TPoint p = FormPoint(Control, X, Y);
-  FForm->DblClickInput(mbLeft, TShiftState{ssDouble}, p.X, p.Y);
-  FForm->MouseUpInput(mbLeft, {}, p.X, p.Y);
+  FormOf(Control)->DblClickInput(mbLeft, TShiftState{ssDouble}, p.X, p.Y);
+  FormOf(Control)->MouseUpInput(mbLeft, {}, p.X, p.Y);
 }
 
 void TFormTester::MouseLeave() { FForm->MouseLeaveInput(); }

@@ -65,7 +65,8 @@ class TFormTester {
   // The character a key makes with a shift state (0: none).
   static char CharOfKey(Word Key, TShiftState Shift);
 
-  // --- mouse (coordinates in the control's client area; -1: its centre)
+  // --- mouse (coordinates in the control's client area; -1: its centre; the input goes to
+  // the control's own form)
   void Click(TControl* Control, int X = -1, int Y = -1, TShiftState Shift = {});
   void DblClick(TControl* Control, int X = -1, int Y = -1);
   void MouseDown(TControl* Control, int X = -1, int Y = -1, TMouseButton Button = mbLeft,
@@ -101,6 +102,8 @@ class TFormTester {
 
  private:
   TPoint FormPoint(TControl* Control, int X, int Y) const;
+  // The form a control's mouse input goes to (its own form, else this tester's).
+  TCustomForm* FormOf(TControl* Control) const;
   TCustomForm* FForm = nullptr;
   bool FOwned = false;
   bool FRoot = false;  // this tester set up the backend and restores it

@@ -294,3 +294,34 @@ TEST(FormVisibility, VisibleShowsAndHidesLikeShowAndHide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Accelerators, AltLetterReachesTheMarkedControl) {
+  TFormTester t;
+  auto* name = t.Create<TEdit>(80, 10);
+  auto* label = t.Create<TLabel>(10, 10);
+  label->SetCaption("&Name");
+  label->SetFocusControl(name);
+  auto* cb = t.Create<TCheckBox>(10, 40);
+  cb->SetCaption("Show &totals");
+  auto* b = t.Create<TButton>(10, 70);
+  b->SetCaption("&Apply");
+  int applied = 0;
+  b->SetOnClick([&](TObject*) { ++applied; });
+  auto* other = t.Create<TEdit>(80, 100);
+  t.Focus(other);
+  t.Press('N', TShiftState{ssAlt});
+  EXPECT_EQ(t.Focused(), name);
+  t.Press('T', TShiftState{ssAlt});
+  EXPECT_TRUE(cb->GetChecked());
+  EXPECT_EQ(t.Focused(), cb);
+  t.Press('A', TShiftState{ssAlt});
+  EXPECT_EQ(applied, 1);
+  t.Focus(other);
+  t.Press('Q', TShiftState{ssAlt});  // nothing marks Q: nothing happens
+  EXPECT_EQ(t.Focused(), other);
+  EXPECT_EQ(other->GetText(), "");
+}
+
+}  // namespace

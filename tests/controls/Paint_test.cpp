@@ -167,3 +167,36 @@ TEST(Paint, PngWrittenAndReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that recolours itself while painting its frame, as a flat-border edit does.
+class TRecolouringEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+  TColor Want = clAqua;
+  int FramePaints = 0;
+  void Dispatch(TMessage& m) override {
+    TEdit::Dispatch(m);
+    if (m.Msg == WM_NCPAINT) {
+      ++FramePaints;
+      SetColor(Want);
+    }
+  }
+};
+
+TEST(Paint, ChangesMadeWhilePaintingWaitForTheNextPassAndSettle) {
+  TFormTester t;
+  auto* e = new TRecolouringEdit(t.Form());
+  e->SetParent(t.Form());
+  e->SetBounds(10, 10, 80, 21);
+  t.RenderAll();
+  EXPECT_EQ(e->FramePaints, 1);
+  EXPECT_TRUE(t.Form()->HasPendingPaint());  // the new colour is painted next time
+  t.Render();
+  EXPECT_EQ(e->FramePaints, 2);
+  EXPECT_FALSE(t.Form()->HasPendingPaint());  // the same colour again changes nothing
+  EXPECT_TRUE(SameColor(t.PixelOf(e, 40, 10), clAqua));
+}
+
+}  // namespace
