@@ -1,0 +1,212 @@
+#include "apps/demo/PartsForm.h"
+
+#include "vrqdbrt/VRQNKTDbEdit.h"
+
+namespace {
+
+constexpr int kLabelLeft = 16;
+constexpr int kEditLeft = 150;
+constexpr int kRowTop = 52;
+constexpr int kRowStep = 30;
+
+const char* StateText(TDataSetState s) {
+  switch (s) {
+    case dsBrowse: return "Browse";
+    case dsEdit: return "Edit";
+    case dsInsert: return "Insert";
+    case dsInactive: return "Closed";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+VRQ_PUBLISH(TPartsForm) {
+  p.Method("FirstClick", &TPartsForm::FirstClick);
+  p.Method("PriorClick", &TPartsForm::PriorClick);
+  p.Method("NextClick", &TPartsForm::NextClick);
+  p.Method("LastClick", &TPartsForm::LastClick);
+  p.Method("NewClick", &TPartsForm::NewClick);
+  p.Method("DeleteClick", &TPartsForm::DeleteClick);
+  p.Method("SaveClick", &TPartsForm::SaveClick);
+  p.Method("CancelClick", &TPartsForm::CancelClick);
+}
+
+TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
+  SetName("PartsForm");
+  SetCaption("Parts catalogue");
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 520, 410);
+  SetKeyPreview(true);
+  SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
+
+  FParts = new TSQLiteDataSet(this);
+  FParts->SetName("Parts");
+  FSource = new TDataSource(this);
+  FSource->SetName("PartsSource");
+  FSource->SetDataSet(FParts);
+  FSource->SetOnDataChange([this](TObject*, TField*) { UpdateStatus(); });
+  FSource->SetOnStateChange([this](TObject*) { UpdateStatus(); });
+
+  auto* title = new TLabel(this);
+  title->SetParent(this);
+  title->SetBounds(kLabelLeft, 12, 300, 24);
+  title->GetFont()->SetHeight(-18);
+  title->GetFont()->SetStyle(TFontStyles{fsBold});
+  title->SetCaption("Parts catalogue");
+
+  auto text = [this]() { return new TVRQNKTDbEdit(this); };
+  AddRow("Part &no.", "PartNo", text(), 110);
+  AddRow("&Description", "Description", text(), 330);
+  AddRow("&Supplier", "Supplier", text(), 240);
+  AddRow("&On hand", "OnHand", text(), 90);
+  AddRow("&Adjustment", "Adjustment", text(), 90);
+  AddRow("Unit &weight (kg)", "UnitWeight", text(), 110);
+  AddRow("D&iscount", "Discount", text(), 90);
+  AddRow("&Tolerance (m)", "Tolerance", text(), 130);
+
+  FNavigator = new TPanel(this);
+  FNavigator->SetParent(this);
+  FNavigator->SetBounds(0, 0, 520, 40);
+  FNavigator->SetAlign(alBottom);
+  FNavigator->SetBevelOuter(bvNone);
+  FNavigator->SetCaption("");
+  int x = 12;
+  AddButton("|<", &TPartsForm::FirstClick, x);
+  AddButton("<", &TPartsForm::PriorClick, x);
+  AddButton(">", &TPartsForm::NextClick, x);
+  AddButton(">|", &TPartsForm::LastClick, x);
+  x += 10;
+  AddButton("New", &TPartsForm::NewClick, x);
+  AddButton("Delete", &TPartsForm::DeleteClick, x);
+  x += 10;
+  AddButton("Save", &TPartsForm::SaveClick, x);
+  AddButton("Cancel", &TPartsForm::CancelClick, x);
+
+  FStatusPanel = new TPanel(this);
+  FStatusPanel->SetParent(this);
+  FStatusPanel->SetBounds(0, 0, 520, 24);
+  FStatusPanel->SetAlign(alBottom);
+  FStatusPanel->SetBevelOuter(bvLowered);
+  FStatusPanel->SetCaption("");
+  FStatus = new TLabel(FStatusPanel);
+  FStatus->SetParent(FStatusPanel);
+  FStatus->SetBounds(8, 4, 490, 16);
+  FStatus->SetAutoSize(false);
+  FStatus->SetShowAccelChar(false);
+
+  Application->SetOnException(TExceptionEvent(this, &TPartsForm::ShowError));
+}
+
+void TPartsForm::AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width) {
+  int top = kRowTop + FNextRow++ * kRowStep;
+  auto* label = new TLabel(this);
+  label->SetParent(this);
+  label->SetBounds(kLabelLeft, top + 3, kEditLeft - kLabelLeft - 8, 16);
+  label->SetCaption(caption);
+  label->SetFocusControl(edit);
+  edit->SetParent(this);
+  edit->SetBounds(kEditLeft, top, width, 21);
+  SetPropValue(edit, "DataSource", FSource->GetName());
+  SetStrProp(edit, "DataField", field);
+  FBound.push_back({field, edit});
+}
+
+void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x) {
+  auto* b = new TButton(FNavigator);
+  b->SetParent(FNavigator);
+  int w = caption.size() <= 2 ? 34 : 64;
+  b->SetBounds(x, 8, w, 25);
+  b->SetCaption(caption);
+  b->SetOnClick(TNotifyEvent(this, handler));
+  b->SetTabStop(false);  // Tab walks the fields; the buttons answer clicks and shortcuts
+  FButtons.push_back(b);
+  x += w + 4;
+}
+
+void TPartsForm::OpenDatabase(const std::string& path) {
+  FParts->Close();
+  FParts->SetDatabaseName(path);
+  FParts->SetTableName("Parts");
+  FParts->Open();
+  UpdateStatus();
+}
+
+TWinControl* TPartsForm::EditFor(const std::string& field) const {
+  for (const auto& b : FBound)
+    if (b.field == field) return b.control;
+  return nullptr;
+}
+
+TButton* TPartsForm::NavButton(const std::string& caption) const {
+  for (TButton* b : FButtons)
+    if (b->GetCaption() == caption) return b;
+  return nullptr;
+}
+
+void TPartsForm::UpdateStatus() {
+  if (!FStatus) return;
+  std::string s;
+  if (FParts->GetActive()) {
+    int n = FParts->GetRecordCount();
+    if (FParts->GetState() == dsInsert) s = "New record";
+    else if (n == 0) s = "No records";
+    else s = "Record " + std::to_string(FParts->GetRecNo()) + " of " + std::to_string(n);
+    s += "   \xB7   ";
+    s += StateText(FParts->GetState());
+  } else {
+    s = "No database open";
+  }
+  if (!FLastError.empty()) s += "   \xB7   " + FLastError;
+  FStatus->SetCaption(s);
+}
+
+void TPartsForm::ShowError(TObject*, Exception& E) {
+  FLastError = E.Message();
+  UpdateStatus();
+  Application->ShowException(E);
+}
+
+void TPartsForm::FirstClick(TObject*) { FParts->First(); }
+void TPartsForm::PriorClick(TObject*) { FParts->Prior(); }
+void TPartsForm::NextClick(TObject*) { FParts->Next(); }
+void TPartsForm::LastClick(TObject*) { FParts->Last(); }
+
+void TPartsForm::NewClick(TObject*) {
+  FParts->Append();
+  if (TWinControl* first = EditFor("PartNo")) FocusControl(first);
+}
+
+void TPartsForm::DeleteClick(TObject*) {
+  if (FParts->IsEmpty()) return;
+  if (Application->MessageBox("Delete this part?", "Parts catalogue", MB_YESNO | MB_ICONQUESTION) == IDYES)
+    FParts->Delete();
+}
+
+void TPartsForm::SaveClick(TObject*) {
+  // Post collects what the bound controls hold before it writes.
+  if (FParts->GetState() == dsEdit || FParts->GetState() == dsInsert) FParts->Post();
+  FLastError.clear();
+  UpdateStatus();
+}
+
+void TPartsForm::CancelClick(TObject*) {
+  FParts->Cancel();
+  FLastError.clear();
+  UpdateStatus();
+}
+
+void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+  if (!Shift.Contains(ssCtrl)) return;
+  Word handled = Key;
+  switch (Key) {
+    case VK_HOME: FirstClick(this); break;
+    case VK_PRIOR: PriorClick(this); break;
+    case VK_NEXT: NextClick(this); break;
+    case VK_END: LastClick(this); break;
+    case VK_INSERT: NewClick(this); break;
+    case 'S': SaveClick(this); break;
+    default: handled = 0; break;
+  }
+  if (handled) Key = 0;
+}

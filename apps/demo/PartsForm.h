@@ -1,0 +1,60 @@
+// The demo's one form: the parts catalogue, one record at a time, with labelled data-aware
+// controls, a navigator row and a status line.
+//
+// Keys beyond the controls' own: Ctrl+Home / Ctrl+PgUp / Ctrl+PgDn / Ctrl+End move to the first,
+// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves, Ctrl+Z (outside an edit's own
+// undo) cancels the edit. Errors (a refused post, a bad value) show as message boxes; the
+// record stays in edit mode with everything typed, and the status line keeps the last error.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/controls/Controls.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/sqlite/SQLiteDataSet.h"
+
+class TPartsForm : public TForm {
+  VRQ_CLASS(TPartsForm, TForm)
+ public:
+  explicit TPartsForm(TComponent* AOwner);
+  // Opens the Parts table of the database file.
+  void OpenDatabase(const std::string& path);
+
+  TSQLiteDataSet* Parts() const { return FParts; }
+  TDataSource* Source() const { return FSource; }
+  // The data-aware control bound to a column (nullptr when none).
+  TWinControl* EditFor(const std::string& field) const;
+  TLabel* StatusLabel() const { return FStatus; }
+  TButton* NavButton(const std::string& caption) const;
+
+  // Navigator actions (also bound to the buttons).
+  void FirstClick(TObject*);
+  void PriorClick(TObject*);
+  void NextClick(TObject*);
+  void LastClick(TObject*);
+  void NewClick(TObject*);
+  void DeleteClick(TObject*);
+  void SaveClick(TObject*);
+  void CancelClick(TObject*);
+
+ private:
+  struct Bound {
+    std::string field;
+    TWinControl* control;
+  };
+  void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width);
+  void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
+  void UpdateStatus();
+  void FormKeyDown(TObject*, Word& Key, TShiftState Shift);
+  void ShowError(TObject*, Exception& E);
+
+  TSQLiteDataSet* FParts = nullptr;
+  TDataSource* FSource = nullptr;
+  TPanel* FNavigator = nullptr;
+  TPanel* FStatusPanel = nullptr;
+  TLabel* FStatus = nullptr;
+  std::vector<Bound> FBound;
+  std::vector<TButton*> FButtons;
+  std::string FLastError;
+  int FNextRow = 0;
+};

@@ -1,0 +1,85 @@
+// The sample database application: a parts catalogue on SQLite, edited through the suite's
+// data-aware controls.
+//
+//   demo [--database FILE] [--screenshot FILE] [--headless]
+//
+// With a display it opens a window (and, with --screenshot, also saves the first painted frame).
+// Without one, or with --headless, it renders the form of the first record to a PNG file,
+// prints where it is and exits.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "apps/demo/DemoDatabase.h"
+#include "apps/demo/PartsForm.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/graphics/Bitmap.h"
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr, "usage: demo [--database FILE] [--screenshot FILE] [--headless]\n");
+}
+
+std::string DefaultScreenshotPath(const std::string& database) {
+  size_t slash = database.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string(".") : database.substr(0, slash);
+  return dir + "/demo.png";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string database, screenshot;
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") {
+      headless = true;
+    } else if ((a == "--database" || a == "--screenshot") && i + 1 < argc) {
+      (a == "--database" ? database : screenshot) = argv[++i];
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+  if (database.empty()) database = DefaultDemoDatabasePath();
+  try {
+    if (EnsureDemoDatabase(database))
+      std::printf("Created the sample database %s (%d parts)\n", database.c_str(), kDemoRowCount);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "demo: %s\n", e.Message().c_str());
+    return 1;
+  }
+
+  bool window = !headless && UseWindowBackendIfAvailable();
+  auto* form = new TPartsForm(Application);
+  try {
+    form->OpenDatabase(database);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "demo: cannot open %s: %s\n", database.c_str(), e.Message().c_str());
+    return 1;
+  }
+  form->Show();
+  form->SelectFirst();
+
+  auto save = [&](const std::string& path) {
+    form->RenderAll();
+    form->Buffer()->SaveToFile(path);
+    std::printf("Rendered the form to %s\n", path.c_str());
+  };
+  if (!window) {
+    save(screenshot.empty() ? DefaultScreenshotPath(database) : screenshot);
+    return 0;
+  }
+  if (!screenshot.empty()) {
+    Application->ProcessMessages();
+    save(screenshot);
+  }
+  Application->SetMainForm(form);
+  Application->Run();
+  return 0;
+}

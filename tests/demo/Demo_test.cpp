@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "apps/demo/DemoDatabase.h"
+#include "apps/demo/PartsForm.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Locale.h"
+#include "platform/testing/FormTester.h"
+
+namespace {
+
+// A fresh temporary folder per test, removed afterwards.
+class DemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUSLocale();
+    char tmpl[] = "/tmp/vrqdemo-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    db_ = dir_ + "/sub/parts.db";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Query(const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(db_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      out = t ? reinterpret_cast<const char*>(t) : "(null)";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+  }
+
+  std::string dir_, db_;
+};
+
+TEST_F(DemoTest, FirstRunCreatesTheCatalogueOnce) {
+  EXPECT_TRUE(EnsureDemoDatabase(db_));
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts"), std::to_string(kDemoRowCount));
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE OnHand < 0 OR Discount > 1"), "0");
+  EXPECT_FALSE(EnsureDemoDatabase(db_));  // an existing file is left as it is
+  EXPECT_FALSE(std::filesystem::exists(db_ + ".creating"));
+}
+
+TEST_F(DemoTest, DefaultPathFollowsXdgDataHome) {
+  setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  EXPECT_EQ(DefaultDemoDatabasePath(), dir_ + "/vrqnkt-demo/parts.db");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_NE(DefaultDemoDatabasePath().find("/.local/share/vrqnkt-demo/parts.db"), std::string::npos);
+  unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(DemoTest, EditingARecordThroughTheKeyboardPostsIt) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 1 of 300"), std::string::npos);
+
+  TWinControl* desc = form->EditFor("Description");
+  t.Focus(desc);
+  t.Press('A', {ssCtrl});
+  t.Type("  Checked washer  ");
+  t.Tab();  // leaving the edit writes the trimmed text to the record
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Edit"), std::string::npos);
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Checked washer");
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Browse"), std::string::npos);
+
+  t.Click(form->NavButton(">"));
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 2 of 300"), std::string::npos);
+  t.Press(VK_END, {ssCtrl});
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 300 of 300"), std::string::npos);
+
+  TBitmap& shot = t.RenderAll();
+  EXPECT_EQ(shot.GetWidth(), form->GetWidth());
+  delete form;
+}
+
+TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
+  EnsureDemoDatabase(db_);
+  std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  TWinControl* no = form->EditFor("PartNo");
+  t.Focus(no);
+  t.Press('A', {ssCtrl});
+  t.Type(taken);  // PartNo is unique: the post must fail
+  t.Tab();
+  t.Click(form->NavButton("Save"));
+  ASSERT_EQ(t.MessageBoxes().size(), 1u);
+  EXPECT_NE(t.MessageBoxes()[0].Text.find("UNIQUE"), std::string::npos) << t.MessageBoxes()[0].Text;
+  EXPECT_EQ(form->Parts()->GetState(), dsEdit);
+  EXPECT_EQ(form->Parts()->FieldByName("PartNo")->AsString(), taken);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  t.Click(form->NavButton("Cancel"));
+  EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
+  EXPECT_NE(Query("SELECT PartNo FROM Parts WHERE Id = 1"), taken);
+  delete form;
+}
+
+}  // namespace

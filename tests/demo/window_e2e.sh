@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The demo in a real window: starts a private X server (Xvfb), runs the demo on a temporary
+# database, types into a field with real key events (xdotool), saves, and checks the row with
+# sqlite3. Every process it starts is stopped on the way out.
+set -euo pipefail
+demo=$1
+tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool sqlite3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
+done
+
+disp=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then disp=":$n"; break; fi
+done
+[ -n "$disp" ] || { echo "no free X display number"; exit 1; }
+Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.1; done
+export DISPLAY=$disp SDL_AUDIODRIVER=dummy
+
+"$demo" --database "$tmp/parts.db" >"$tmp/demo.log" 2>&1 &
+pids+=($!)
+wid=""
+for _ in $(seq 150); do
+  wid=$(xdotool search --name "Parts catalogue" 2>/dev/null | head -1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "the demo window did not appear"; cat "$tmp/demo.log"; exit 1; }
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+sleep 0.5
+
+# The part number has the focus: Tab to the description, replace its text, Tab on, save.
+xdotool key --delay 60 Tab ctrl+a
+xdotool type --delay 40 "  Window test washer  "
+xdotool key --delay 60 Tab ctrl+s
+got=""
+for _ in $(seq 50); do
+  got=$(sqlite3 "$tmp/parts.db" "SELECT Description FROM Parts WHERE Id = 1" 2>/dev/null || true)
+  [ "$got" = "Window test washer" ] && break
+  sleep 0.1
+done
+if [ "$got" != "Window test washer" ]; then
+  echo "row 1 holds '$got'"
+  cat "$tmp/demo.log"
+  exit 1
+fi
+echo "row 1 holds '$got'"
