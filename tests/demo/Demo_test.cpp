@@ -9,6 +9,7 @@
 
 #include "apps/demo/DemoDatabase.h"
 #include "apps/demo/PartsForm.h"
+#include "platform/db/Field.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
