@@ -55,7 +55,12 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   title->GetFont()->SetStyle(TFontStyles{fsBold});
   title->SetCaption("Parts catalogue");
 
-  auto text = [this]() { return new TVRQNKTDbEdit(this); };
+  // Text columns are stored without the blanks a user leaves at either end.
+  auto text = [this]() {
+    auto* e = new TVRQNKTDbEdit(this);
+    e->SetTrimLeading(true);
+    return e;
+  };
   AddRow("Part &no.", "PartNo", text(), 110);
   AddRow("&Description", "Description", text(), 330);
   AddRow("&Supplier", "Supplier", text(), 240);
