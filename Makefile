@@ -5,9 +5,10 @@ JOBS  ?= $(shell nproc)
 # Debian packages the build and the tests need.
 DEB_PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                 libsqlite3-dev sqlite3 libfreetype-dev libfontconfig-dev libpng-dev \
-                fonts-dejavu-core libhowardhinnant-date-dev tzdata libsdl2-dev
+                fonts-dejavu-core libhowardhinnant-date-dev tzdata libsdl2-dev \
+                xvfb xdotool
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build test bench demo clean
 
 all: build
 
@@ -35,6 +36,14 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The sample application: a window when a display is there, else a rendered PNG of its form.
+# Options for the program: make demo DEMO_ARGS="--database FILE --screenshot FILE --headless"
+demo: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > $(BUILD).configure.log 2>&1 \
+	  || { cat $(BUILD).configure.log; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS) --target demo
+	$(BUILD)/bin/demo $(DEMO_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

@@ -36,7 +36,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 410);
+  SetBounds(0, 0, 520, 384);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -70,6 +70,18 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow("D&iscount", "Discount", text(), 90);
   AddRow("&Tolerance (m)", "Tolerance", text(), 130);
 
+  FStatusPanel = new TPanel(this);
+  FStatusPanel->SetParent(this);
+  FStatusPanel->SetBounds(0, 0, 520, 24);
+  FStatusPanel->SetAlign(alBottom);
+  FStatusPanel->SetBevelOuter(bvLowered);
+  FStatusPanel->SetCaption("");
+  FStatus = new TLabel(FStatusPanel);
+  FStatus->SetParent(FStatusPanel);
+  FStatus->SetBounds(8, 4, 490, 16);
+  FStatus->SetAutoSize(false);
+  FStatus->SetShowAccelChar(false);
+
   FNavigator = new TPanel(this);
   FNavigator->SetParent(this);
   FNavigator->SetBounds(0, 0, 520, 40);
@@ -87,18 +99,6 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   x += 10;
   AddButton("Save", &TPartsForm::SaveClick, x);
   AddButton("Cancel", &TPartsForm::CancelClick, x);
-
-  FStatusPanel = new TPanel(this);
-  FStatusPanel->SetParent(this);
-  FStatusPanel->SetBounds(0, 0, 520, 24);
-  FStatusPanel->SetAlign(alBottom);
-  FStatusPanel->SetBevelOuter(bvLowered);
-  FStatusPanel->SetCaption("");
-  FStatus = new TLabel(FStatusPanel);
-  FStatus->SetParent(FStatusPanel);
-  FStatus->SetBounds(8, 4, 490, 16);
-  FStatus->SetAutoSize(false);
-  FStatus->SetShowAccelChar(false);
 
   Application->SetOnException(TExceptionEvent(this, &TPartsForm::ShowError));
 }
