@@ -1,11 +1,13 @@
 // The sample database application: a parts catalogue on SQLite, edited through the suite's
 // data-aware controls.
 //
-//   demo [--database FILE] [--screenshot FILE] [--headless]
+//   demo [--database FILE] [--screenshot FILE] [--headless] [--timing]
 //
 // With a display it opens a window (and, with --screenshot, also saves the first painted frame).
 // Without one, or with --headless, it renders the form of the first record to a PNG file,
-// prints where it is and exits.
+// prints where it is and exits. --timing prints the time from the start of the program to the
+// first painted frame and exits.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,7 +20,7 @@
 namespace {
 
 void Usage() {
-  std::fprintf(stderr, "usage: demo [--database FILE] [--screenshot FILE] [--headless]\n");
+  std::fprintf(stderr, "usage: demo [--database FILE] [--screenshot FILE] [--headless] [--timing]\n");
 }
 
 std::string DefaultScreenshotPath(const std::string& database) {
@@ -30,12 +32,15 @@ std::string DefaultScreenshotPath(const std::string& database) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto started = std::chrono::steady_clock::now();
   std::string database, screenshot;
-  bool headless = false;
+  bool headless = false, timing = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--headless") {
       headless = true;
+    } else if (a == "--timing") {
+      timing = true;
     } else if ((a == "--database" || a == "--screenshot") && i + 1 < argc) {
       (a == "--database" ? database : screenshot) = argv[++i];
     } else if (a == "--help" || a == "-h") {
@@ -71,6 +76,15 @@ int main(int argc, char** argv) {
     form->Buffer()->SaveToFile(path);
     std::printf("Rendered the form to %s\n", path.c_str());
   };
+  auto elapsedMs = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  };
+  if (timing) {
+    if (window) Application->ProcessMessages();  // paints and presents the first frame
+    else form->RenderAll();
+    std::printf("First frame painted %.1f ms after start (%s)\n", elapsedMs(), window ? "window" : "headless");
+    return 0;
+  }
   if (!window) {
     save(screenshot.empty() ? DefaultScreenshotPath(database) : screenshot);
     return 0;
