@@ -397,5 +397,6 @@ VRQ_PUBLISH(TEdit) {
                         "Visible", "OnChange", "OnClick", "OnDblClick", "OnDragDrop",
                         "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit",
                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                        "OnMouseUp", "OnStartDock", "OnStartDrag"});
+                        "OnMouseUp", "OnStartDock", "OnStartDrag"},
+                    TStdDefaults{.Color = clWindow, .TabStop = true, .AutoSize = true});
 }

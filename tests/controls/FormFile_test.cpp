@@ -52,6 +52,10 @@ TEST(ControlFormFiles, AFormWithEveryControlRoundTrips) {
   EXPECT_NE(text.find("Kind = bkOK"), std::string::npos) << text;
   EXPECT_EQ(text.find("Caption = 'OK'"), std::string::npos) << text;  // given by the kind
   EXPECT_NE(text.find("ActivePage = TabSheet2"), std::string::npos) << text;
+  // Values equal to a class's own defaults are left out.
+  for (const char* unwritten : {"TabStop = True", "AutoSize = True", "Visible = True",
+                                "Enabled = True", "ParentFont = True", "Ctl3D = True"})
+    EXPECT_EQ(text.find(unwritten), std::string::npos) << unwritten << "\n" << text;
 
   std::unique_ptr<TComponent> back(ReadComponentFromText(text));
   auto* f2 = dynamic_cast<TForm*>(back.get());
