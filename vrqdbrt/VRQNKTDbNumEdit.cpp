@@ -1,0 +1,597 @@
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
+
+#include <cmath>
+
+#include "core/VRQMessages.h"
+#include "core/VRQNumbers.h"
+#include "platform/controls/Application.h"
+#include "platform/rtl/Locale.h"
+
+namespace {
+
+constexpr const char* kIntegerFieldsOnly = "Only Integer type Fields permitted.";
+constexpr const char* kFloatFieldsOnly = "Only Float type Fields permitted.";
+constexpr const char* kBelowLimit = "Your entered Value is below the acceptable limit of ";
+constexpr const char* kAboveLimit = "Your entered Value is above the acceptable limit of ";
+
+// Sets the core's number switches for one formatting step and puts them back however it ends.
+class TNumSwitchScope {
+ public:
+  TNumSwitchScope(bool BlankWhenZero, bool NumPosSign) : TNumSwitchScope(BlankWhenZero) {
+    VRQNumPosSign = NumPosSign;
+  }
+  explicit TNumSwitchScope(bool BlankWhenZero) { VRQBlankWhenZero = BlankWhenZero; }
+  ~TNumSwitchScope() {
+    VRQBlankWhenZero = FBlankWhenZero;
+    VRQNumPosSign = FNumPosSign;
+  }
+  TNumSwitchScope(const TNumSwitchScope&) = delete;
+  TNumSwitchScope& operator=(const TNumSwitchScope&) = delete;
+
+ private:
+  const bool FBlankWhenZero = VRQBlankWhenZero;
+  const bool FNumPosSign = VRQNumPosSign;
+};
+
+using TFieldPredicate = bool (TVRQDbBaseEdit::*)(const std::string&) const;
+
+// The field-type check of the typed edits: a name given while the dataset is open must name a
+// field of the edit's family.
+void CheckFieldType(const TVRQDbBaseEdit& Edit, const std::string& FieldName,
+                    TFieldPredicate IsFamily, const char* Message) {
+  TFieldDataLink* Link = Edit.DataLink();
+  if (Link && Link->GetActive() && !FieldName.empty() && !(Edit.*IsFamily)(FieldName))
+    throw EInvalidFieldType(Message);
+}
+
+// The text of a bound in a bounds message. A zero bound must not vanish from the message
+// because the application blanks zeros elsewhere.
+std::string BoundInt(Integer Bound) {
+  TNumSwitchScope Scope(false, VRQNumPosSign);
+  return Int2EStr(Bound);
+}
+
+std::string BoundFloat(Extended Bound, Byte DecimalPlaces) {
+  TNumSwitchScope Scope(false, VRQNumPosSign);
+  return Float2EStr(Bound, DecimalPlaces);
+}
+
+// A bound was missed: the handler hears of it, or the user gets the message and the control
+// keeps the focus.
+void ReportBoundsError(TVRQDbBaseEdit& Edit, TVRQBoundsError Kind, const std::string& Bound) {
+  if (Edit.GetOnBoundsError().Assigned()) {
+    Edit.GetOnBoundsError()(&Edit, Edit.GetStrValue(), Kind);
+    return;
+  }
+  ErrorMsg(std::string(Kind == ebeBelow ? kBelowLimit : kAboveLimit) + Bound);
+  if (Edit.CanFocus()) Edit.SetFocus();
+}
+
+template <class T>
+TVRQBoundsError CheckBounds(T Value, T Lower, T Upper) {
+  if (Value < Lower) return ebeBelow;
+  if (Value > Upper) return ebeAbove;
+  return ebeNone;
+}
+
+// Negative values in ColorFontNeg, the others in ColorFontPos; the font changes only when the
+// colour does.
+void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
+  const TColor Want = Negative ? Edit.GetColorFontNeg() : Edit.GetColorFontPos();
+  if (Edit.GetFont()->GetColor() == Want) return;
+  Edit.GetFont()->SetColor(Want);
+  Edit.Invalidate();
+}
+
+// Shows a display text through the text-value cache and makes the held value the one the text
+// reads back as. A changed text is converted by the text change itself (which marks the link);
+// an unchanged one is read back quietly, since showing the same text is no edit.
+template <class ReadBack>
+void ShowNumberText(TVRQDbBaseEdit& Edit, std::string& Cache, const std::string& Text,
+                    ReadBack Read) {
+  Cache = Text;
+  if (Edit.GetText() != Text) {
+    Edit.SetText(Text);
+    if (!Edit.ComponentState().Contains(csLoading)) return;
+  }
+  Read(Text);
+}
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+// The smallest 64-bit value has no positive counterpart; it keeps its sign.
+Int64 Negated(Int64 V) { return V == INT64_MIN ? V : -V; }
+
+// ValidChars of the number edits: digits, the given signs and characters, and the locale's
+// separators as they are now.
+TCharSet NumberChars(std::initializer_list<unsigned char> Extra, bool WithDecimalSeparator) {
+  TCharSet S = TCharSet::Range('0', '9') + TCharSet(Extra);
+  S.Include(static_cast<unsigned char>(ThousandSeparator));
+  if (WithDecimalSeparator) S.Include(static_cast<unsigned char>(DecimalSeparator));
+  return S;
+}
+
+}  // namespace
+
+// ---- TVRQDbBaseNumericEdit ------------------------------------------------------------------
+
+TVRQDbBaseNumericEdit::TVRQDbBaseNumericEdit(TComponent* AOwner) : TVRQDbBaseEdit(AOwner) {
+  FShowThousandSeparators = false;
+  FBlankWhenZero = false;
+  FDecimalPlaces = 4;
+  FIntValue = 0;
+  FFloatValue = 0;
+  FUseSignToggling = true;
+  FZeroPad = false;
+  FShowPosSign = false;
+}
+
+#define VRQ_DISPLAY_SETTER(Type, Name)               \
+  void TVRQDbBaseNumericEdit::Set##Name(Type Value) { \
+    if (F##Name == Value) return;                     \
+    F##Name = Value;                                  \
+    DisplayText();                                    \
+  }
+VRQ_DISPLAY_SETTER(bool, BlankWhenZero)
+VRQ_DISPLAY_SETTER(bool, ShowPosSign)
+VRQ_DISPLAY_SETTER(bool, ShowThousandSeparators)
+VRQ_DISPLAY_SETTER(bool, ZeroPad)
+VRQ_DISPLAY_SETTER(Byte, DecimalPlaces)
+VRQ_DISPLAY_SETTER(TColor, ColorFontNeg)
+VRQ_DISPLAY_SETTER(TColor, ColorFontPos)
+#undef VRQ_DISPLAY_SETTER
+
+void TVRQDbBaseNumericEdit::SetIntValue(Integer Value) { SetInt64Value(Value); }
+
+void TVRQDbBaseNumericEdit::SetLWordValue(Cardinal Value) {
+  if (Int64(Value) == FIntValue && !FNull) return;
+  FIntValue = Int64(Value);
+  FDataLink->Modified();
+  SetNull(false);
+  DisplayText();
+}
+
+void TVRQDbBaseNumericEdit::SetInt64Value(Int64 Value) {
+  if (Value == FIntValue && !FNull) return;
+  FIntValue = Value;
+  SetNull(false);
+  DisplayText();
+}
+
+Extended TVRQDbBaseNumericEdit::GetFloatValue() { return FFloatValue; }
+
+void TVRQDbBaseNumericEdit::SetFloatValue(Extended Value) {
+  if (Value == FFloatValue && !FNull) return;
+  FFloatValue = Value;
+  FDataLink->Modified();
+  SetNull(false);
+  DisplayText();
+}
+
+bool TVRQDbBaseNumericEdit::ShowsDesignName() const {
+  return ComponentState().Contains(csDesigning) && !GetField();
+}
+
+void TVRQDbBaseNumericEdit::ConvertedTo(bool Changed) {
+  // Re-reading the text that shows the held value is no edit: leaving the control without
+  // typing must not write a value rounded to the displayed decimals back to the field.
+  if (Changed) FDataLink->Modified();
+}
+
+bool TVRQDbBaseNumericEdit::PrepareKeyEdit() {
+  // A sign key is an edit like typing: the dataset enters edit mode first (which re-reads the
+  // field), so that the changed value can be written and is not thrown away by that re-read.
+  if (GetField()) FDataLink->Edit();
+  return !TCustomEdit::GetReadOnly();
+}
+
+void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
+  const unsigned char K = static_cast<unsigned char>(Key);
+  const bool Examined = !FValidChars.Empty() && FValidChars.Contains(K);
+  if (Examined && (Key == '+' || Key == '-' || Key == DecimalSeparator) && PrepareKeyEdit()) {
+    if (Key == '+') {
+      if (FUseSignToggling) FShowPosSign = !FShowPosSign;
+      ClearSelection();
+      if (!GetStrValue().empty()) {
+        Convert2Value();
+        if (FIntValue < 0) FIntValue = Negated(FIntValue);
+        if (FFloatValue < 0) FFloatValue = -FFloatValue;
+        Key = 0;
+        DisplayText();
+      } else if (!FShowPosSign) {
+        Key = 0;  // a '+' starts an empty text only while plus signs are shown
+      }
+    } else if (Key == '-') {
+      ClearSelection();
+      if (!GetStrValue().empty()) {
+        Convert2Value();
+        if (FUseSignToggling || FIntValue > 0) FIntValue = Negated(FIntValue);
+        if (FUseSignToggling || FFloatValue > 0) FFloatValue = -FFloatValue;
+        Key = 0;
+        DisplayText();
+      }
+    } else {
+      ClearSelection();
+      if (GetText().find(DecimalSeparator) != std::string::npos) {
+        Key = 0;
+        MessageBeep(0);
+      }
+    }
+  }
+  inherited::KeyPress(Key);
+}
+
+std::string TVRQDbBaseNumericEdit::PadNumber(std::string Text, const char* Suffix) const {
+  Text += Suffix;
+  const int Max = GetMaxLength();
+  // A blanked zero stays blank; a text that is no number (INF, NAN) is not padded.
+  if (!FZeroPad || Max <= 0 || Text.empty()) return Text;
+  char Sign = 0;
+  if (Text[0] == '-' || Text[0] == '+') {
+    Sign = Text[0];
+    Text.erase(0, 1);
+  }
+  if (!Text.empty() && IsDigit(Text[0])) {
+    // The padded length is held in one byte.
+    Text = PadChLeftStr(Text, '0', static_cast<Byte>(Sign ? Max - 1 : Max));
+  }
+  if (Sign) Text.insert(Text.begin(), Sign);
+  return Text;
+}
+
+// ---- TVRQDbPosEdit / TVRQDbIntEdit ----------------------------------------------------------
+
+TVRQDbPosEdit::TVRQDbPosEdit(TComponent* AOwner) : TVRQDbBaseNumericEdit(AOwner) {
+  FValidChars = NumberChars({'+'}, false);
+  FBoundLower = 0;
+  FBoundUpper = 0;
+  DisplayText();
+}
+
+TVRQDbIntEdit::TVRQDbIntEdit(TComponent* AOwner) : TVRQDbPosEdit(AOwner) {
+  FValidChars = NumberChars({'+', '-'}, false);
+  DisplayText();
+}
+
+void TVRQDbPosEdit::DisplayText() {
+  if (FNull) {
+    TVRQDbBaseEdit::DisplayText();
+    return;
+  }
+  TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
+  ShowNumberText(*this, FStrValue,
+                 PadNumber(FShowThousandSeparators ? Int2CEStr(FIntValue) : Int2EStr(FIntValue)),
+                 [this](const std::string& T) { FIntValue = Str2Int64(T); });
+  ColorFontBySign(*this, FIntValue < 0);
+}
+
+void TVRQDbPosEdit::Convert2Value() {
+  if (FNull || ShowsDesignName()) return;
+  const Int64 Value = Str2Int64(GetStrValue());
+  const bool Changed = Value != FIntValue;
+  FIntValue = Value;
+  ConvertedTo(Changed);
+}
+
+void TVRQDbPosEdit::SetDataField(const std::string& Value) {
+  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
+  FDataLink->SetFieldName(Value);
+}
+
+void TVRQDbPosEdit::ActiveChange(TObject*) {
+  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsIntegerField,
+                 kIntegerFieldsOnly);
+}
+
+void TVRQDbPosEdit::DataChange(TObject*) {
+  if (TField* F = GetField()) {
+    // The whole 64-bit value: a large integer field shows what it holds.
+    FIntValue = F->IsNull() ? 0 : F->GetAsLargeInt();
+    SetNull(F->IsNull());
+    DisplayText();
+  } else if (ShowsDesignName()) {
+    FStrValue = GetName();
+    SetText(FStrValue);
+  } else {
+    SetStrValue(std::string());
+  }
+}
+
+void TVRQDbPosEdit::UpdateData(TObject*) {
+  TField* F = GetField();
+  // The null state is the field's null, which SetNull has already written.
+  if (!F || FNull) return;
+  // Written whole: a value the field cannot hold is refused by the field's range check
+  // instead of being cut to fewer bits; a typed value also replaces a null.
+  if (F->IsNull() || F->GetAsLargeInt() != FIntValue) F->SetAsLargeInt(FIntValue);
+}
+
+void TVRQDbPosEdit::DoBoundsValidation() {
+  if (!FBoundsEnabled) return;
+  FBoundsError = CheckBounds<Int64>(FIntValue, FBoundLower, FBoundUpper);
+  if (FBoundsError != ebeNone)
+    ReportBoundsError(*this, FBoundsError,
+                      BoundInt(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper));
+}
+
+// ---- TVRQDbPosFloatEdit / TVRQDbFloatEdit ---------------------------------------------------
+
+TVRQDbPosFloatEdit::TVRQDbPosFloatEdit(TComponent* AOwner) : TVRQDbBaseNumericEdit(AOwner) {
+  FValidChars = NumberChars({'+'}, true);
+  FBoundLower = 0;
+  FBoundUpper = 0;
+  DisplayText();
+}
+
+TVRQDbFloatEdit::TVRQDbFloatEdit(TComponent* AOwner) : TVRQDbPosFloatEdit(AOwner) {
+  FValidChars = NumberChars({'+', '-'}, true);
+  DisplayText();
+}
+
+std::string TVRQDbPosFloatEdit::NumberText() const {
+  return FShowThousandSeparators ? Float2CEStr(FFloatValue, FDecimalPlaces)
+                                 : Float2EStr(FFloatValue, FDecimalPlaces);
+}
+
+void TVRQDbPosFloatEdit::DisplayText() {
+  if (FNull) {
+    TVRQDbBaseEdit::DisplayText();
+    return;
+  }
+  TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
+  ShowNumberText(*this, FStrValue, PadNumber(NumberText()),
+                 [this](const std::string& T) { FFloatValue = Str2Float(T); });
+  // Coloured by the value as shown (-0.001 shows 0.00 and reads back as 0).
+  ColorFontBySign(*this, !(FFloatValue >= 0));
+}
+
+void TVRQDbPosFloatEdit::Convert2Value() {
+  if (FNull || ShowsDesignName()) return;
+  const Extended Value = Str2Float(GetStrValue());
+  const bool Changed = !(Value == FFloatValue);
+  FFloatValue = Value;
+  ConvertedTo(Changed);
+}
+
+void TVRQDbPosFloatEdit::SetDataField(const std::string& Value) {
+  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
+  FDataLink->SetFieldName(Value);
+}
+
+void TVRQDbPosFloatEdit::ActiveChange(TObject*) {
+  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsFloatField,
+                 kFloatFieldsOnly);
+}
+
+void TVRQDbPosFloatEdit::DataChange(TObject*) {
+  if (TField* F = GetField()) {
+    FFloatValue = F->IsNull() ? 0 : FromFieldValue(F->GetAsFloat());
+    SetNull(F->IsNull());
+    DisplayText();
+  } else if (ShowsDesignName()) {
+    FStrValue = GetName();
+    SetText(FStrValue);
+  } else {
+    SetStrValue(std::string());
+  }
+}
+
+void TVRQDbPosFloatEdit::UpdateData(TObject*) {
+  TField* F = GetField();
+  if (!F || FNull) return;
+  const double Value = static_cast<double>(ToFieldValue(FFloatValue));
+  if (F->IsNull() || !(Value == F->GetAsFloat())) F->SetAsFloat(Value);
+}
+
+void TVRQDbPosFloatEdit::DoBoundsValidation() {
+  if (!FBoundsEnabled) return;
+  FBoundsError = CheckBounds<Extended>(FFloatValue, FBoundLower, FBoundUpper);
+  if (FBoundsError != ebeNone)
+    ReportBoundsError(
+        *this, FBoundsError,
+        BoundFloat(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper, FDecimalPlaces));
+}
+
+// ---- TVRQDbPercentEdit ----------------------------------------------------------------------
+
+TVRQDbPercentEdit::TVRQDbPercentEdit(TComponent* AOwner) : TVRQDbFloatEdit(AOwner) {
+  FValidChars = NumberChars({'+', '-', '%'}, true);
+  FDecimalPlaces = 2;
+  FShowPercent = false;
+  FScaled = true;
+  DisplayText();
+}
+
+std::string TVRQDbPercentEdit::NumberText() const {
+  std::string Text = TVRQDbFloatEdit::NumberText();
+  if (FShowPercent && !Text.empty()) Text += '%';
+  return Text;
+}
+
+Extended TVRQDbPercentEdit::GetFloatValue() {
+  Convert2Value();
+  return ToFieldValue(FFloatValue);
+}
+
+void TVRQDbPercentEdit::SetFloatValue(Extended Value) { StoreDisplayed(FromFieldValue(Value)); }
+
+Extended TVRQDbPercentEdit::GetPercentValue() {
+  Convert2Value();
+  return FFloatValue;
+}
+
+void TVRQDbPercentEdit::SetPercentValue(Extended Value) { StoreDisplayed(Value); }
+
+void TVRQDbPercentEdit::StoreDisplayed(Extended Value) {
+  if (Value == FFloatValue && !FNull) return;
+  FFloatValue = Value;
+  FDataLink->Modified();
+  SetNull(false);
+  DisplayText();
+}
+
+void TVRQDbPercentEdit::SetScaled(bool Value) {
+  if (FScaled == Value) return;
+  FScaled = Value;
+  FFloatValue = FScaled ? FFloatValue * 100 : FFloatValue / 100;
+  DisplayText();
+}
+
+void TVRQDbPercentEdit::SetShowPercent(bool Value) {
+  if (FShowPercent == Value) return;
+  FShowPercent = Value;
+  DisplayText();
+}
+
+// ---- TVRQDbSciFloatEdit ---------------------------------------------------------------------
+
+TVRQDbSciFloatEdit::TVRQDbSciFloatEdit(TComponent* AOwner) : TVRQDbBaseEdit(AOwner) {
+  FValidChars = NumberChars({'+', '-', 'E', 'e'}, true);
+  FBoundLower = 0;
+  FBoundUpper = 0;
+  FBlankWhenZero = false;
+  FDecimalPlaces = 4;
+  FValue = 0;
+  DisplayText();
+}
+
+void TVRQDbSciFloatEdit::SetFloatValue(Extended Value) {
+  if (Value == FValue && !FNull) return;
+  FValue = Value;
+  FDataLink->Modified();
+  SetNull(false);
+  DisplayText();
+}
+
+void TVRQDbSciFloatEdit::SetBlankWhenZero(bool Value) {
+  if (FBlankWhenZero == Value) return;
+  FBlankWhenZero = Value;
+  DisplayText();
+}
+
+void TVRQDbSciFloatEdit::SetDecimalPlaces(Byte Value) {
+  if (FDecimalPlaces == Value) return;
+  FDecimalPlaces = Value;
+  DisplayText();
+}
+
+void TVRQDbSciFloatEdit::DisplayText() {
+  if (FNull) {
+    TVRQDbBaseEdit::DisplayText();
+    return;
+  }
+  {
+    TNumSwitchScope Scope(FBlankWhenZero);
+    ShowNumberText(*this, FStrValue, SciFloat2EStr(FValue, FDecimalPlaces),
+                   [this](const std::string& T) { FValue = Str2Float(T); });
+  }
+  ColorFontBySign(*this, !(FValue >= 0));
+}
+
+void TVRQDbSciFloatEdit::Convert2Value() {
+  if (FNull || (ComponentState().Contains(csDesigning) && !GetField())) return;
+  const Extended Value = Str2Float(GetStrValue());
+  // As the numeric edits: only a changed value is an edit.
+  if (!(Value == FValue)) FDataLink->Modified();
+  FValue = Value;
+}
+
+void TVRQDbSciFloatEdit::SetDataField(const std::string& Value) {
+  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
+  FDataLink->SetFieldName(Value);
+}
+
+void TVRQDbSciFloatEdit::ActiveChange(TObject*) {
+  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsFloatField,
+                 kFloatFieldsOnly);
+}
+
+void TVRQDbSciFloatEdit::DataChange(TObject*) {
+  if (TField* F = GetField()) {
+    FValue = F->IsNull() ? 0 : F->GetAsFloat();
+    SetNull(F->IsNull());
+    DisplayText();
+  } else if (ComponentState().Contains(csDesigning)) {
+    FStrValue = GetName();
+    SetText(FStrValue);
+  } else {
+    SetStrValue(std::string());
+  }
+}
+
+void TVRQDbSciFloatEdit::UpdateData(TObject*) {
+  TField* F = GetField();
+  if (!F || FNull) return;
+  const double Value = static_cast<double>(FValue);
+  if (F->IsNull() || !(Value == F->GetAsFloat())) F->SetAsFloat(Value);
+}
+
+void TVRQDbSciFloatEdit::DoBoundsValidation() {
+  if (!FBoundsEnabled) return;
+  FBoundsError = CheckBounds<Extended>(FValue, FBoundLower, FBoundUpper);
+  // The bound in fixed notation, as the bounds are set, not as the value is shown.
+  if (FBoundsError != ebeNone)
+    ReportBoundsError(
+        *this, FBoundsError,
+        BoundFloat(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper, FDecimalPlaces));
+}
+
+// ---- published properties -------------------------------------------------------------------
+
+VRQ_PUBLISH(TVRQDbBaseNumericEdit) {
+  using C = TVRQDbBaseNumericEdit;
+  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
+  p.Prop("ColorFontNeg", &C::GetColorFontNeg, &C::SetColorFontNeg).Default(clWindowText);
+  p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
+  p.Prop("ShowPosSign", &C::GetShowPosSign, &C::SetShowPosSign).Default(false);
+  p.Prop("ShowThousandSeparators", &C::GetShowThousandSeparators,
+         &C::SetShowThousandSeparators)
+      .Default(false);
+  p.Prop("UseSignToggling", &C::GetUseSignToggling, &C::SetUseSignToggling).Default(true);
+  p.Prop("ZeroPad", &C::GetZeroPad, &C::SetZeroPad).Default(false);
+}
+
+VRQ_PUBLISH(TVRQDbPosEdit) {
+  using C = TVRQDbPosEdit;
+  p.Prop("AsInteger", &C::GetIntValue, &C::SetIntValue).Stored(false);
+  p.Prop("AsLongWord", &C::GetLWordValue, &C::SetLWordValue).Stored(false);
+  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).Default(0);
+  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).Default(0);
+}
+
+VRQ_PUBLISH(TVRQDbIntEdit) {}
+
+// AsFloat and AsPercentage read through the window text (the percent edit parses it first),
+// so their getters are not const.
+VRQ_PUBLISH(TVRQDbPosFloatEdit) {
+  using C = TVRQDbPosFloatEdit;
+  p.Prop("AsFloat", [](const C& c) { return const_cast<C&>(c).GetFloatValue(); },
+         &C::SetFloatValue)
+      .Stored(false);
+  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
+  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
+  p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(4));
+}
+
+VRQ_PUBLISH(TVRQDbFloatEdit) {}
+
+VRQ_PUBLISH(TVRQDbPercentEdit) {
+  using C = TVRQDbPercentEdit;
+  p.Prop("AsPercentage", [](const C& c) { return const_cast<C&>(c).GetPercentValue(); },
+         &C::SetPercentValue)
+      .Stored(false);
+  p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(2));
+  p.Prop("Scaled", &C::GetScaled, &C::SetScaled).Default(true);
+  p.Prop("ShowPercent", &C::GetShowPercent, &C::SetShowPercent).Default(false);
+}
+
+VRQ_PUBLISH(TVRQDbSciFloatEdit) {
+  using C = TVRQDbSciFloatEdit;
+  p.Prop("AsFloat", &C::GetFloatValue, &C::SetFloatValue).Stored(false);
+  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
+  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
+  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
+  p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(4));
+  p.Prop("ColorFontNeg", &C::GetColorFontNeg, &C::SetColorFontNeg).Default(clWindowText);
+  p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
+}
