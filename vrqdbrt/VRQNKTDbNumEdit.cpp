@@ -44,6 +44,68 @@ void CheckFieldType(const TVRQDbBaseEdit& Edit, const std::string& FieldName,
     throw EInvalidFieldType(Message);
 }
 
+// While designing without a field the window shows the component's name, which is no number.
+bool ShowsDesignName(const TVRQDbBaseEdit& Edit) {
+  return Edit.ComponentState().Contains(csDesigning) && !Edit.GetField();
+}
+
+// The number edits hold an Int64 (the integer edits) or an Extended (the float edits); these
+// move such a value between the window text and the field.
+Int64 ParseNumber(const std::string& Text, Int64*) { return Str2Int64(Text); }
+Extended ParseNumber(const std::string& Text, Extended*) { return Str2Float(Text); }
+// Integers are read and written whole (a large integer field keeps all 64 bits, and a value
+// a smaller field cannot hold is refused by the field's range check, never cut short);
+// floats are written rounded to double precision.
+Int64 FieldNumber(const TField& F, Int64*) { return F.GetAsLargeInt(); }
+Extended FieldNumber(const TField& F, Extended*) { return F.GetAsFloat(); }
+bool FieldHolds(const TField& F, Int64 V) { return F.GetAsLargeInt() == V; }
+bool FieldHolds(const TField& F, Extended V) { return double(V) == F.GetAsFloat(); }
+void WriteNumber(TField& F, Int64 V) { F.SetAsLargeInt(V); }
+void WriteNumber(TField& F, Extended V) { F.SetAsFloat(double(V)); }
+
+// Parses the window text into the held value. Only a changed value marks the link: reading
+// back the text that shows the held value is no edit, and leaving a control without typing
+// must not write a value rounded to the shown decimals back to the field.
+template <class T>
+void ConvertText(TVRQDbBaseEdit& Edit, T& Held) {
+  if (Edit.GetNull() || ShowsDesignName(Edit)) return;
+  const T Value = ParseNumber(Edit.GetStrValue(), static_cast<T*>(nullptr));
+  if (!(Value == Held)) Edit.DataLink()->Modified();
+  Held = Value;
+}
+
+// Takes the bound field's value (0 for null; Scale turns it into the held form) and shows it.
+// Without a field the window shows the component's name while designing, else the empty text.
+template <class T, class Scale>
+void ReadField(TVRQDbBaseEdit& Edit, std::string& Cache, T& Held, Scale ToHeld) {
+  if (TField* F = Edit.GetField()) {
+    Held = F->IsNull() ? T(0) : ToHeld(FieldNumber(*F, static_cast<T*>(nullptr)));
+    Edit.SetNull(F->IsNull());
+    Edit.DisplayText();
+  } else if (ShowsDesignName(Edit)) {
+    Cache = Edit.GetName();
+    Edit.SetText(Cache);
+  } else {
+    Edit.SetStrValue(std::string());
+  }
+}
+
+// Writes the value the field should hold when it differs. The null state is the field's null,
+// which SetNull has already written; a typed value also replaces a null, even when it is 0.
+template <class T>
+void WriteField(TVRQDbBaseEdit& Edit, T Value) {
+  TField* F = Edit.GetField();
+  if (!F || Edit.GetNull()) return;
+  if (F->IsNull() || !FieldHolds(*F, Value)) WriteNumber(*F, Value);
+}
+
+// SetDataField of the typed edits: the name is checked against the open dataset first.
+void SetCheckedField(TVRQDbBaseEdit& Edit, const std::string& Name, TFieldPredicate IsFamily,
+                     const char* Message) {
+  CheckFieldType(Edit, Name, IsFamily, Message);
+  Edit.DataLink()->SetFieldName(Name);
+}
+
 // The text of a bound in a bounds message. A zero bound must not vanish from the message
 // because the application blanks zeros elsewhere.
 std::string BoundInt(Integer Bound) {
@@ -86,15 +148,14 @@ void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
 // Shows a display text through the text-value cache and makes the held value the one the text
 // reads back as. A changed text is converted by the text change itself (which marks the link);
 // an unchanged one is read back quietly, since showing the same text is no edit.
-template <class ReadBack>
-void ShowNumberText(TVRQDbBaseEdit& Edit, std::string& Cache, const std::string& Text,
-                    ReadBack Read) {
+template <class T>
+void ShowNumberText(TVRQDbBaseEdit& Edit, std::string& Cache, const std::string& Text, T& Held) {
   Cache = Text;
   if (Edit.GetText() != Text) {
     Edit.SetText(Text);
     if (!Edit.ComponentState().Contains(csLoading)) return;
   }
-  Read(Text);
+  Held = ParseNumber(Text, static_cast<T*>(nullptr));
 }
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
@@ -126,7 +187,7 @@ TVRQDbBaseNumericEdit::TVRQDbBaseNumericEdit(TComponent* AOwner) : TVRQDbBaseEdi
   FShowPosSign = false;
 }
 
-#define VRQ_DISPLAY_SETTER(Type, Name)               \
+#define VRQ_DISPLAY_SETTER(Type, Name)                \
   void TVRQDbBaseNumericEdit::Set##Name(Type Value) { \
     if (F##Name == Value) return;                     \
     F##Name = Value;                                  \
@@ -166,16 +227,6 @@ void TVRQDbBaseNumericEdit::SetFloatValue(Extended Value) {
   FDataLink->Modified();
   SetNull(false);
   DisplayText();
-}
-
-bool TVRQDbBaseNumericEdit::ShowsDesignName() const {
-  return ComponentState().Contains(csDesigning) && !GetField();
-}
-
-void TVRQDbBaseNumericEdit::ConvertedTo(bool Changed) {
-  // Re-reading the text that shows the held value is no edit: leaving the control without
-  // typing must not write a value rounded to the displayed decimals back to the field.
-  if (Changed) FDataLink->Modified();
 }
 
 bool TVRQDbBaseNumericEdit::PrepareKeyEdit() {
@@ -261,50 +312,25 @@ void TVRQDbPosEdit::DisplayText() {
   TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
   ShowNumberText(*this, FStrValue,
                  PadNumber(FShowThousandSeparators ? Int2CEStr(FIntValue) : Int2EStr(FIntValue)),
-                 [this](const std::string& T) { FIntValue = Str2Int64(T); });
+                 FIntValue);
   ColorFontBySign(*this, FIntValue < 0);
 }
 
-void TVRQDbPosEdit::Convert2Value() {
-  if (FNull || ShowsDesignName()) return;
-  const Int64 Value = Str2Int64(GetStrValue());
-  const bool Changed = Value != FIntValue;
-  FIntValue = Value;
-  ConvertedTo(Changed);
-}
+void TVRQDbPosEdit::Convert2Value() { ConvertText(*this, FIntValue); }
 
 void TVRQDbPosEdit::SetDataField(const std::string& Value) {
-  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
-  FDataLink->SetFieldName(Value);
+  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
 }
 
 void TVRQDbPosEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsIntegerField,
-                 kIntegerFieldsOnly);
+  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
 }
 
 void TVRQDbPosEdit::DataChange(TObject*) {
-  if (TField* F = GetField()) {
-    // The whole 64-bit value: a large integer field shows what it holds.
-    FIntValue = F->IsNull() ? 0 : F->GetAsLargeInt();
-    SetNull(F->IsNull());
-    DisplayText();
-  } else if (ShowsDesignName()) {
-    FStrValue = GetName();
-    SetText(FStrValue);
-  } else {
-    SetStrValue(std::string());
-  }
+  ReadField(*this, FStrValue, FIntValue, [](Int64 V) { return V; });
 }
 
-void TVRQDbPosEdit::UpdateData(TObject*) {
-  TField* F = GetField();
-  // The null state is the field's null, which SetNull has already written.
-  if (!F || FNull) return;
-  // Written whole: a value the field cannot hold is refused by the field's range check
-  // instead of being cut to fewer bits; a typed value also replaces a null.
-  if (F->IsNull() || F->GetAsLargeInt() != FIntValue) F->SetAsLargeInt(FIntValue);
-}
+void TVRQDbPosEdit::UpdateData(TObject*) { WriteField(*this, FIntValue); }
 
 void TVRQDbPosEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
@@ -339,49 +365,26 @@ void TVRQDbPosFloatEdit::DisplayText() {
     return;
   }
   TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  ShowNumberText(*this, FStrValue, PadNumber(NumberText()),
-                 [this](const std::string& T) { FFloatValue = Str2Float(T); });
+  ShowNumberText(*this, FStrValue, PadNumber(NumberText()), FFloatValue);
   // Coloured by the value as shown (-0.001 shows 0.00 and reads back as 0).
   ColorFontBySign(*this, !(FFloatValue >= 0));
 }
 
-void TVRQDbPosFloatEdit::Convert2Value() {
-  if (FNull || ShowsDesignName()) return;
-  const Extended Value = Str2Float(GetStrValue());
-  const bool Changed = !(Value == FFloatValue);
-  FFloatValue = Value;
-  ConvertedTo(Changed);
-}
+void TVRQDbPosFloatEdit::Convert2Value() { ConvertText(*this, FFloatValue); }
 
 void TVRQDbPosFloatEdit::SetDataField(const std::string& Value) {
-  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
-  FDataLink->SetFieldName(Value);
+  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
 }
 
 void TVRQDbPosFloatEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsFloatField,
-                 kFloatFieldsOnly);
+  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
 }
 
 void TVRQDbPosFloatEdit::DataChange(TObject*) {
-  if (TField* F = GetField()) {
-    FFloatValue = F->IsNull() ? 0 : FromFieldValue(F->GetAsFloat());
-    SetNull(F->IsNull());
-    DisplayText();
-  } else if (ShowsDesignName()) {
-    FStrValue = GetName();
-    SetText(FStrValue);
-  } else {
-    SetStrValue(std::string());
-  }
+  ReadField(*this, FStrValue, FFloatValue, [this](Extended V) { return FromFieldValue(V); });
 }
 
-void TVRQDbPosFloatEdit::UpdateData(TObject*) {
-  TField* F = GetField();
-  if (!F || FNull) return;
-  const double Value = static_cast<double>(ToFieldValue(FFloatValue));
-  if (F->IsNull() || !(Value == F->GetAsFloat())) F->SetAsFloat(Value);
-}
+void TVRQDbPosFloatEdit::UpdateData(TObject*) { WriteField(*this, ToFieldValue(FFloatValue)); }
 
 void TVRQDbPosFloatEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
@@ -482,49 +485,26 @@ void TVRQDbSciFloatEdit::DisplayText() {
   }
   {
     TNumSwitchScope Scope(FBlankWhenZero);
-    ShowNumberText(*this, FStrValue, SciFloat2EStr(FValue, FDecimalPlaces),
-                   [this](const std::string& T) { FValue = Str2Float(T); });
+    ShowNumberText(*this, FStrValue, SciFloat2EStr(FValue, FDecimalPlaces), FValue);
   }
   ColorFontBySign(*this, !(FValue >= 0));
 }
 
-void TVRQDbSciFloatEdit::Convert2Value() {
-  if (FNull || (ComponentState().Contains(csDesigning) && !GetField())) return;
-  const Extended Value = Str2Float(GetStrValue());
-  // As the numeric edits: only a changed value is an edit.
-  if (!(Value == FValue)) FDataLink->Modified();
-  FValue = Value;
-}
+void TVRQDbSciFloatEdit::Convert2Value() { ConvertText(*this, FValue); }
 
 void TVRQDbSciFloatEdit::SetDataField(const std::string& Value) {
-  CheckFieldType(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
-  FDataLink->SetFieldName(Value);
+  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
 }
 
 void TVRQDbSciFloatEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, FDataLink->GetFieldName(), &TVRQDbBaseEdit::IsFloatField,
-                 kFloatFieldsOnly);
+  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
 }
 
 void TVRQDbSciFloatEdit::DataChange(TObject*) {
-  if (TField* F = GetField()) {
-    FValue = F->IsNull() ? 0 : F->GetAsFloat();
-    SetNull(F->IsNull());
-    DisplayText();
-  } else if (ComponentState().Contains(csDesigning)) {
-    FStrValue = GetName();
-    SetText(FStrValue);
-  } else {
-    SetStrValue(std::string());
-  }
+  ReadField(*this, FStrValue, FValue, [](Extended V) { return V; });
 }
 
-void TVRQDbSciFloatEdit::UpdateData(TObject*) {
-  TField* F = GetField();
-  if (!F || FNull) return;
-  const double Value = static_cast<double>(FValue);
-  if (F->IsNull() || !(Value == F->GetAsFloat())) F->SetAsFloat(Value);
-}
+void TVRQDbSciFloatEdit::UpdateData(TObject*) { WriteField(*this, FValue); }
 
 void TVRQDbSciFloatEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
@@ -544,8 +524,7 @@ VRQ_PUBLISH(TVRQDbBaseNumericEdit) {
   p.Prop("ColorFontNeg", &C::GetColorFontNeg, &C::SetColorFontNeg).Default(clWindowText);
   p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
   p.Prop("ShowPosSign", &C::GetShowPosSign, &C::SetShowPosSign).Default(false);
-  p.Prop("ShowThousandSeparators", &C::GetShowThousandSeparators,
-         &C::SetShowThousandSeparators)
+  p.Prop("ShowThousandSeparators", &C::GetShowThousandSeparators, &C::SetShowThousandSeparators)
       .Default(false);
   p.Prop("UseSignToggling", &C::GetUseSignToggling, &C::SetUseSignToggling).Default(true);
   p.Prop("ZeroPad", &C::GetZeroPad, &C::SetZeroPad).Default(false);
@@ -565,8 +544,8 @@ VRQ_PUBLISH(TVRQDbIntEdit) {}
 // so their getters are not const.
 VRQ_PUBLISH(TVRQDbPosFloatEdit) {
   using C = TVRQDbPosFloatEdit;
-  p.Prop("AsFloat", [](const C& c) { return const_cast<C&>(c).GetFloatValue(); },
-         &C::SetFloatValue)
+  p.Prop(
+       "AsFloat", [](const C& c) { return const_cast<C&>(c).GetFloatValue(); }, &C::SetFloatValue)
       .Stored(false);
   p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
   p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
@@ -577,8 +556,9 @@ VRQ_PUBLISH(TVRQDbFloatEdit) {}
 
 VRQ_PUBLISH(TVRQDbPercentEdit) {
   using C = TVRQDbPercentEdit;
-  p.Prop("AsPercentage", [](const C& c) { return const_cast<C&>(c).GetPercentValue(); },
-         &C::SetPercentValue)
+  p.Prop(
+       "AsPercentage", [](const C& c) { return const_cast<C&>(c).GetPercentValue(); },
+       &C::SetPercentValue)
       .Stored(false);
   p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(2));
   p.Prop("Scaled", &C::GetScaled, &C::SetScaled).Default(true);

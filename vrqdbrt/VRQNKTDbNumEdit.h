@@ -65,10 +65,6 @@ class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
   // The display text of a number with the padding and sign rules; `suffix` (the percent
   // sign) goes after the number and counts in the padded length.
   std::string PadNumber(std::string Text, const char* Suffix = "") const;
-  // While designing without a field the window shows the component's name, which is no number.
-  bool ShowsDesignName() const;
-  // Marks the link modified when a conversion changed the value.
-  void ConvertedTo(bool Changed);
 
   Int64 FIntValue = 0;
   Extended FFloatValue = 0;
@@ -170,7 +166,9 @@ class TVRQDbPercentEdit : public TVRQDbFloatEdit {
 
  protected:
   Extended ToFieldValue(Extended Held) const override { return FScaled ? Held / 100 : Held; }
-  Extended FromFieldValue(Extended Stored) const override { return FScaled ? Stored * 100 : Stored; }
+  Extended FromFieldValue(Extended Stored) const override {
+    return FScaled ? Stored * 100 : Stored;
+  }
   std::string NumberText() const override;
 
  private:

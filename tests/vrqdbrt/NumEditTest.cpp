@@ -94,9 +94,9 @@ TEST_F(NumEdit, IntegerDisplayWithPaddingSignsAndSeparators) {
       {1234, 6, true, false, true, false, "01,234"},
       {0, 6, true, true, false, false, "000000"},  // zero never gets a sign
       {0, 0, false, false, false, true, ""},
-      {0, 6, true, false, false, true, ""},         // a blanked zero is not padded
+      {0, 6, true, false, false, true, ""},  // a blanked zero is not padded
       {1234567, 4, true, false, false, false, "1234567"},
-      {7, 258, true, false, false, false, "07"},    // the pad length is held in one byte
+      {7, 258, true, false, false, false, "07"},  // the pad length is held in one byte
       {-5000000000, 0, false, false, true, false, "-5,000,000,000"},
       {42, 0, false, true, false, false, "+42"},
   };
@@ -141,8 +141,7 @@ TEST_F(NumEdit, FloatAndPercentDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     VRQBlankWhenZero = VRQNumPosSign = true;
-    TVRQDbFloatEdit* e =
-        c.percent ? Add<TVRQDbPercentEdit>() : Add<TVRQDbFloatEdit>();
+    TVRQDbFloatEdit* e = c.percent ? Add<TVRQDbPercentEdit>() : Add<TVRQDbFloatEdit>();
     e->SetColorFontNeg(clRed);
     e->SetColorFontPos(clBlue);
     e->SetDecimalPlaces(Byte(c.decimals));
@@ -197,12 +196,12 @@ TEST_F(NumEdit, SignKeys) {
       {true, false, false, "42", '-', "-42", false},
       {true, false, false, "42-", '-', "-42", false},
       {true, false, false, "42-", '+', "42", false},
-      {true, true, false, "42-", '+', "+42", false},   // positive, and the plus sign shown
-      {true, true, true, "42", '+', "42", false},      // the toggle hides it again
-      {true, true, false, "\b", '+', "+", false},      // the toggle shows plus signs: typed
-      {true, false, false, "\b", '+', "", false},      // swallowed
-      {true, true, false, "\b", '-', "-", false},      // an empty text takes the '-'
-      {false, true, false, "0", '+', "0", false},      // zero never shows a sign
+      {true, true, false, "42-", '+', "+42", false},  // positive, and the plus sign shown
+      {true, true, true, "42", '+', "42", false},     // the toggle hides it again
+      {true, true, false, "\b", '+', "+", false},     // the toggle shows plus signs: typed
+      {true, false, false, "\b", '+', "", false},     // swallowed
+      {true, true, false, "\b", '-', "-", false},     // an empty text takes the '-'
+      {false, true, false, "0", '+', "0", false},     // zero never shows a sign
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + c.key);
@@ -310,6 +309,7 @@ TEST_F(NumEdit, DecimalPlacesZeroHoldsTheWholeNumberButVisitingWritesNothing) {
   EXPECT_EQ(e->GetText(), "3");
   EXPECT_EQ(e->GetFloatValue(), 3);
   Tester.Focus(e);
+  EXPECT_EQ(e->GetFloatValue(), 3);  // also when the focused text is the same as before
   Tester.Focus(Other);
   EXPECT_EQ(Data->GetState(), dsBrowse);
   EXPECT_DOUBLE_EQ(F("Price")->AsFloat(), 2.6);
@@ -425,9 +425,8 @@ TEST_F(NumEdit, BoundsOfANullFieldAndTheBoundsHandler) {
   EXPECT_EQ(Messages()[0], "Your entered Value is below the acceptable limit of 1");
 
   std::vector<std::pair<std::string, TVRQBoundsError>> reports;
-  e->SetOnBoundsError([&](TObject*, std::string text, TVRQBoundsError kind) {
-    reports.emplace_back(text, kind);
-  });
+  e->SetOnBoundsError(
+      [&](TObject*, std::string text, TVRQBoundsError kind) { reports.emplace_back(text, kind); });
   Tester.Type("11");
   Tester.Focus(Other);
   EXPECT_EQ(Messages().size(), 1u);
@@ -452,11 +451,16 @@ TEST_F(NumEdit, WrongFieldTypes) {
   };
   auto make = [&](int kind) -> TVRQDbBaseEdit* {
     switch (kind) {
-      case 0: return Add<TVRQDbPosEdit>();
-      case 1: return Add<TVRQDbIntEdit>();
-      case 2: return Add<TVRQDbFloatEdit>();
-      case 3: return Add<TVRQDbPercentEdit>();
-      default: return Add<TVRQDbSciFloatEdit>();
+      case 0:
+        return Add<TVRQDbPosEdit>();
+      case 1:
+        return Add<TVRQDbIntEdit>();
+      case 2:
+        return Add<TVRQDbFloatEdit>();
+      case 3:
+        return Add<TVRQDbPercentEdit>();
+      default:
+        return Add<TVRQDbSciFloatEdit>();
     }
   };
   for (const Case& c : cases) {
@@ -537,8 +541,13 @@ TEST_F(NumEdit, ValueSettersOnANullControl) {
   EXPECT_FALSE(F("Rate")->IsNull());
 }
 
-TEST_F(NumEdit, PublishedDefaults) {
-  auto* root = Tester.Create<TVRQDbPercentEdit>(0, 100);
+TEST_F(NumEdit, NewEditsShowZeroAndWriteOnlyWhatDiffersFromTheDefaults) {
+  EXPECT_EQ(Add<TVRQDbPosEdit>()->GetText(), "0");
+  EXPECT_EQ(Add<TVRQDbFloatEdit>()->GetText(), "0.0000");
+  EXPECT_EQ(Add<TVRQDbPercentEdit>()->GetText(), "0.00");
+  EXPECT_EQ(Add<TVRQDbSciFloatEdit>()->GetText(), "0.0000E+00");
+
+  auto* root = Tester.Create<TVRQDbPercentEdit>(0, 200);
   root->SetName("Pct");
   root->SetPercentValue(12);
   const std::string text = WriteComponentToText(root);

@@ -1,0 +1,132 @@
+// Speed of the numeric edits: scrolling a memory dataset of 100,000 records under 10 bound
+// numeric edits (integer, float and percent), beside the work no display can avoid (formatting
+// and parsing the same 10 values with the core's number routines); and one keystroke in a bound
+// float edit.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/VRQNumbers.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/MemDataSet.h"
+#include "platform/rtl/Locale.h"
+#include "platform/testing/FormTester.h"
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
+
+namespace {
+
+constexpr int kRecords = 100000;
+constexpr int kIntegers = 4, kFloats = 4, kPercents = 2;
+
+// The values of record r: integers, then floats, then fractions for the percent edits.
+Int64 IntegerOf(int r, int f) { return (Int64(r) * 7919 + f * 104729) % 2000000 - 1000000; }
+Extended FloatOf(int r, int f) { return Extended((r * 31 + f * 17) % 1000000) / 100 - 2500; }
+Extended FractionOf(int r, int f) { return Extended((r * 13 + f) % 10000) / 10000; }
+
+// A shown form with the dataset and the 10 edits bound to it.
+struct TScrollRig {
+  TFormTester Tester;
+  TMemDataSet* Data = nullptr;
+  TDataSource* Source = nullptr;
+
+  TScrollRig() {
+    SetUSLocale();
+    Data = new TMemDataSet(Tester.Form());
+    for (int f = 0; f < kIntegers; ++f) Data->FieldDefs().Add("I" + std::to_string(f), ftInteger);
+    for (int f = 0; f < kFloats; ++f) Data->FieldDefs().Add("F" + std::to_string(f), ftFloat);
+    for (int f = 0; f < kPercents; ++f) Data->FieldDefs().Add("P" + std::to_string(f), ftFloat);
+    Data->Open();
+    std::vector<std::string> texts(kIntegers + kFloats + kPercents);
+    for (int r = 0; r < kRecords; ++r) {
+      int k = 0;
+      for (int f = 0; f < kIntegers; ++f) texts[k++] = std::to_string(IntegerOf(r, f));
+      for (int f = 0; f < kFloats; ++f) texts[k++] = Float2EStr(FloatOf(r, f), 2);
+      for (int f = 0; f < kPercents; ++f) texts[k++] = Float2EStr(FractionOf(r, f), 4);
+      Data->AppendRecord(texts);
+    }
+    Data->First();
+    Source = new TDataSource(Tester.Form());
+    Source->SetDataSet(Data);
+    int n = 0;
+    auto bind = [&](TVRQDbBaseEdit* e, const std::string& field) {
+      e->SetDataSource(Source);
+      e->SetDataField(field);
+      ++n;
+    };
+    for (int f = 0; f < kIntegers; ++f)
+      bind(Tester.Create<TVRQDbIntEdit>(8, 8 + 25 * n, 120, 21), "I" + std::to_string(f));
+    for (int f = 0; f < kFloats; ++f) {
+      auto* e = Tester.Create<TVRQDbFloatEdit>(8, 8 + 25 * n, 120, 21);
+      e->SetDecimalPlaces(2);
+      bind(e, "F" + std::to_string(f));
+    }
+    for (int f = 0; f < kPercents; ++f)
+      bind(Tester.Create<TVRQDbPercentEdit>(8, 8 + 25 * n, 120, 21), "P" + std::to_string(f));
+  }
+};
+
+void BM_ScrollTenNumericEdits(benchmark::State& state) {
+  static TScrollRig rig;  // filled once: the run measures the scrolling only
+  for (auto _ : state) {
+    if (rig.Data->Eof())
+      rig.Data->First();
+    else
+      rig.Data->Next();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ScrollTenNumericEdits);
+
+// The floor: each of a record's 10 values formatted as its edit shows it and parsed back.
+void BM_FormatAndParseTenValues(benchmark::State& state) {
+  SetUSLocale();
+  int r = 0;
+  for (auto _ : state) {
+    for (int f = 0; f < kIntegers; ++f) {
+      std::string s = Int2EStr(IntegerOf(r, f));
+      benchmark::DoNotOptimize(Str2Int64(s));
+    }
+    for (int f = 0; f < kFloats; ++f) {
+      std::string s = Float2EStr(FloatOf(r, f), 2);
+      benchmark::DoNotOptimize(Str2Float(s));
+    }
+    for (int f = 0; f < kPercents; ++f) {
+      std::string s = Float2EStr(FractionOf(r, f) * 100, 2);
+      benchmark::DoNotOptimize(Str2Float(s));
+    }
+    if (++r == kRecords) r = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatAndParseTenValues);
+
+// One keystroke in a focused float edit bound to an editing dataset: a digit and a Backspace
+// in turn, so the text keeps its length.
+void BM_KeystrokeInFloatEdit(benchmark::State& state) {
+  SetUSLocale();
+  TFormTester tester;
+  auto* data = new TMemDataSet(tester.Form());
+  data->FieldDefs().Add("Price", ftFloat);
+  data->Open();
+  data->AppendRecord({"1234.5"});
+  auto* source = new TDataSource(tester.Form());
+  source->SetDataSet(data);
+  auto* e = tester.Create<TVRQDbFloatEdit>(8, 8, 120, 21);
+  e->SetDataSource(source);
+  e->SetDataField("Price");
+  tester.Focus(e);
+  tester.Press(VK_END);
+  bool digit = true;
+  for (auto _ : state) {
+    if (digit)
+      tester.Type("5");
+    else
+      tester.Press(VK_BACK);
+    digit = !digit;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeystrokeInFloatEdit);
+
+}  // namespace
