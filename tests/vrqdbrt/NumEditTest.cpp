@@ -541,6 +541,18 @@ TEST_F(NumEdit, ValueSettersOnANullControl) {
   EXPECT_FALSE(F("Rate")->IsNull());
 }
 
+// While designing, an edit without a field shows its name; that text is never parsed.
+TEST_F(NumEdit, DesigningWithoutAFieldShowsTheName) {
+  std::vector<TVRQDbBaseEdit*> edits{Add<TVRQDbIntEdit>(), Add<TVRQDbPercentEdit>(),
+                                     Add<TVRQDbSciFloatEdit>()};
+  for (TVRQDbBaseEdit* e : edits) {
+    e->SetName("Edit" + std::to_string(Count++));
+    e->SetDesigning(true);
+    EXPECT_NO_THROW(e->DataChange(e));
+    EXPECT_EQ(e->GetText(), e->GetName());
+  }
+}
+
 TEST_F(NumEdit, NewEditsShowZeroAndWriteOnlyWhatDiffersFromTheDefaults) {
   EXPECT_EQ(Add<TVRQDbPosEdit>()->GetText(), "0");
   EXPECT_EQ(Add<TVRQDbFloatEdit>()->GetText(), "0.0000");
