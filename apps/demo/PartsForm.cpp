@@ -1,6 +1,7 @@
 #include "apps/demo/PartsForm.h"
 
 #include "vrqdbrt/VRQNKTDbEdit.h"
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
 
@@ -64,11 +65,25 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow("Part &no.", "PartNo", text(), 110);
   AddRow("&Description", "Description", text(), 330);
   AddRow("&Supplier", "Supplier", text(), 240);
-  AddRow("&On hand", "OnHand", text(), 90);
-  AddRow("&Adjustment", "Adjustment", text(), 90);
-  AddRow("Unit &weight (kg)", "UnitWeight", text(), 110);
-  AddRow("D&iscount", "Discount", text(), 90);
-  AddRow("&Tolerance (m)", "Tolerance", text(), 130);
+  auto* onHand = new TVRQDbPosEdit(this);  // a count: no sign key
+  onHand->SetShowThousandSeparators(true);
+  AddRow("&On hand", "OnHand", onHand, 90);
+  auto* adjustment = new TVRQDbIntEdit(this);
+  adjustment->SetShowPosSign(true);
+  AddRow("&Adjustment", "Adjustment", adjustment, 90);
+  auto* weight = new TVRQDbFloatEdit(this);
+  weight->SetDecimalPlaces(3);
+  AddRow("Unit &weight (kg)", "UnitWeight", weight, 110);
+  auto* discount = new TVRQDbPercentEdit(this);  // the column holds a fraction
+  discount->SetDecimalPlaces(1);
+  discount->SetShowPercent(true);
+  AddRow("D&iscount", "Discount", discount, 90);
+  auto* tolerance = new TVRQDbSciFloatEdit(this);
+  tolerance->SetDecimalPlaces(2);
+  AddRow("&Tolerance (m)", "Tolerance", tolerance, 130);
+  // Amounts line up on the right, as in a ledger.
+  for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
+    e->SetAlignment(taRightJustify);
 
   FStatusPanel = new TPanel(this);
   FStatusPanel->SetParent(this);

@@ -88,6 +88,39 @@ TEST_F(DemoTest, EditingARecordThroughTheKeyboardPostsIt) {
   delete form;
 }
 
+TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* shown;   // after leaving the control
+    const char* stored;  // the column's text in SQLite after saving
+  } cases[] = {
+      {"OnHand", "-1234", "1,234", "1234"},  // a count takes no sign: the '-' beeps
+      {"Adjustment", "-7", "-7", "-7"},
+      {"UnitWeight", "2.5", "2.500", "2.5"},
+      {"Discount", "25", "25.0%", "0.25"},  // shown as a percentage, stored as a fraction
+      {"Tolerance", "3.5E-6", "3.50E-06", "3.5e-06"},
+  };
+  int beeps = t.BeepCount();
+  for (const auto& c : cases) {
+    TWinControl* e = form->EditFor(c.field);
+    t.Focus(e);
+    t.Press('A', {ssCtrl});
+    t.Type(c.typed);
+    t.Tab();
+    EXPECT_EQ(e->GetText(), c.shown) << c.field;
+  }
+  EXPECT_EQ(t.BeepCount(), beeps + 1);
+  t.Click(form->NavButton("Save"));
+  for (const auto& c : cases)
+    EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored) << c.field;
+  delete form;
+}
+
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EnsureDemoDatabase(db_);
   std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
