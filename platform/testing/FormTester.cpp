@@ -122,6 +122,7 @@ void TFormTester::KeyUp(Word Key, TShiftState Shift) { FForm->KeyUpInput(Key, Sh
 
 void TFormTester::Type(const std::string& Text) {
   for (char c : Text) {
+    if (c == '\n') c = '\r';  // a new line is typed with Enter
     TShiftState shift;
     Word key = KeyOfChar(c, shift);
     if (FForm->KeyDownInput(key, shift)) FForm->KeyPressInput(c);

@@ -52,7 +52,8 @@ class TFormTester {
   // --- keyboard
   void Focus(TWinControl* Control);
   TWinControl* Focused() const;
-  // Each character as key-down (its virtual key and shift state), key-press, key-up.
+  // Each character as key-down (its virtual key and shift state), key-press, key-up; "\n" is
+  // typed as Enter (character 13).
   void Type(const std::string& Text);
   // A key with a shift state: key-down, the character the key makes (if any), key-up.
   void Press(Word Key, TShiftState Shift = {});

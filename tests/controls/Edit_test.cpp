@@ -255,3 +255,39 @@ TEST(Edit, CharCaseAndPasswordChar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormTesterKeys, CharactersMapToTheKeysThatTypeThem) {
+  struct Row {
+    char C;
+    Word Key;
+    TShiftState Shift;
+  } rows[] = {
+      {'a', 'A', {}},           {'A', 'A', {ssShift}},        {'7', '7', {}},
+      {'&', '7', {ssShift}},    {'.', VK_OEM_PERIOD, {}},     {'>', VK_OEM_PERIOD, {ssShift}},
+      {' ', VK_SPACE, {}},      {'\b', VK_BACK, {}},          {'\r', VK_RETURN, {}},
+      {'\x16', 'V', {ssCtrl}},  {'\xE9', VK_PACKET, {}},
+  };
+  for (const Row& r : rows) {
+    TShiftState s;
+    EXPECT_EQ(TFormTester::KeyOfChar(r.C, s), r.Key) << int(static_cast<unsigned char>(r.C));
+    EXPECT_EQ(s, r.Shift) << int(static_cast<unsigned char>(r.C));
+    if (r.Key != VK_PACKET) EXPECT_EQ(TFormTester::CharOfKey(r.Key, r.Shift), r.C);
+  }
+  // Keys that make no character.
+  EXPECT_EQ(TFormTester::CharOfKey(VK_DELETE, {}), 0);
+  EXPECT_EQ(TFormTester::CharOfKey('A', TShiftState{ssAlt}), 0);
+}
+
+TEST(FormTesterKeys, NewLineIsTypedAsEnter) {
+  TFormTester t;
+  auto* e = t.Create<TEdit>(10, 10);
+  std::string seen;
+  e->SetOnKeyPress([&](TObject*, char& k) { seen += std::to_string(int(k)) + " "; });
+  t.Focus(e);
+  t.Type("a\n");
+  EXPECT_EQ(seen, "97 13 ");
+}
+
+}  // namespace
