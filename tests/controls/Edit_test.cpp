@@ -273,7 +273,9 @@ TEST(FormTesterKeys, CharactersMapToTheKeysThatTypeThem) {
     TShiftState s;
     EXPECT_EQ(TFormTester::KeyOfChar(r.C, s), r.Key) << int(static_cast<unsigned char>(r.C));
     EXPECT_EQ(s, r.Shift) << int(static_cast<unsigned char>(r.C));
-    if (r.Key != VK_PACKET) EXPECT_EQ(TFormTester::CharOfKey(r.Key, r.Shift), r.C);
+    if (r.Key != VK_PACKET) {
+      EXPECT_EQ(TFormTester::CharOfKey(r.Key, r.Shift), r.C);
+    }
   }
   // Keys that make no character.
   EXPECT_EQ(TFormTester::CharOfKey(VK_DELETE, {}), 0);
