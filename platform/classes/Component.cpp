@@ -4,26 +4,9 @@
 
 #include "platform/classes/Published.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-std::string LowerName(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return r;
-}
 
 constexpr size_t kIndexFrom = 16;
 
@@ -82,17 +65,17 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
       self->nameIndex_ = std::make_unique<std::unordered_map<std::string, TComponent*>>();
       for (TComponent* c : components_) self->IndexName(c, true);
     }
-    auto it = nameIndex_->find(LowerName(name));
+    auto it = nameIndex_->find(LowerCase(name));
     return it == nameIndex_->end() ? nullptr : it->second;
   }
   for (TComponent* c : components_)
-    if (SameName(c->name_, name)) return c;
+    if (SameText(c->name_, name)) return c;
   return nullptr;
 }
 
 void TComponent::IndexName(TComponent* c, bool add) {
   if (!nameIndex_ || c->name_.empty()) return;
-  std::string key = LowerName(c->name_);
+  std::string key = LowerCase(c->name_);
   if (add) {
     nameIndex_->emplace(key, c);
   } else {
@@ -113,7 +96,7 @@ void TComponent::SetName(const std::string& newName) {
 }
 
 void TComponent::ValidateRename(TComponent* c, const std::string& curName, const std::string& newName) {
-  if (c && !newName.empty() && !SameName(curName, newName)) {
+  if (c && !newName.empty() && !SameText(curName, newName)) {
     TComponent* other = FindComponent(newName);
     if (other && other != c) throw EComponentError("A component named " + newName + " already exists");
   }

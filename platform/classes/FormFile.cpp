@@ -10,23 +10,13 @@
 #include "platform/classes/Published.h"
 #include "platform/classes/Strings.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
 
 namespace {
 
 std::function<TComponent*(std::string_view)>& GlobalFinder() {
   static std::function<TComponent*(std::string_view)> f;
   return f;
-}
-
-bool SameAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // ---- writer ----------------------------------------------------------------------------------
@@ -361,7 +351,7 @@ class Parser {
 
  private:
   void Shift() { tok_ = lex_.Next(); }
-  bool IsWord(const char* w) const { return tok_.kind == tIdent && SameAscii(tok_.text, w); }
+  bool IsWord(const char* w) const { return tok_.kind == tIdent && SameText(tok_.text, w); }
   bool IsSym(char c) const { return tok_.kind == tSym && tok_.text.size() == 1 && tok_.text[0] == c; }
   std::string Offending() const { return tok_.kind == tEnd ? std::string("end of text") : tok_.text; }
 
@@ -561,7 +551,7 @@ class Builder {
       std::string_view part = path.substr(0, dot);
       if (dot == std::string_view::npos) {
         auto* list = dynamic_cast<TStrings*>(obj);
-        if (list && SameAscii(part, "Strings") && obj != c) {
+        if (list && SameText(part, "Strings") && obj != c) {
           if (pl.value.kind != tSym || pl.value.text != "(") Fail(pl.value.pos, "String list expected", pl.value.text);
           Apply([&] {
             list->BeginUpdate();
@@ -646,12 +636,12 @@ class Builder {
     size_t dot = name.find('.');
     if (dot == std::string_view::npos) {
       if (TComponent* c = root_->FindComponent(name)) return c;
-      if (SameAscii(root_->GetName(), name)) return root_;
+      if (SameText(root_->GetName(), name)) return root_;
       auto& g = GlobalFinder();
       return g ? g(name) : nullptr;
     }
     std::string_view owner = name.substr(0, dot), rest = name.substr(dot + 1);
-    TComponent* o = SameAscii(owner, root_->GetName()) ? root_ : nullptr;
+    TComponent* o = SameText(owner, root_->GetName()) ? root_ : nullptr;
     if (!o && GlobalFinder()) o = GlobalFinder()(owner);
     return o ? o->FindComponent(rest) : nullptr;
   }

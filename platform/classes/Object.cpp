@@ -6,28 +6,9 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Published.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return r;
-}
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x != y) {
-      if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-      if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-      if (x != y) return false;
-    }
-  }
-  return true;
-}
 
 std::map<std::string, const TClassInfo*>& Registry() {
   static std::map<std::string, const TClassInfo*> r;
@@ -64,7 +45,7 @@ void TClassInfo::Build() const {
 void TClassInfo::AddProperty(std::shared_ptr<TPropInfo> p) {
   // A redeclared property keeps its place and takes the new declaration.
   for (auto& existing : props_) {
-    if (SameNoCase(existing->Name(), p->Name())) {
+    if (SameText(existing->Name(), p->Name())) {
       existing = std::move(p);
       return;
     }
@@ -74,7 +55,7 @@ void TClassInfo::AddProperty(std::shared_ptr<TPropInfo> p) {
 
 void TClassInfo::AddMethod(std::shared_ptr<TMethodEntry> m) {
   for (auto& existing : methods_) {
-    if (SameNoCase(existing->Name, m->Name)) {
+    if (SameText(existing->Name, m->Name)) {
       existing = std::move(m);
       return;
     }
@@ -94,13 +75,13 @@ const std::vector<std::shared_ptr<TMethodEntry>>& TClassInfo::Methods() const {
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
   for (const auto& p : Properties())
-    if (SameNoCase(p->Name(), name)) return p.get();
+    if (SameText(p->Name(), name)) return p.get();
   return nullptr;
 }
 
 const TMethodEntry* TClassInfo::FindMethod(std::string_view name) const {
   for (const auto& m : Methods())
-    if (SameNoCase(m->Name, name)) return m.get();
+    if (SameText(m->Name, name)) return m.get();
   return nullptr;
 }
 
@@ -124,18 +105,18 @@ const TClassInfo& TObject::StaticClass() {
 
 void RegisterClass(const TClassInfo& info) {
   auto& r = Registry();
-  r.emplace(Lower(info.Name()), &info);  // the first registration of a name stays
+  r.emplace(LowerCase(info.Name()), &info);  // the first registration of a name stays
 }
 
 void UnRegisterClass(const TClassInfo& info) {
   auto& r = Registry();
-  auto it = r.find(Lower(info.Name()));
+  auto it = r.find(LowerCase(info.Name()));
   if (it != r.end() && it->second == &info) r.erase(it);
 }
 
 const TClassInfo* GetClass(std::string_view name) {
   auto& r = Registry();
-  auto it = r.find(Lower(name));
+  auto it = r.find(LowerCase(name));
   return it == r.end() ? nullptr : it->second;
 }
 

@@ -5,15 +5,9 @@
 #include <cstring>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Strings.h"
 
 namespace {
-
-std::string LowerAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return r;
-}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
@@ -74,12 +68,11 @@ TComponent* FindComponentRef(const TObject* obj, const std::string& name) {
   if (auto dot = n.rfind('.'); dot != std::string_view::npos) n = n.substr(dot + 1);
   for (const TComponent* o = c->Owner(); o; o = o->Owner()) {
     if (TComponent* found = o->FindComponent(n)) return found;
-    if (LowerAscii(o->GetName()) == LowerAscii(n)) return const_cast<TComponent*>(o);
+    if (LowerCase(o->GetName()) == LowerCase(n)) return const_cast<TComponent*>(o);
   }
   if (TComponent* found = c->FindComponent(n)) return found;
   return nullptr;
 }
-
 
 }  // namespace
 
@@ -161,7 +154,7 @@ bool InvariantTextToFloat(std::string_view text, long double& out) {
   if (text.empty()) return false;
   std::string_view t = text;
   if (t[0] == '+') t.remove_prefix(1);
-  std::string up = LowerAscii(t);
+  std::string up = LowerCase(t);
   if (up == "nan" || up == "inf" || up == "-inf") {
     out = up == "nan" ? NAN : (up == "inf" ? INFINITY : -INFINITY);
     return true;

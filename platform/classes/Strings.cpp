@@ -4,21 +4,7 @@
 
 #include "platform/classes/Published.h"
 #include "platform/rtl/Exceptions.h"
-
-namespace {
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-}  // namespace
+#include "platform/rtl/Strings.h"
 
 VRQ_PUBLISH(TStrings) {}
 VRQ_PUBLISH(TStringList) {
@@ -70,7 +56,7 @@ int TStrings::AddObject(const std::string& s, TObject* obj) {
 
 int TStrings::IndexOf(std::string_view s) const {
   for (int i = 0, n = Count(); i < n; ++i)
-    if (CompareNoCase(Get(i), s) == 0) return i;
+    if (CompareText(Get(i), s) == 0) return i;
   return -1;
 }
 
@@ -239,7 +225,7 @@ void TStrings::EndUpdate() {
 
 int TStringList::Compare(std::string_view a, std::string_view b) const {
   if (caseSensitive_) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-  return CompareNoCase(a, b);
+  return CompareText(a, b);
 }
 
 void TStringList::Changing() {

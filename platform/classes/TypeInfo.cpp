@@ -6,21 +6,7 @@
 #include <typeindex>
 
 #include "platform/classes/Events.h"
-
-namespace {
-
-bool SameTextAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "platform/rtl/Strings.h"
 
 std::string TTypeInfo::EnumName(int64_t v) const {
   if (v < 0 || v >= static_cast<int64_t>(EnumNames.size())) return "";
@@ -29,7 +15,7 @@ std::string TTypeInfo::EnumName(int64_t v) const {
 
 int64_t TTypeInfo::EnumValue(const std::string& name) const {
   for (size_t i = 0; i < EnumNames.size(); ++i)
-    if (SameTextAscii(EnumNames[i], name)) return static_cast<int64_t>(i);
+    if (SameText(EnumNames[i], name)) return static_cast<int64_t>(i);
   return -1;
 }
 
