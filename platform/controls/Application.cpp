@@ -63,10 +63,31 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 
 uint64_t TApplication::NowMs() { return GetBackend()->NowMs(); }
 
+bool TApplication::CaretShown() {
+  TBackend* b = GetBackend();
+  if (!b->IsInteractive()) return true;
+  return ((b->NowMs() - FCaretEpoch) / kCaretBlinkMs) % 2 == 0;
+}
+
+void TApplication::ResetCaretBlink() {
+  FCaretEpoch = GetBackend()->NowMs();
+  if (!FCaretPhase) {
+    FCaretPhase = true;
+    if (TCustomForm* f = ActiveForm())
+      if (TWinControl* c = f->FocusedWindow()) c->Invalidate();
+  }
+}
+
 void TApplication::ProcessMessages() {
   TBackend* b = GetBackend();
   if (!b->PumpEvents()) FTerminated = true;
   FireDueTimers();
+  // The focused control repaints when the caret's blink phase turns.
+  if (bool phase = CaretShown(); phase != FCaretPhase) {
+    FCaretPhase = phase;
+    if (TCustomForm* f = ActiveForm())
+      if (TWinControl* c = f->FocusedWindow()) c->Invalidate();
+  }
   for (TCustomForm* f : std::vector<TCustomForm*>(FVisible)) {
     if (std::find(FVisible.begin(), FVisible.end(), f) == FVisible.end()) continue;
     if (f->HasPendingPaint()) {

@@ -75,6 +75,14 @@ class TApplication : public TComponent {
   void PopModal(TCustomForm* Form);
   const std::vector<TCustomForm*>& VisibleForms() const { return FVisible; }
 
+  // --- the text caret
+  // Whether a focused edit draws its caret now. In a window it blinks (kCaretBlinkMs on, as long
+  // off) on the application clock; headless it is always drawn, so renders are deterministic.
+  static constexpr uint64_t kCaretBlinkMs = 530;
+  bool CaretShown();
+  // Input shows the caret at once and starts the blink cycle again.
+  void ResetCaretBlink();
+
   // --- timers (used by TTimer)
   void AddTimer(TTimer* Timer);
   void RemoveTimer(TTimer* Timer);
@@ -97,6 +105,8 @@ class TApplication : public TComponent {
   std::vector<TCustomForm*> FVisible;   // in activation order, last is the active one
   std::vector<TCustomForm*> FModalStack;
   std::vector<TTimer*> FTimers;
+  uint64_t FCaretEpoch = 0;
+  bool FCaretPhase = true;  // the phase the focused control was last painted with
 };
 
 extern TApplication* Application;

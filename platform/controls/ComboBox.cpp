@@ -429,7 +429,7 @@ void TCustomComboBox::Paint(TCanvas& Canvas) {
     SetCanvasFont(Canvas, FFont.get());
     SetCanvasFontColor(Canvas, GetEnabled() ? FFont->GetColor() : clGrayText);
     DrawEditText(Canvas, editR, FEdit.Text(), FEdit.SelStart(), FEdit.SelLength(),
-                 FEdit.Caret(), focused, focused, taLeftJustify);
+                 FEdit.Caret(), focused, focused && Application->CaretShown(), taLeftJustify);
   }
   DrawButtonFace(Canvas, btnR, FDroppedDown, false);
   DrawArrowGlyph(Canvas, btnR, GetEnabled() ? clBtnText : clGrayText);

@@ -382,7 +382,8 @@ void TCustomEdit::Paint(TCanvas& Canvas) {
   if (!GetEnabled()) SetCanvasFontColor(Canvas, clGrayText);
   bool focused = Focused();
   DrawEditText(Canvas, cr, DisplayedText(), FBuffer.SelStart(), FBuffer.SelLength(),
-               FBuffer.Caret(), focused || !FHideSelection, focused, StyleAlignment());
+               FBuffer.Caret(), focused || !FHideSelection, focused && Application->CaretShown(),
+               StyleAlignment());
 }
 
 VRQ_PUBLISH(TCustomEdit) {}

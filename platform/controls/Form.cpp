@@ -366,6 +366,7 @@ TWinControl* TCustomForm::KeyTarget() {
 }
 
 bool TCustomForm::KeyDownInput(Word Key, TShiftState Shift) {
+  Application->ResetCaretBlink();
   TWinControl* target = KeyTarget();
   try {
     TShiftState s = Shift;
@@ -377,6 +378,7 @@ bool TCustomForm::KeyDownInput(Word Key, TShiftState Shift) {
 }
 
 void TCustomForm::KeyPressInput(char Key) {
+  Application->ResetCaretBlink();
   TWinControl* target = KeyTarget();
   try {
     target->Perform(WM_CHAR, static_cast<unsigned char>(Key), 0);
@@ -477,6 +479,7 @@ Cardinal UpMsg(TMouseButton b) {
 }  // namespace
 
 void TCustomForm::MouseDownInput(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Application->ResetCaretBlink();
   RouteMouse(DownMsg(Button), Button, Shift, X, Y);
 }
 

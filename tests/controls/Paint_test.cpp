@@ -200,3 +200,53 @@ TEST(Paint, ChangesMadeWhilePaintingWaitForTheNextPassAndSettle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The headless backend as a window system would look to the application: interactive, so the
+// caret blinks, and still on the virtual clock.
+class TInteractiveHeadless : public THeadlessBackend {
+ public:
+  bool IsInteractive() override { return true; }
+};
+
+// How many pixels of a control's client area have the edit's text colour.
+int TextPixels(TFormTester& t, TControl* c) {
+  t.Render();
+  int n = 0;
+  for (int y = 2; y < c->GetHeight() - 2; ++y)
+    for (int x = 2; x < c->GetWidth() - 2; ++x)
+      if (t.PixelOf(c, x, y) == clBlack) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Paint, CaretBlinksInAWindowOnlyAndInputShowsItAtOnce) {
+  TFormTester t;
+  auto* e = t.Create<TEdit>(10, 10, 120, 21);
+  t.Focus(e);
+  const int withCaret = TextPixels(t, e);  // empty edit: the caret is the only dark pixel run
+  ASSERT_GT(withCaret, 0);
+  t.AdvanceClock(TApplication::kCaretBlinkMs + 10);
+  EXPECT_EQ(TextPixels(t, e), withCaret);  // headless: always drawn, renders are repeatable
+
+  TInteractiveHeadless window;
+  window.Advance(t.Now());
+  Application->SetBackend(&window);
+  Application->ResetCaretBlink();
+  Application->ProcessMessages();
+  EXPECT_EQ(TextPixels(t, e), withCaret);
+  window.Advance(TApplication::kCaretBlinkMs + 10);
+  Application->ProcessMessages();  // the phase turned: the edit repaints without its caret
+  EXPECT_EQ(TextPixels(t, e), 0);
+  window.Advance(TApplication::kCaretBlinkMs);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextPixels(t, e), withCaret);
+  window.Advance(TApplication::kCaretBlinkMs);
+  Application->ProcessMessages();
+  EXPECT_EQ(TextPixels(t, e), 0);
+  t.Form()->KeyDownInput(VK_RIGHT, {});  // input shows it again at once
+  EXPECT_EQ(TextPixels(t, e), withCaret);
+  Application->SetBackend(nullptr);
+}
