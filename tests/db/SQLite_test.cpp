@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -285,12 +286,27 @@ TEST_F(SQLite, ReadOnlyDatabase) {
 }
 
 TEST_F(SQLite, FileWithoutWritePermission) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not apply";
   raw->Exec("CREATE TABLE t (v TEXT)");
   raw.reset();
   chmod(path.c_str(), 0444);
-  TSQLiteDataSet* ds = Open("t");
-  EXPECT_FALSE(ds->CanModify());
+  auto readOnly = [&] { return !Open("t")->CanModify(); };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(readOnly());
+    return;
+  }
+  // File permissions do not bind root (CI runs as root): check as an unprivileged user in a
+  // child process instead.
+  chmod(dir.c_str(), 0755);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    _exit(readOnly() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become an unprivileged user";
 }
 
 TEST_F(SQLite, DefaultsKeysAndOuterTransactions) {
