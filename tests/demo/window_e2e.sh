@@ -36,7 +36,7 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "the demo window did not appear"; cat "$tmp/demo.log"; exit 1; }
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 0.5
 
 # The part number has the focus: Tab to the description, replace its text, Tab on, save.
