@@ -244,12 +244,12 @@ TPoint TControl::FormClientOrigin() const {
   TPoint off = GetClientOffset();
   int x = off.X, y = off.Y;
   const TControl* c = this;
-  if (dynamic_cast<const TCustomForm*>(c)) return TPoint{0, 0};
+  if (c->IsForm()) return TPoint{0, 0};
   while (c->FParent) {
     x += c->FLeft;
     y += c->FTop;
     const TWinControl* p = c->FParent;
-    if (dynamic_cast<const TCustomForm*>(p)) break;
+    if (p->IsForm()) break;
     TPoint po = p->GetClientOffset();
     x += po.X;
     y += po.Y;
@@ -418,7 +418,7 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TControl::Invalidate() {
-  if (!FVisible && !dynamic_cast<TCustomForm*>(this)) return;
+  if (!FVisible && !IsForm()) return;
   TCustomForm* form = GetParentForm(this);
   if (!form || form == this) return;
   TPoint o = FormClientOrigin();
@@ -457,7 +457,8 @@ void TControl::Loaded() {
 TCustomForm* GetParentForm(const TControl* Control) {
   const TControl* c = Control;
   while (c && c->GetParent()) c = c->GetParent();
-  return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(c));
+  if (!c || !c->IsForm()) return nullptr;
+  return static_cast<TCustomForm*>(const_cast<TControl*>(c));
 }
 
 VRQ_PUBLISH(TControl) {

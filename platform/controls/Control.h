@@ -172,6 +172,9 @@ class TControl : public TComponent {
   void Repaint() { Invalidate(); Update(); }
   // True for controls with a window of their own (frame, client area, children).
   virtual bool IsWindowed() const { return false; }
+  // True for forms, where the parent chain ends for painting and coordinates. A virtual call
+  // instead of a type cast: invalidation asks it of every parent, many times a frame.
+  virtual bool IsForm() const { return false; }
   // Offset of the client area inside the window rectangle (the frame's thickness).
   virtual TPoint GetClientOffset() const { return TPoint{0, 0}; }
 

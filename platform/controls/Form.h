@@ -43,6 +43,7 @@ class TCustomForm : public TWinControl {
   ~TCustomForm() override;
 
   void Dispatch(TMessage& Message) override;
+  bool IsForm() const override { return true; }
 
   // --- showing
   void Show();
