@@ -175,6 +175,8 @@ void TControl::SetParent(TWinControl* AParent) {
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(this);
     FParent->RemoveControl(this);
   }
+  // The control's area (and its children's) is now on another form, or on none.
+  NewInvalidationEpoch();
   if (AParent) {
     AParent->InsertControl(this);
     if (FParentColor) ParentColorChanged();
@@ -216,6 +218,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
+  NewInvalidationEpoch();
   Invalidate();
   BoundsChanged();
   if (FParent && FAlign != alNone) FParent->Realign();
@@ -417,14 +420,23 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
 }
 
+namespace {
+uint64_t gInvalidationEpoch = 1;
+}  // namespace
+
+void TControl::NewInvalidationEpoch() { ++gInvalidationEpoch; }
+
 void TControl::Invalidate() {
   if (!FVisible && !IsForm()) return;
+  // One change often invalidates twice (a new text: the edit, then CM_TEXTCHANGED).
+  if (FInvalidatedIn == gInvalidationEpoch) return;
   TCustomForm* form = GetParentForm(this);
   if (!form || form == this) return;
   TPoint o = FormClientOrigin();
   TPoint off = GetClientOffset();
   form->InvalidateRect(TRect{o.X - off.X, o.Y - off.Y, o.X - off.X + FWidth,
                              o.Y - off.Y + FHeight});
+  FInvalidatedIn = gInvalidationEpoch;
 }
 
 void TControl::Update() {

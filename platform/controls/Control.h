@@ -259,6 +259,13 @@ class TControl : public TComponent {
   TControlState FControlState;
   bool FMouseInControl = false;
   bool FInFontChange = false;
+  // Coalescing of invalidations: the epoch in which this control last invalidated its area.
+  // While no change that could uncover a pending area happened since (a paint taking the
+  // pending areas, a move, a new parent, a new frame, a form going away), that area is still
+  // pending and invalidating it again is a no-op.
+  uint64_t FInvalidatedIn = 0;
+  // Starts a new epoch: every control's next Invalidate records its area again.
+  static void NewInvalidationEpoch();
 
   TNotifyEvent FOnClick, FOnDblClick, FOnResize;
   TMouseEvent FOnMouseDown, FOnMouseUp;

@@ -23,6 +23,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   FFreeing = true;
+  NewInvalidationEpoch();  // areas pending here are gone with the form
   if (FCreated) {
     try {
       FOnDestroy(this);
@@ -111,6 +112,7 @@ void TCustomForm::Show() {
     FVisible = true;
     Realign();
     FInvalid.clear();
+    NewInvalidationEpoch();
     InvalidateRect(TRect{0, 0, GetClientWidth(), GetClientHeight()});
     FOnShow(this);
     Application->GetBackend()->FormShown(this);

@@ -49,6 +49,7 @@ int TCustomForm::PaintPending() {
   if (FInvalid.empty()) return 0;
   std::vector<TRect> areas;
   areas.swap(FInvalid);
+  NewInvalidationEpoch();  // nothing is pending now: the next invalidations count again
   FPainting = true;
   struct Done {
     bool& f;

@@ -271,10 +271,14 @@ void TWinControl::DestroyHandle() {
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
   DestroyWnd();
   FHandle = 0;
+  FFrameWidth = -1;
   FControlState.Exclude(csDestroyingHandle);
 }
 
 void TWinControl::RecreateWnd() {
+  // The style may have changed: the frame, and with it the children's place on the form.
+  FFrameWidth = -1;
+  NewInvalidationEpoch();
   if (!FHandle) return;
   DestroyHandle();
   CreateHandle();
@@ -300,10 +304,12 @@ int TWinControl::FrameWidth() const {
     if (FExStyle & WS_EX_CLIENTEDGE) return 2;
     return (FStyle & WS_BORDER) ? 1 : 0;
   }
-  TCreateParams p;
-  const_cast<TWinControl*>(this)->CreateParams(p);
-  if (p.ExStyle & WS_EX_CLIENTEDGE) return 2;
-  return (p.Style & WS_BORDER) ? 1 : 0;
+  if (FFrameWidth < 0) {
+    TCreateParams p;
+    const_cast<TWinControl*>(this)->CreateParams(p);
+    FFrameWidth = (p.ExStyle & WS_EX_CLIENTEDGE) ? 2 : (p.Style & WS_BORDER) ? 1 : 0;
+  }
+  return FFrameWidth;
 }
 
 TPoint TWinControl::GetClientOffset() const {
@@ -444,12 +450,14 @@ void TWinControl::WMChar(TMessage& Message) {
 
 void TWinControl::SetParent(TWinControl* AParent) {
   TControl::SetParent(AParent);
+  FFrameWidth = -1;  // the parent's Ctl3D may have come with it
   if (AParent && FTabOrder >= 0 && !ComponentState().Contains(csLoading))
     UpdateTabOrder(FTabOrder);
   if (AParent && AParent->FHandle) CreateHandle();
 }
 
 void TWinControl::Loaded() {
+  FFrameWidth = -1;
   TControl::Loaded();
   if (FParent && FTabOrder >= 0) UpdateTabOrder(FTabOrder);
   Realign();

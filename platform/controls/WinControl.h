@@ -145,6 +145,10 @@ class TWinControl : public TControl {
   TImeMode FImeMode = imDontCare;
   std::string FImeName;
   int FAlignLevel = 0;
+  // The frame's thickness as CreateParams gives it while there is no window (-1: not known);
+  // RecreateWnd and a new parent forget it, so invalidating and painting an unshown form
+  // need not build the window's parameters again each time.
+  mutable int FFrameWidth = -1;
 
   TNotifyEvent FOnEnter, FOnExit;
   TKeyEvent FOnKeyDown, FOnKeyUp;

@@ -3,6 +3,9 @@
 // labels, grouped speed buttons, pointer enter and leave.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/testing/FormTester.h"
 
 namespace {
@@ -277,6 +280,38 @@ TEST(Layout, ConstraintsLimitTheSize) {
   p->SetOnCanResize([&](TObject*, int&, int&, bool& ok) { ok = allow; });
   p->SetWidth(200);
   EXPECT_EQ(p->GetWidth(), 80);
+}
+
+// Without a window (a form never shown) the frame still follows the style: the border style,
+// Ctl3D, and the Ctl3D a new parent passes on.
+TEST(Layout, FrameFollowsTheStyleOnAFormNeverShown) {
+  std::unique_ptr<TForm> form(new TForm(nullptr));
+  auto* panel = new TPanel(form.get());
+  panel->SetParent(form.get());
+  panel->SetCtl3D(false);
+  auto* e = new TEdit(form.get());
+  e->SetParent(form.get());
+  e->SetBounds(10, 60, 100, 21);
+  ASSERT_FALSE(e->HandleAllocated());
+  EXPECT_EQ(e->GetClientWidth(), 96);
+  struct Step {
+    const char* Name;
+    std::function<void()> Change;
+    int ClientWidth;
+  };
+  const Step steps[] = {
+      {"flat", [&] { e->SetCtl3D(false); }, 98},
+      {"no border", [&] { e->SetBorderStyle(bsNone); }, 100},
+      {"single border again", [&] { e->SetBorderStyle(bsSingle); }, 98},
+      {"the form's Ctl3D", [&] { e->SetParentCtl3D(true); }, 96},
+      {"the flat panel's Ctl3D", [&] { e->SetParent(panel); }, 98},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.Name);
+    s.Change();
+    EXPECT_EQ(e->GetClientWidth(), s.ClientWidth);
+    EXPECT_EQ(e->GetClientOffset().X, (100 - s.ClientWidth) / 2);
+  }
 }
 
 TEST(FormVisibility, VisibleShowsAndHidesLikeShowAndHide) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "platform/testing/FormTester.h"
 
@@ -107,6 +109,53 @@ TEST(Paint, OnlyTheInvalidatedAreaIsRepainted) {
   EXPECT_EQ(t.Form()->PaintPending(), 1);
   EXPECT_TRUE(SameColor(buf.GetPixel(pa.X + 50, pa.Y + 8), clWindow));
   EXPECT_TRUE(SameColor(buf.GetPixel(pb.X + 50, pb.Y + 8), clRed));
+}
+
+// A new text invalidates the edit more than once; the area is painted once per pass, and a paint
+// makes the next change count again.
+TEST(Paint, RepeatedInvalidationsOfAPendingAreaPaintItOnceAndAPaintStartsAfresh) {
+  TFormTester t;
+  auto* a = t.Create<TEdit>(10, 10, 100, 21);
+  t.Create<TEdit>(10, 50, 100, 21);
+  TBitmap& buf = t.RenderAll();
+  TPoint pa = a->FormClientOrigin();
+  for (const char* text : {"one", "two", "three"}) {
+    SCOPED_TRACE(text);
+    buf.SetPixel(pa.X + 90, pa.Y + 2, clRed);  // right of the text, inside the client area
+    a->SetText(text);
+    a->Invalidate();
+    EXPECT_EQ(t.Form()->PaintPending(), 1);
+    EXPECT_TRUE(SameColor(buf.GetPixel(pa.X + 90, pa.Y + 2), clWindow));
+    EXPECT_FALSE(t.Form()->HasPendingPaint());
+  }
+}
+
+// Moves and new parents made after an invalidation still repaint the control where it ends up.
+TEST(Paint, ControlMovedOrReparentedAfterInvalidatingIsPaintedAtItsNewPlace) {
+  TFormTester t;
+  auto* panel = t.Create<TPanel>(200, 10, 150, 100);
+  auto* a = t.Create<TEdit>(10, 10, 100, 21);
+  TBitmap& buf = t.RenderAll();
+  struct Step {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const Step steps[] = {
+      {"moved", [&] { a->SetTop(60); }},
+      {"onto the panel", [&] { a->SetParent(panel); }},
+      {"panel moved", [&] { panel->SetLeft(180); }},
+      {"back onto the form", [&] { a->SetParent(t.Form()); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.Name);
+    a->SetText(std::string("before ") + s.Name);
+    s.Change();
+    TPoint p = a->FormClientOrigin();
+    buf.SetPixel(p.X + 90, p.Y + 2, clRed);
+    a->SetText(std::string("after ") + s.Name);
+    t.Form()->PaintPending();
+    EXPECT_TRUE(SameColor(buf.GetPixel(p.X + 90, p.Y + 2), clWindow));
+  }
 }
 
 // A control that paints three rings over its frame through the whole-window canvas, as the
