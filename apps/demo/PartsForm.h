@@ -2,9 +2,9 @@
 // controls, a navigator row and a status line.
 //
 // Keys beyond the controls' own: Ctrl+Home / Ctrl+PgUp / Ctrl+PgDn / Ctrl+End move to the first,
-// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves, Ctrl+Z (outside an edit's own
-// undo) cancels the edit. Errors (a refused post, a bad value) show as message boxes; the
-// record stays in edit mode with everything typed, and the status line keeps the last error.
+// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves. Errors (a refused post, a bad
+// value) show as message boxes; the record stays in edit mode with everything typed, and the
+// status line keeps the last error.
 #pragma once
 #include <string>
 #include <vector>
