@@ -490,17 +490,28 @@ void TWinControl::PaintNonClient(TCanvas& Canvas) {
 
 void TWinControl::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
 
+namespace {
+
+// Paints with the canvas a WM_PAINT message brings, held in the control's canvas slot for the
+// duration of the call (the previous one comes back, also when painting raises).
+template <class F>
+void PaintWithCanvas(TCanvas*& slot, TCanvas* canvas, F paint) {
+  TCanvas* saved = slot;
+  slot = canvas;
+  try {
+    paint(*canvas);
+  } catch (...) {
+    slot = saved;
+    throw;
+  }
+  slot = saved;
+}
+
+}  // namespace
+
 void TCustomControl::Dispatch(TMessage& Message) {
   if (Message.Msg == WM_PAINT && Message.WParam) {
-    TCanvas* saved = FCanvas;
-    FCanvas = reinterpret_cast<TCanvas*>(Message.WParam);
-    try {
-      Paint(*FCanvas);
-    } catch (...) {
-      FCanvas = saved;
-      throw;
-    }
-    FCanvas = saved;
+    PaintWithCanvas(FCanvas, reinterpret_cast<TCanvas*>(Message.WParam), [this](TCanvas& c) { Paint(c); });
     return;
   }
   TWinControl::Dispatch(Message);
@@ -508,15 +519,7 @@ void TCustomControl::Dispatch(TMessage& Message) {
 
 void TGraphicControl::Dispatch(TMessage& Message) {
   if (Message.Msg == WM_PAINT && Message.WParam) {
-    TCanvas* saved = FCanvas;
-    FCanvas = reinterpret_cast<TCanvas*>(Message.WParam);
-    try {
-      Paint(*FCanvas);
-    } catch (...) {
-      FCanvas = saved;
-      throw;
-    }
-    FCanvas = saved;
+    PaintWithCanvas(FCanvas, reinterpret_cast<TCanvas*>(Message.WParam), [this](TCanvas& c) { Paint(c); });
     return;
   }
   TControl::Dispatch(Message);

@@ -53,7 +53,6 @@ class TSdlBackend : public TBackend {
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
-    uint32_t mouseButtons = 0;
   };
 
   TCustomForm* FormOf(uint32_t windowId);
