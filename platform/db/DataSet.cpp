@@ -104,7 +104,7 @@ void TDataSet::FieldLayoutChanged() {
 const TFieldValue& TDataSet::FieldData(int idx) const {
   const TRecordBuffer* buf = nullptr;
   if (IsEditState(FState)) buf = &FEditBuffer;
-  else if (FState == dsBrowse && FCurrent >= 0) buf = &FRecords[size_t(FCurrent)];
+  else if (FState == dsBrowse && FCurrent >= 0) buf = &const_cast<TDataSet*>(this)->StoreRecord(FCurrent);
   if (!buf || idx < 0 || size_t(idx) >= buf->Values.size()) return kNullValue;
   return buf->Values[size_t(idx)];
 }
@@ -162,6 +162,33 @@ void TDataSet::CheckRequiredFields() {
       DatabaseError("Field '" + f->GetDisplayName() + "' must have a value");
     }
   }
+}
+
+// --- record access -----------------------------------------------------------------------
+
+int TDataSet::StoreCount() { return int(FRecords.size()); }
+bool TDataSet::StoreHas(int index) { return index >= 0 && size_t(index) < FRecords.size(); }
+const TRecordBuffer& TDataSet::StoreRecord(int index) { return FRecords[size_t(index)]; }
+void TDataSet::StoreReplace(int index, TRecordBuffer&& rec) { FRecords[size_t(index)] = std::move(rec); }
+
+void TDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
+  FRecords.insert(FRecords.begin() + index, std::move(rec));
+}
+
+void TDataSet::StoreErase(int index) { FRecords.erase(FRecords.begin() + index); }
+
+int TDataSet::StoreIndexOf(int64_t key) {
+  for (size_t i = 0; i < FRecords.size(); ++i)
+    if (FRecords[i].Key == key) return int(i);
+  return -1;
+}
+
+int TDataSet::GetRecordCount() const {
+  return GetActive() ? const_cast<TDataSet*>(this)->StoreCount() : 0;
+}
+
+bool TDataSet::IsEmpty() const {
+  return !GetActive() || (FState != dsInsert && !const_cast<TDataSet*>(this)->StoreHas(0));
 }
 
 // --- sources and events ------------------------------------------------------------------
@@ -252,9 +279,11 @@ void TDataSet::GetChildren(const std::function<void(TComponent*)>& proc, TCompon
 
 void TDataSet::DoOpen() {
   FBeforeOpen(this);
+  bool any;
   try {
     InternalOpen();
     BindFields();
+    any = StoreHas(0);
   } catch (...) {
     DestroyDefaultFields();
     try {
@@ -263,9 +292,9 @@ void TDataSet::DoOpen() {
     }
     throw;
   }
-  FCurrent = FRecords.empty() ? -1 : 0;
+  FCurrent = any ? 0 : -1;
   FBof = true;
-  FEof = FRecords.empty();
+  FEof = !any;
   FModified = false;
   SetState(dsBrowse);
   FAfterOpen(this);
@@ -274,6 +303,7 @@ void TDataSet::DoOpen() {
 void TDataSet::DoClose(bool withEvents) {
   if (withEvents) FBeforeClose(this);
   FEditBuffer = TRecordBuffer{};
+  FEditOrigin = TRecordBuffer{};
   SetState(dsInactive);
   InternalClose();
   DestroyDefaultFields();
@@ -293,9 +323,10 @@ void TDataSet::First() {
   CheckBrowseMode();
   FBeforeScroll(this);
   bool moved = FCurrent > 0;
-  if (!FRecords.empty()) FCurrent = 0;
+  bool any = StoreHas(0);
+  if (any) FCurrent = 0;
   FBof = true;
-  FEof = FRecords.empty();
+  FEof = !any;
   if (moved) DataEvent(deDataSetChange);
   FAfterScroll(this);
 }
@@ -303,11 +334,11 @@ void TDataSet::First() {
 void TDataSet::Last() {
   CheckBrowseMode();
   FBeforeScroll(this);
-  int last = int(FRecords.size()) - 1;
+  int last = StoreCount() - 1;
   bool moved = FCurrent != last;
   FCurrent = last;
   FEof = true;
-  FBof = FRecords.empty();
+  FBof = last < 0;
   if (moved) DataEvent(deDataSetChange);
   FAfterScroll(this);
 }
@@ -316,18 +347,17 @@ int TDataSet::MoveBy(int distance) {
   CheckBrowseMode();
   if (distance == 0) return 0;
   FBeforeScroll(this);
-  int count = int(FRecords.size());
   int moved = 0;
   FBof = FEof = false;
-  if (count == 0) {
+  if (!StoreHas(0)) {
     FBof = FEof = true;
   } else {
     long long target = (long long)FCurrent + distance;
     if (target < 0) {
       target = 0;
       FBof = true;
-    } else if (target >= count) {
-      target = count - 1;
+    } else if (target > INT32_MAX || !StoreHas(int(target))) {
+      target = StoreCount() - 1;
       FEof = true;
     }
     moved = int(target - FCurrent);
@@ -346,9 +376,9 @@ int TDataSet::GetRecNo() const {
 
 void TDataSet::SetRecNo(int v) {
   CheckBrowseMode();
-  if (FRecords.empty()) return;
+  if (!StoreHas(0)) return;
   if (v < 1) v = 1;
-  if (v > int(FRecords.size())) v = int(FRecords.size());
+  if (!StoreHas(v - 1)) v = StoreCount();
   if (v - 1 != FCurrent) MoveBy(v - 1 - FCurrent);
 }
 
@@ -380,8 +410,8 @@ bool TDataSet::Locate(const std::string& fieldName, const std::string& value,
   }
   bool nocase = options.Contains(loCaseInsensitive);
   bool partial = options.Contains(loPartialKey);
-  for (size_t i = 0; i < FRecords.size(); ++i) {
-    const TFieldValue& v = FRecords[i].Values[size_t(idx)];
+  for (int i = 0; StoreHas(i); ++i) {
+    const TFieldValue& v = StoreRecord(i).Values[size_t(idx)];
     bool match;
     if (text) {
       const std::string* s = std::get_if<std::string>(&v);
@@ -396,7 +426,7 @@ bool TDataSet::Locate(const std::string& fieldName, const std::string& value,
       match = v == key;
     }
     if (match) {
-      MoveTo(int(i));
+      MoveTo(i);
       return true;
     }
   }
@@ -416,14 +446,15 @@ void TDataSet::InternalDelete(const TRecordBuffer&) {}
 void TDataSet::Edit() {
   if (IsEditState(FState)) return;
   CheckActive();
-  if (FRecords.empty()) {
+  if (!StoreHas(0)) {
     Insert();
     return;
   }
   CheckBrowseMode();
   CheckCanModify();
   FBeforeEdit(this);
-  FEditBuffer = FRecords[size_t(FCurrent)];
+  FEditOrigin = StoreRecord(FCurrent);
+  FEditBuffer = FEditOrigin;
   SetState(dsEdit);
   DataEvent(deRecordChange);
   FAfterEdit(this);
@@ -435,7 +466,7 @@ void TDataSet::BeginInsert(bool append) {
   CheckCanModify();
   FBeforeInsert(this);
   FBeforeScroll(this);
-  FInsertPos = append || FCurrent < 0 ? int(FRecords.size()) : FCurrent;
+  FInsertPos = append || FCurrent < 0 ? StoreCount() : FCurrent;
   InitRecord(FEditBuffer);
   SetState(dsInsert);
   try {
@@ -466,11 +497,11 @@ void TDataSet::PostRecord() {
     try {
       TRecordBuffer rec = FEditBuffer;
       if (FState == dsEdit) {
-        InternalPost(rec, &FRecords[size_t(FCurrent)]);
-        FRecords[size_t(FCurrent)] = std::move(rec);
+        InternalPost(rec, &FEditOrigin);
+        StoreReplace(FCurrent, std::move(rec));
       } else {
         InternalPost(rec, nullptr);
-        FRecords.insert(FRecords.begin() + FInsertPos, std::move(rec));
+        StoreInsert(FInsertPos, std::move(rec));
         FCurrent = FInsertPos;
       }
       return;
@@ -491,6 +522,7 @@ void TDataSet::Post() {
   CheckRequiredFields();
   PostRecord();
   FEditBuffer = TRecordBuffer{};
+  FEditOrigin = TRecordBuffer{};
   FBof = FEof = false;
   SetState(dsBrowse);
   DataEvent(deDataSetChange);
@@ -503,9 +535,10 @@ void TDataSet::Cancel() {
   FBeforeCancel(this);
   bool wasInsert = FState == dsInsert;
   FEditBuffer = TRecordBuffer{};
+  FEditOrigin = TRecordBuffer{};
   if (wasInsert) {
     FBof = FCurrent <= 0;
-    FEof = FRecords.empty();
+    FEof = !StoreHas(0);
   }
   SetState(dsBrowse);
   DataEvent(deDataSetChange);
@@ -518,17 +551,18 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (FRecords.empty()) DatabaseError("Cannot perform this operation on an empty dataset");
+  if (!StoreHas(0)) DatabaseError("Cannot perform this operation on an empty dataset");
   CheckCanModify();
   DataEvent(deCheckBrowseMode);
   FBeforeDelete(this);
   FBeforeScroll(this);
-  InternalDelete(FRecords[size_t(FCurrent)]);
-  FRecords.erase(FRecords.begin() + FCurrent);
-  if (FCurrent >= int(FRecords.size())) FCurrent = int(FRecords.size()) - 1;
+  InternalDelete(FState == dsEdit ? FEditOrigin : StoreRecord(FCurrent));
+  StoreErase(FCurrent);
+  if (!StoreHas(FCurrent)) FCurrent = StoreCount() - 1;
   FEditBuffer = TRecordBuffer{};
+  FEditOrigin = TRecordBuffer{};
   FBof = FCurrent <= 0;
-  FEof = FRecords.empty();
+  FEof = FCurrent < 0;
   if (FState != dsBrowse) SetState(dsBrowse);
   DataEvent(deDataSetChange);
   FAfterDelete(this);
@@ -537,28 +571,22 @@ void TDataSet::Delete() {
 
 void TDataSet::Refresh() {
   CheckBrowseMode();
-  int64_t key = FCurrent >= 0 ? FRecords[size_t(FCurrent)].Key : 0;
+  int64_t key = FCurrent >= 0 ? StoreRecord(FCurrent).Key : 0;
   int old = FCurrent;
   InternalRefresh();
-  FCurrent = -1;
-  for (size_t i = 0; i < FRecords.size(); ++i)
-    if (FRecords[i].Key == key) {
-      FCurrent = int(i);
-      break;
-    }
-  if (FCurrent < 0 && !FRecords.empty())
-    FCurrent = std::clamp(old, 0, int(FRecords.size()) - 1);
+  FCurrent = old >= 0 ? StoreIndexOf(key) : -1;
+  if (FCurrent < 0 && StoreHas(0)) FCurrent = old <= 0 ? 0 : StoreHas(old) ? old : StoreCount() - 1;
   FBof = FCurrent <= 0;
-  FEof = FRecords.empty();
+  FEof = FCurrent < 0;
   DataEvent(deDataSetChange);
 }
 
 void TDataSet::Resync() {
   if (FState == dsInactive) return;
-  if (FCurrent >= int(FRecords.size())) FCurrent = int(FRecords.size()) - 1;
-  if (FCurrent < 0 && !FRecords.empty()) FCurrent = 0;
+  if (FCurrent >= 0 && !StoreHas(FCurrent)) FCurrent = StoreCount() - 1;
+  if (FCurrent < 0 && StoreHas(0)) FCurrent = 0;
   FBof = FCurrent <= 0;
-  FEof = FRecords.empty();
+  FEof = FCurrent < 0;
   DataEvent(deDataSetChange);
 }
 

@@ -27,7 +27,9 @@
 //                failed write is kept.
 //   Stores       A concrete dataset implements InternalOpen (fill FieldDefs and Records()),
 //                InternalClose, InternalPost, InternalDelete, InternalRefresh, CanModify, and
-//                calls CloseForDestroy() first in its destructor.
+//                calls CloseForDestroy() first in its destructor. A store that fetches its
+//                records on demand overrides the Store* record access as a whole instead of
+//                filling Records().
 #pragma once
 #include <string>
 #include <vector>
@@ -81,11 +83,11 @@ class TDataSet : public TComponent {
   int GetRecNo() const;
   void SetRecNo(int v);
   int RecNo() const { return GetRecNo(); }
-  int GetRecordCount() const { return GetActive() ? int(FRecords.size()) : 0; }
+  int GetRecordCount() const;
   int RecordCount() const { return GetRecordCount(); }
   bool Bof() const { return FBof; }
   bool Eof() const { return FEof; }
-  bool IsEmpty() const { return !GetActive() || (FRecords.empty() && FState != dsInsert); }
+  bool IsEmpty() const;
   // Moves to the first record whose field `fieldName` holds `value` (text in the field's edit
   // form; for text fields loCaseInsensitive and loPartialKey apply). False when none does.
   bool Locate(const std::string& fieldName, const std::string& value, TLocateOptions options = {});
@@ -149,10 +151,23 @@ class TDataSet : public TComponent {
   // EDatabaseError and keep nothing when the write fails.
   virtual void InternalPost(TRecordBuffer& rec, const TRecordBuffer* old);
   virtual void InternalDelete(const TRecordBuffer& rec);
-  // Reloads Records() from the store.
+  // Reloads the records from the store (raising leaves them as they were).
   virtual void InternalRefresh() {}
   // Initial values of a new record (all null here).
   virtual void InitRecord(TRecordBuffer& rec);
+
+  // --- record access ------------------------------------------------------------------
+  // The dataset reaches its records only through these, by 0-based position. By default every
+  // record lives in Records(). A store that fetches on demand overrides them all together and
+  // leaves Records() empty; its answers may cost a read and may raise EDatabaseError, which
+  // leaves the dataset where it was.
+  virtual int StoreCount();                               // may be costly: it counts
+  virtual bool StoreHas(int index);                       // a record at `index`? (cheap)
+  virtual const TRecordBuffer& StoreRecord(int index);    // valid until the next store call
+  virtual void StoreReplace(int index, TRecordBuffer&& rec);  // after the store wrote an update
+  virtual void StoreInsert(int index, TRecordBuffer&& rec);   // after the store wrote an insert
+  virtual void StoreErase(int index);                         // after the store deleted it
+  virtual int StoreIndexOf(int64_t key);                  // position of a key, -1 when absent
 
   std::vector<TRecordBuffer>& Records() { return FRecords; }
   const std::vector<TRecordBuffer>& Records() const { return FRecords; }
@@ -203,6 +218,7 @@ class TDataSet : public TComponent {
   int FCurrent = -1;        // index of the current record, -1 when none
   int FInsertPos = 0;       // where a record being inserted will go
   TRecordBuffer FEditBuffer;
+  TRecordBuffer FEditOrigin;  // the record as it was when editing began (the update's base)
   bool FModified = false;
   bool FBof = true;
   bool FEof = true;
