@@ -187,8 +187,20 @@ void TVRQNKTCustomDbEdit::SetFocused(bool Value) {
 
 // --- display and data
 
+void TVRQNKTCustomDbEdit::ShowText(const std::string& Text) {
+  const bool Outer = FRedisplaying;
+  FRedisplaying = true;
+  try {
+    SetText(Text);
+  } catch (...) {
+    FRedisplaying = Outer;
+    throw;
+  }
+  FRedisplaying = Outer;
+}
+
 void TVRQNKTCustomDbEdit::DisplayText() {
-  if (FNull) SetText(FBlankWhenNull ? std::string() : FNullStr);
+  if (FNull) ShowText(FBlankWhenNull ? std::string() : FNullStr);
 }
 
 void TVRQNKTCustomDbEdit::ActiveChange(TObject*) { ResetMaxLength(); }
@@ -196,10 +208,10 @@ void TVRQNKTCustomDbEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 void TVRQNKTCustomDbEdit::DataChange(TObject*) {
   if (TField* F = GetField()) {
     FNull = F->IsNull();
-    if (!FNull) SetText(FHasFocus && FDataLink->GetCanModify() ? F->GetText() : F->GetDisplayText());
+    if (!FNull) ShowText(FHasFocus && FDataLink->GetCanModify() ? F->GetText() : F->GetDisplayText());
     DisplayText();
   } else {
-    SetText(ComponentState().Contains(csDesigning) ? GetName() : std::string());
+    ShowText(ComponentState().Contains(csDesigning) ? GetName() : std::string());
   }
 }
 
@@ -264,7 +276,7 @@ void TVRQNKTCustomDbEdit::CreateParams(TCreateParams& Params) {
 }
 
 void TVRQNKTCustomDbEdit::Change() {
-  FDataLink->Modified();
+  if (!FRedisplaying) FDataLink->Modified();
   inherited::Change();
 }
 
@@ -509,7 +521,7 @@ void TVRQNKTDbEdit::UpdateData(TObject*) {
   if (FTrimLeading) S = TrimLeft(S);
   if (FProperAdjust) S = VRQProperStr(S);
   if (F->GetText() != S) F->SetText(S);
-  if (GetText() != S) SetText(S);  // show what was stored
+  if (GetText() != S) ShowText(S);  // show what was stored
 }
 
 // ---- TVRQDbBaseEdit -------------------------------------------------------------------------
@@ -584,7 +596,7 @@ VRQ_FIELD_PREDICATE(IsDateTimeField, ftDateTime)
 void TVRQDbBaseEdit::DisplayText() {
   if (FNull) {
     const std::string& T = FBlankWhenNull ? std::string() : FNullStr;
-    SetText(T);
+    ShowText(T);
     FStrValue = T;
   } else {
     SetStrValue(GetText());
@@ -592,7 +604,7 @@ void TVRQDbBaseEdit::DisplayText() {
 }
 
 void TVRQDbBaseEdit::Change() {
-  if (!ComponentState().Contains(csLoading)) Convert2Value();
+  if (!ComponentState().Contains(csLoading) && !GetRedisplaying()) Convert2Value();
   inherited::Change();
 }
 

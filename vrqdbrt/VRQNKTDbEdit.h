@@ -106,6 +106,14 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   // Used by the enter and exit handling: re-reads the field in its edit or display form,
   // recolours and selects the text.
   void SetFocused(bool Value);
+  // Puts a text the control computed itself into the window: a redisplay after a display
+  // option changed, the record moved or the focus came or went. The change notifications run
+  // as for any text, but it is no edit: the link is not marked modified and the typed edits do
+  // not convert it (they take their value from what they show themselves). Only input, paste,
+  // the sign keys, the value setters and the exit conversion mark the link.
+  void ShowText(const std::string& Text);
+  // True while ShowText puts its text into the window.
+  bool GetRedisplaying() const { return FRedisplaying; }
 
   // --- virtual operations ----------------------------------------------------------------
   // First step of the exit handling (empty here; the validating base converts and checks).
@@ -160,6 +168,7 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   TNotifyEvent FOnEnter, FOnExit, FOnNull, FOnMouseEnter, FOnMouseExit;
 
  private:
+  bool FRedisplaying = false;
   void EnterSequence(TMessage& Message);
   void ExitSequence();
   void MouseEnterLeave(TMessage& Message, bool Enter);

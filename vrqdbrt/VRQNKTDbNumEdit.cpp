@@ -84,7 +84,7 @@ void ReadField(TVRQDbBaseEdit& Edit, std::string& Cache, T& Held, Scale ToHeld) 
     Edit.DisplayText();
   } else if (ShowsDesignName(Edit)) {
     Cache = Edit.GetName();
-    Edit.SetText(Cache);
+    Edit.ShowText(Cache);
   } else {
     Edit.SetStrValue(std::string());
   }
@@ -146,16 +146,14 @@ void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
 }
 
 // Shows a display text through the text-value cache and makes the held value the one the text
-// reads back as. A changed text is converted by the text change itself (which marks the link);
-// an unchanged one is read back quietly, since showing the same text is no edit.
+// reads back as. Showing is no edit: the text goes in as a redisplay, which marks nothing, so a
+// display option, a record move or the focus never writes a value rounded to the shown form.
+// The value is taken first, so that change handlers already see it.
 template <class T>
 void ShowNumberText(TVRQDbBaseEdit& Edit, std::string& Cache, const std::string& Text, T& Held) {
   Cache = Text;
-  if (Edit.GetText() != Text) {
-    Edit.SetText(Text);
-    if (!Edit.ComponentState().Contains(csLoading)) return;
-  }
   Held = ParseNumber(Text, static_cast<T*>(nullptr));
+  Edit.ShowText(Text);
 }
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
@@ -215,6 +213,7 @@ void TVRQDbBaseNumericEdit::SetLWordValue(Cardinal Value) {
 void TVRQDbBaseNumericEdit::SetInt64Value(Int64 Value) {
   if (Value == FIntValue && !FNull) return;
   FIntValue = Value;
+  FDataLink->Modified();
   SetNull(false);
   DisplayText();
 }
@@ -236,6 +235,14 @@ bool TVRQDbBaseNumericEdit::PrepareKeyEdit() {
   return !TCustomEdit::GetReadOnly();
 }
 
+void TVRQDbBaseNumericEdit::ShowSignedValue() {
+  // The sign key is an edit when it changes what is shown; a sign that shows no differently
+  // (zero) writes nothing.
+  const std::string Before = FStrValue;
+  DisplayText();
+  if (FStrValue != Before) FDataLink->Modified();
+}
+
 void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
   const unsigned char K = static_cast<unsigned char>(Key);
   const bool Examined = !FValidChars.Empty() && FValidChars.Contains(K);
@@ -248,7 +255,7 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
         if (FIntValue < 0) FIntValue = Negated(FIntValue);
         if (FFloatValue < 0) FFloatValue = -FFloatValue;
         Key = 0;
-        DisplayText();
+        ShowSignedValue();
       } else if (!FShowPosSign) {
         Key = 0;  // a '+' starts an empty text only while plus signs are shown
       }
@@ -259,7 +266,7 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
         if (FUseSignToggling || FIntValue > 0) FIntValue = Negated(FIntValue);
         if (FUseSignToggling || FFloatValue > 0) FFloatValue = -FFloatValue;
         Key = 0;
-        DisplayText();
+        ShowSignedValue();
       }
     } else {
       ClearSelection();

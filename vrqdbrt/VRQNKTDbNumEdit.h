@@ -51,8 +51,8 @@ class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
   Cardinal GetLWordValue() const { return static_cast<Cardinal>(FIntValue); }
   Int64 GetInt64Value() const { return FIntValue; }
   // Each setter does nothing when the value is the held one and the control is not null;
-  // otherwise it stores the value, leaves the null state and redisplays. The text change marks
-  // the link modified; SetLWordValue and SetFloatValue mark it themselves as well.
+  // otherwise it stores the value, marks the link modified, leaves the null state and
+  // redisplays.
   void SetIntValue(Integer Value);
   void SetLWordValue(Cardinal Value);
   void SetInt64Value(Int64 Value);
@@ -79,6 +79,8 @@ class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
   // Puts the dataset in edit mode for a key that changes the text; false when the window does
   // not take typing (then the key takes the common path, which refuses it).
   bool PrepareKeyEdit();
+  // Redisplays the value a sign key made, marking the link when the shown text changed.
+  void ShowSignedValue();
 };
 
 class TVRQDbPosEdit : public TVRQDbBaseNumericEdit {

@@ -285,15 +285,15 @@ TEST_F(NumEdit, PercentRoundTripAndScaling) {
   EXPECT_DOUBLE_EQ(F("Rate")->AsFloat(), 0.075);
 
   // Unscaled, the field's fraction is shown with two decimals and the held value is what is
-  // shown; the field is written with it.
+  // shown; changing the display is no edit, so the field keeps its value.
   e->SetShowPercent(false);
   Data->Edit();
   e->SetScaled(false);
   EXPECT_EQ(e->GetText(), "0.08");
   EXPECT_DOUBLE_EQ(double(e->GetFloatValue()), 0.08);
-  EXPECT_TRUE(e->DataLink()->GetModified());
+  EXPECT_FALSE(e->DataLink()->GetModified());
   Data->Post();
-  EXPECT_DOUBLE_EQ(F("Rate")->AsFloat(), 0.08);
+  EXPECT_DOUBLE_EQ(F("Rate")->AsFloat(), 0.075);
 
   e->SetScaled(true);
   e->SetFloatValue(0.25);
@@ -580,6 +580,103 @@ TEST_F(NumEdit, NewEditsShowZeroAndWriteOnlyWhatDiffersFromTheDefaults) {
   EXPECT_EQ(it.find("AsInteger"), std::string::npos);
   EXPECT_EQ(it.find("BoundLower"), std::string::npos);  // 0 is the integer default
   EXPECT_EQ(it.find("UseSignToggling"), std::string::npos);
+}
+
+// A redisplay is no edit: changing a display option that rounds or reformats the shown value,
+// moving the record or visiting the control writes nothing, in browse state and while the
+// record is being edited for another field (where a marked link would write the rounded value
+// at Post).
+TEST_F(NumEdit, SQLiteRedisplayWritesNothing) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 integer, 1 float, 2 percent, 3 scientific
+    const char* field;
+    void (*option)(TVRQDbBaseEdit*);
+  };
+  const Case cases[] = {
+      {"DecimalPlaces 2", 1, "Price",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbFloatEdit*>(e)->SetDecimalPlaces(2); }},
+      {"DecimalPlaces 0", 1, "Price",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbFloatEdit*>(e)->SetDecimalPlaces(0); }},
+      {"ShowPosSign", 1, "Price",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbFloatEdit*>(e)->SetShowPosSign(true); }},
+      {"ZeroPad", 1, "Price",
+       [](TVRQDbBaseEdit* e) {
+         e->SetMaxLength(9);
+         static_cast<TVRQDbFloatEdit*>(e)->SetZeroPad(true);
+       }},
+      {"MaxLength", 1, "Price",
+       [](TVRQDbBaseEdit* e) {
+         static_cast<TVRQDbFloatEdit*>(e)->SetZeroPad(true);
+         e->SetMaxLength(9);
+       }},
+      {"percent DecimalPlaces 1", 2, "Rate",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbPercentEdit*>(e)->SetDecimalPlaces(1); }},
+      {"percent Scaled off", 2, "Rate",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbPercentEdit*>(e)->SetScaled(false); }},
+      {"percent ShowPercent", 2, "Rate",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbPercentEdit*>(e)->SetShowPercent(true); }},
+      {"scientific DecimalPlaces 1", 3, "Price",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbSciFloatEdit*>(e)->SetDecimalPlaces(1); }},
+      {"integer ShowThousandSeparators", 0, "Qty",
+       [](TVRQDbBaseEdit* e) { static_cast<TVRQDbIntEdit*>(e)->SetShowThousandSeparators(true); }},
+      {"integer ZeroPad", 0, "Qty",
+       [](TVRQDbBaseEdit* e) {
+         e->SetMaxLength(8);
+         static_cast<TVRQDbIntEdit*>(e)->SetZeroPad(true);
+       }},
+      {"null NullStr", 1, "Empty", [](TVRQDbBaseEdit* e) { e->SetNullStr("none"); }},
+      {"null BlankWhenNull", 1, "Empty", [](TVRQDbBaseEdit* e) { e->SetBlankWhenNull(true); }},
+  };
+  enum TState { sBrowse, sEditPost, sEditScroll };
+  for (const Case& c : cases) {
+    for (TState state : {sBrowse, sEditPost, sEditScroll}) {
+      SCOPED_TRACE(std::string(c.name) + " state " + std::to_string(int(state)));
+      auto* db = new TSQLiteDataSet(Form);
+      db->SetDatabaseName(":memory:");
+      db->ExecSQL(
+          "CREATE TABLE T (Id INTEGER PRIMARY KEY, Price REAL, Rate REAL, Qty INTEGER, "
+          "Empty REAL, Note TEXT)");
+      db->ExecSQL("INSERT INTO T (Price, Rate, Qty, Note) VALUES (2.5678, 0.025678, 1234, 'a')");
+      db->ExecSQL("INSERT INTO T (Price, Rate, Qty, Note) VALUES (1, 1, 1, 'b')");
+      db->SetTableName("T");
+      db->Open();
+      auto* src = new TDataSource(Form);
+      src->SetDataSet(db);
+      TVRQDbBaseEdit* e = nullptr;
+      switch (c.kind) {
+        case 0: e = Add<TVRQDbIntEdit>(); break;
+        case 1: e = Add<TVRQDbFloatEdit>(); break;
+        case 2: e = Add<TVRQDbPercentEdit>(); break;
+        default: e = Add<TVRQDbSciFloatEdit>();
+      }
+      e->SetDataSource(src);
+      e->SetDataField(c.field);
+      if (state != sBrowse) {
+        db->Edit();
+        db->FieldByName("Note")->SetAsString("changed");
+      }
+      Tester.Focus(e);  // a visit: the focus comes and goes
+      Tester.Focus(Other);
+      const std::string before = e->GetText();
+      c.option(e);
+      EXPECT_NE(e->GetText(), before);  // the option did redisplay
+      EXPECT_FALSE(e->DataLink()->GetModified());
+      switch (state) {
+        case sBrowse: EXPECT_EQ(db->GetState(), dsBrowse); break;
+        case sEditPost: db->Post(); break;
+        case sEditScroll: db->Next(); break;
+      }
+      db->Close();
+      db->Open();
+      EXPECT_EQ(db->FieldByName("Price")->AsFloat(), 2.5678);
+      EXPECT_EQ(db->FieldByName("Rate")->AsFloat(), 0.025678);
+      EXPECT_EQ(db->FieldByName("Qty")->AsInteger(), 1234);
+      EXPECT_TRUE(db->FieldByName("Empty")->IsNull());
+      EXPECT_EQ(db->FieldByName("Note")->AsString(), state == sBrowse ? "a" : "changed");
+      e->SetDataSource(nullptr);
+    }
+  }
 }
 
 // End to end on SQLite: an integer and a float column edited through the keyboard and posted,
