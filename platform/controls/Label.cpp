@@ -90,19 +90,25 @@ void TLabel::Paint(TCanvas& Canvas) {
   if (!FTransparent) FillRectColor(Canvas, r, FColor);
   SetCanvasFont(Canvas, FFont.get());
   if (!GetEnabled()) SetCanvasFontColor(Canvas, clGrayText);
+  DrawCaption(Canvas, r);
+}
+
+void TLabel::DrawCaption(TCanvas& Canvas, const TRect& R) const {
   std::string t = ShownText();
   if (FWordWrap) {
-    auto lines = WrapText(FFont.get(), t, FWidth);
+    auto lines = WrapText(FFont.get(), t, R.Width());
     int h = TextHeightOf(FFont.get());
     int total = h * static_cast<int>(lines.size());
-    int y = FLayout == tlCenter ? (FHeight - total) / 2 : FLayout == tlBottom ? FHeight - total : 0;
+    int y = R.Top + (FLayout == tlCenter   ? (R.Height() - total) / 2
+                     : FLayout == tlBottom ? R.Height() - total
+                                           : 0);
     for (const auto& line : lines) {
-      DrawTextWithFont(Canvas, TRect{0, y, FWidth, y + h}, line, FAlignment, tlTop);
+      DrawTextWithFont(Canvas, TRect{R.Left, y, R.Right, y + h}, line, FAlignment, tlTop);
       y += h;
     }
     return;
   }
-  DrawTextWithFont(Canvas, r, t, FAlignment, FLayout);
+  DrawTextWithFont(Canvas, R, t, FAlignment, FLayout);
 }
 
 VRQ_PUBLISH(TLabel) {

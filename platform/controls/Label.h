@@ -28,12 +28,15 @@ class TLabel : public TGraphicControl {
   void SetFocusControl(TWinControl* Value);
   // The caption as shown (accelerator marks removed when ShowAccelChar).
   std::string ShownText() const;
-  // Sizes the label to its text (AutoSize).
-  void AdjustBounds();
+  // Sizes the label to its text (AutoSize); labels that lay out their text differently
+  // override it.
+  virtual void AdjustBounds();
   void Loaded() override;
 
  protected:
   void Paint(TCanvas& Canvas) override;
+  // The caption laid out in R (alignment, layout, word wrap) in the canvas's current font.
+  void DrawCaption(TCanvas& Canvas, const TRect& R) const;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   TAlignment FAlignment = taLeftJustify;
   TTextLayout FLayout = tlTop;
