@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/db/sqlite/SQLite.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ void MakeParents(const std::string& path) {
     if (path[i] != '/') continue;
     std::string dir = path.substr(0, i);
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-      throw EInOutError("Cannot create folder " + dir);
+      throw EInOutError("Cannot create folder \"" + dir + "\": " + std::strerror(errno));
   }
 }
 
@@ -37,23 +39,8 @@ struct Lcg {
   int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
 };
 
-}  // namespace
-
-std::string DefaultDemoDatabasePath() {
-  std::string base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') base = x;
-  else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
-  else base = "/tmp";
-  return base + "/vrqnkt-demo/parts.db";
-}
-
-bool EnsureDemoDatabase(const std::string& path) {
-  if (path == ":memory:" || FileExists(path)) return false;
-  MakeParents(path);
-  // Build into a temporary file and move it into place, so an interrupted first run never
-  // leaves a half-filled database behind.
-  std::string tmp = path + ".creating";
-  std::remove(tmp.c_str());
+// The table and its sample rows, written into the (empty) file at `tmp`.
+void FillDemoDatabase(const std::string& tmp) {
   TSQLiteConnection db;
   db.Open(tmp, false, /*create=*/true);
   db.Exec(
@@ -105,9 +92,24 @@ bool EnsureDemoDatabase(const std::string& path) {
   }
   db.Exec("COMMIT");
   db.Close();
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw EInOutError("Cannot create " + path);
-  }
+}
+
+}  // namespace
+
+std::string DefaultDemoDatabasePath() {
+  std::string base;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
+  else base = "/tmp";
+  return base + "/vrqnkt-demo/parts.db";
+}
+
+bool EnsureDemoDatabase(const std::string& path) {
+  if (path == ":memory:" || FileExists(path)) return false;
+  MakeParents(path);
+  // Build into a temporary file and move it into place, so an interrupted or failed first run
+  // (a full disk) never leaves a half-filled database behind.
+  ReplaceFileAtomic(path, FillDemoDatabase);
   return true;
 }
+

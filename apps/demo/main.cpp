@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "apps/demo/DemoDatabase.h"
 #include "apps/demo/PartsForm.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace {
 
@@ -29,9 +31,7 @@ std::string DefaultScreenshotPath(const std::string& database) {
   return dir + "/demo.png";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   std::string database, screenshot;
   bool headless = false, timing = false;
@@ -96,4 +96,21 @@ int main(int argc, char** argv) {
   Application->SetMainForm(form);
   Application->Run();
   return 0;
+}
+
+}  // namespace
+
+// Every error that reaches the top is reported and ends the program with a failure status;
+// nothing escapes to terminate().
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "demo: %s\n", e.Message().c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "demo: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "demo: unexpected error\n");
+  }
+  return 1;
 }

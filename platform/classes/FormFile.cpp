@@ -1,15 +1,13 @@
 #include "platform/classes/FormFile.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "platform/classes/Published.h"
 #include "platform/classes/Strings.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
 #include "platform/rtl/Strings.h"
 
 namespace {
@@ -722,23 +720,19 @@ void SetGlobalComponentFinder(std::function<TComponent*(std::string_view)> finde
 
 void WriteComponentToFile(TComponent* root, const std::string& path) {
   std::string text = WriteComponentToText(root);
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) throw EWriteError("Cannot create file " + path);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!f) throw EWriteError("Cannot write file " + path);
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw EWriteError("Cannot write file " + path);
+  try {
+    WriteFileAtomic(path, text);
+  } catch (const EInOutError& e) {
+    throw EWriteError(e.Message());
   }
 }
 
 TComponent* ReadComponentFromFile(const std::string& path, TComponent* root, TComponent* owner) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw EReadError("Cannot open file " + path);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ReadComponentFromText(ss.str(), root, owner);
+  std::string text;
+  try {
+    text = ReadFileLimited(path, kMaxFormFileSize);
+  } catch (const EInOutError& e) {
+    throw EReadError(e.Message());
+  }
+  return ReadComponentFromText(text, root, owner);
 }

@@ -35,6 +35,8 @@
 
 inline constexpr int kMaxFormNesting = 64;
 inline constexpr size_t kMaxFormString = 1u << 20;
+// The largest form file read from disk (far beyond any real form; refused before reading).
+inline constexpr size_t kMaxFormFileSize = size_t(256) << 20;
 
 // The text of `root` and everything it owns or parents.
 std::string WriteComponentToText(TComponent* root);
@@ -49,7 +51,9 @@ TComponent* ReadComponentFromText(std::string_view text, TComponent* root = null
 // application installs a finder for its global roots (forms, data modules).
 void SetGlobalComponentFinder(std::function<TComponent*(std::string_view name)> finder);
 
-// Files on disk (the text above; errors from the file system raise EReadError/EWriteError).
+// Files on disk (the text above). Writing replaces the file atomically: on a failure the old
+// file stays as it was. Errors from the file system raise EReadError/EWriteError naming the file
+// and the system's reason; a file larger than kMaxFormFileSize is refused.
 void WriteComponentToFile(TComponent* root, const std::string& path);
 TComponent* ReadComponentFromFile(const std::string& path, TComponent* root = nullptr,
                                   TComponent* owner = nullptr);

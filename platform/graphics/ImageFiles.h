@@ -9,7 +9,10 @@
 //                                  else the colours of the image when they fit, else the
 //                                  nearest of the standard 16 / a 6x6x6 cube), 24 or 32
 //   DecodePng(data, size), EncodePng(image)   EInvalidGraphic on failure
-//   ReadFileBytes(path), WriteFileBytes(path, bytes)   EInOutError naming the file
+//   ReadFileBytes(path)            EInOutError naming the file (missing, a folder, larger than
+//                                  kMaxImageFileBytes: refused before reading)
+//   WriteFileBytes(path, bytes)    replaces the file atomically; EInOutError naming the file
+//                                  and the reason, the old file left as it was
 //   kMaxImagePixels                largest image a file may declare (no allocation beyond it)
 #pragma once
 #include <cstddef>
@@ -26,6 +29,9 @@ struct TImageData {
 };
 
 inline constexpr int64_t kMaxImagePixels = int64_t(1) << 24;  // 4096 x 4096
+// The largest image file read: the largest image at 8 bytes a pixel (16-bit RGBA), with room for
+// row filters, stored deflate blocks, palettes and headers.
+inline constexpr size_t kMaxImageFileBytes = static_cast<size_t>(kMaxImagePixels) * 9;
 
 TImageData DecodeBmp(const uint8_t* data, size_t size);
 std::vector<uint8_t> EncodeBmp(const TImageData& image, int bitsPerPixel);

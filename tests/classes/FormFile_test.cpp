@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 
 #include "tests/classes/Fixtures.h"
+#include "tests/support/WriteFaults.h"
 
 namespace {
 
@@ -145,6 +148,48 @@ TEST(FormFile, FailureIntoAGivenRootFreesOnlyWhatItCreated) {
   EXPECT_EQ(form.ComponentCount(), 1);
   EXPECT_EQ(form.Components(0), kept);
   EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+}
+
+// A save that fails part way (a full disk, a file-size limit) reports it and keeps the old file.
+class FormFileWriteFailure : public ::testing::TestWithParam<TWriteFault> {};
+
+TEST_P(FormFileWriteFailure, RaisesWriteErrorAndKeepsTheOldFile) {
+  TFailingFolder dir;
+  PREPARE_WRITE_FAULT(dir, GetParam(), 16 * 1024);
+  auto form = SampleForm();
+  const std::string file = dir.File("Form1.txt");
+  WriteComponentToFile(form.get(), file);
+  ASSERT_EQ(TFailingFolder::Contents(file), kSampleText);
+
+  auto* box1 = static_cast<TBox*>(form->FindComponent("Box1"));
+  for (int i = 0; i < 2000; ++i) box1->GetItems()->Add("line " + std::to_string(i));
+  dir.Engage();
+  std::string msg;
+  try {
+    WriteComponentToFile(form.get(), file);
+  } catch (const EWriteError& e) {
+    msg = e.Message();
+  }
+  dir.Release();
+  EXPECT_EQ(msg.rfind("Cannot write file \"" + file + "\": ", 0), 0u) << msg;
+  EXPECT_EQ(TFailingFolder::Contents(file), kSampleText);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"Form1.txt"});
+}
+
+INSTANTIATE_WRITE_FAULTS(FormFileWriteFailure);
+
+TEST(FormFile, ReadingRefusesAFolderAndAnOversizedFileBeforeReadingIt) {
+  TFailingFolder dir;
+  EXPECT_THROW(ReadComponentFromFile(dir.Path()), EReadError);
+  const std::string huge = dir.File("huge.txt");
+  { std::ofstream(huge) << "object F: TBoxForm\n"; }
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxFormFileSize) + 1), 0);  // sparse
+  try {
+    ReadComponentFromFile(huge);
+    FAIL() << "an oversized file was read";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("larger than"), std::string::npos) << e.Message();
+  }
 }
 
 }  // namespace

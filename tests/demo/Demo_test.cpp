@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +16,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
+#include "tests/support/WriteFaults.h"
 
 namespace {
 
@@ -142,6 +146,46 @@ TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   EXPECT_NE(Query("SELECT PartNo FROM Parts WHERE Id = 1"), taken);
   delete form;
+}
+
+// A first run that cannot finish the database (a full disk) leaves no file behind, so the next
+// run builds it again instead of opening a half-made one.
+class DemoDatabaseWriteFailure : public ::testing::TestWithParam<TWriteFault> {};
+
+TEST_P(DemoDatabaseWriteFailure, LeavesNoFileBehind) {
+  TFailingFolder dir;
+  PREPARE_WRITE_FAULT(dir, GetParam(), 16 * 1024);
+  dir.Engage();
+  EXPECT_THROW(EnsureDemoDatabase(dir.File("parts.db")), Exception);
+  dir.Release();
+  EXPECT_EQ(dir.Names(), std::set<std::string>{});
+}
+
+INSTANTIATE_WRITE_FAULTS(DemoDatabaseWriteFailure);
+
+// The program reports every error at the top and fails with status 1; it never aborts.
+TEST_F(DemoTest, ProgramReportsAFailedScreenshotAndExitsWithFailure) {
+  struct Case {
+    const char* screenshot;
+    const char* says;
+  } cases[] = {
+      {"/missing/shot.png", "demo: Cannot create file"},
+      {"", "demo: Cannot write file"},  // the folder itself: a file cannot replace it
+  };
+  for (const Case& c : cases) {
+    const std::string shot = dir_ + c.screenshot;
+    const std::string cmd = "env -u DISPLAY '" DEMO_EXE "' --headless --database '" + db_ +
+                            "' --screenshot '" + shot + "' 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = ::pclose(p);
+    ASSERT_TRUE(WIFEXITED(status)) << c.screenshot << ": " << out;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find(std::string(c.says) + " \"" + shot + "\": "), std::string::npos) << out;
+  }
 }
 
 }  // namespace

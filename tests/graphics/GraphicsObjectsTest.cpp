@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/graphics/Graphics.h"
+#include "tests/support/WriteFaults.h"
 
 TEST(Font, HeightAndSize) {
   TFont f;
@@ -116,6 +117,58 @@ TEST(Bitmap, FileRoundTrips) {
   EXPECT_EQ(fromBmp.GetWidth(), 24);
   EXPECT_THROW(fromBmp.LoadFromFile((dir / "missing.bmp").string()), EInOutError);
   std::filesystem::remove_all(dir);
+}
+
+// Saving a PNG or a BMP that fails part way reports it and leaves the old file as it was.
+class BitmapWriteFailure : public ::testing::TestWithParam<std::tuple<TWriteFault, const char*>> {};
+
+TEST_P(BitmapWriteFailure, RaisesInOutErrorAndKeepsTheOldFile) {
+  const auto [fault, ext] = GetParam();
+  TFailingFolder dir;
+  PREPARE_WRITE_FAULT(dir, fault, 16 * 1024);
+  const std::string file = dir.File(std::string("image") + ext);
+  TBitmap small(4, 4);
+  small.SaveToFile(file);
+  const std::string old = TFailingFolder::Contents(file);
+  ASSERT_FALSE(old.empty());
+
+  TBitmap noise(200, 200);  // does not compress below the capacity
+  uint32_t seed = 12345;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      noise.SetPixel(x, y, static_cast<TColor>(seed >> 8 & 0xFFFFFF));
+    }
+  dir.Engage();
+  std::string msg;
+  try {
+    noise.SaveToFile(file);
+  } catch (const EInOutError& e) {
+    msg = e.Message();
+  }
+  dir.Release();
+  EXPECT_EQ(msg.rfind("Cannot write file \"" + file + "\": ", 0), 0u) << msg;
+  EXPECT_EQ(TFailingFolder::Contents(file), old);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{std::string("image") + ext});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BitmapWriteFailure,
+    ::testing::Combine(::testing::Values(TWriteFault::kFullDisk, TWriteFault::kFileSizeLimit),
+                       ::testing::Values(".png", ".bmp")),
+    [](const auto& info) {
+      return std::string(WriteFaultName(std::get<0>(info.param))) + (std::get<1>(info.param)[1] == 'p' ? "Png" : "Bmp");
+    });
+
+TEST(Bitmap, LoadingAFolderOrAnOversizedFileRaisesInOutError) {
+  TFailingFolder dir;
+  TBitmap b(3, 3);
+  EXPECT_THROW(b.LoadFromFile(dir.Path()), EInOutError);
+  const std::string huge = dir.File("huge.bmp");
+  { std::ofstream(huge) << "BM"; }
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxImageFileBytes) + 1), 0);  // sparse
+  EXPECT_THROW(b.LoadFromFile(huge), EInOutError);
+  EXPECT_EQ(b.GetWidth(), 3);
 }
 
 TEST(Bitmap, ResizeKeepsTheCommonPart) {

@@ -84,9 +84,7 @@ TEST_P(WriteFailure, LeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(dir.Names(), std::set<std::string>{"data.bin"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure,
-                         ::testing::Values(TWriteFault::kFullDisk, TWriteFault::kFileSizeLimit),
-                         [](const auto& info) { return WriteFaultName(info.param); });
+INSTANTIATE_WRITE_FAULTS(WriteFailure);
 
 TEST(ReplaceFileAtomic, FillsATemporaryBesideTheFile) {
   TFailingFolder dir;

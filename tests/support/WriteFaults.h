@@ -108,3 +108,9 @@ class TFailingFolder {
     std::string why_ = (folder).Prepare((fault), (capacity));                     \
     if (!why_.empty()) GTEST_SKIP() << "Full-disk case skipped: " << why_;        \
   } while (0)
+
+// Runs a TestWithParam<TWriteFault> suite once per fault, named after it.
+#define INSTANTIATE_WRITE_FAULTS(Suite)                                                        \
+  INSTANTIATE_TEST_SUITE_P(Faults, Suite,                                                      \
+                           ::testing::Values(TWriteFault::kFullDisk, TWriteFault::kFileSizeLimit), \
+                           [](const auto& info) { return WriteFaultName(info.param); })
