@@ -19,34 +19,16 @@ constexpr char kCtrlX = 24;
 constexpr char kEnter = 13;
 constexpr char kEsc = 27;
 
-bool IsLeftToRightField(const TField* F) {
-  switch (F->GetDataType()) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftFloat:
-    case ftCurrency:
-    case ftBCD:
-    case ftDate:
-    case ftTime:
-    case ftDateTime:
-    case ftLargeint:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
-
-bool DBUseRightToLeftAlignment(TControl* AControl, TField* AField) {
-  return SysLocale.MiddleEast && AControl->GetBiDiMode() == bdRightToLeft &&
-         !(AField && IsLeftToRightField(AField));
-}
 
 // ---- TVRQNKTCustomDbEdit --------------------------------------------------------------------
 
-TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner),
+      FBinding(this, {.DataChange = [this](TObject* S) { DataChange(S); },
+                      .EditingChange = [this](TObject* S) { EditingChange(S); },
+                      .UpdateData = [this](TObject* S) { UpdateData(S); },
+                      .ActiveChange = [this](TObject* S) { ActiveChange(S); }}) {
   // Typing stays off until the dataset edits (EditingChange turns it on).
   inherited::SetReadOnly(true);
   SetComponentStyle(ComponentStyle() + TComponentStyle{csReplicatable});
@@ -54,12 +36,6 @@ TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner) : TCustomEdit(AOwne
   FBlankWhenNull = false;
   FNull = false;
   FNullStr = VRQNullStr;
-  FDataLink = std::make_unique<TFieldDataLink>();
-  FDataLink->SetControl(this);
-  FDataLink->SetOnDataChange(TNotifyEvent([this](TObject* S) { DataChange(S); }));
-  FDataLink->SetOnEditingChange(TNotifyEvent([this](TObject* S) { EditingChange(S); }));
-  FDataLink->SetOnUpdateData(TNotifyEvent([this](TObject* S) { UpdateData(S); }));
-  FDataLink->SetOnActiveChange(TNotifyEvent([this](TObject* S) { ActiveChange(S); }));
   FAlignment = taLeftJustify;
   FColorRO = VRQROColor;
   FColorRW = clWindow;
@@ -71,14 +47,9 @@ TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner) : TCustomEdit(AOwne
   FValidChars = TCharSet::Range(32, 255);
 }
 
-TVRQNKTCustomDbEdit::~TVRQNKTCustomDbEdit() {
-  // The link goes first; its last notifications must not reach a control being destroyed.
-  FDataLink->SetOnDataChange(nullptr);
-  FDataLink->SetOnEditingChange(nullptr);
-  FDataLink->SetOnUpdateData(nullptr);
-  FDataLink->SetOnActiveChange(nullptr);
-  FDataLink.reset();
-}
+// The binding goes with the members, before the platform edit: its destructor clears the
+// link's handlers first.
+TVRQNKTCustomDbEdit::~TVRQNKTCustomDbEdit() = default;
 
 // --- properties
 
@@ -126,20 +97,12 @@ void TVRQNKTCustomDbEdit::SetColorDisabled(TColor Value) {
   }
 }
 
-std::string TVRQNKTCustomDbEdit::GetDataField() const { return FDataLink->GetFieldName(); }
-
 void TVRQNKTCustomDbEdit::SetDataField(const std::string& Value) {
   if (!ComponentState().Contains(csDesigning)) ResetMaxLength();
   FDataLink->SetFieldName(Value);
 }
 
-TDataSource* TVRQNKTCustomDbEdit::GetDataSource() const { return FDataLink->GetDataSource(); }
-
-void TVRQNKTCustomDbEdit::SetDataSource(TDataSource* Value) {
-  if (!(FDataLink->GetDataSourceFixed() && ComponentState().Contains(csLoading)))
-    FDataLink->SetDataSource(Value);
-  if (Value) Value->FreeNotification(this);
-}
+void TVRQNKTCustomDbEdit::SetDataSource(TDataSource* Value) { FBinding.SetDataSource(Value); }
 
 void TVRQNKTCustomDbEdit::SetNull(bool Value) {
   TField* F = GetField();
@@ -166,16 +129,11 @@ void TVRQNKTCustomDbEdit::SetNullStr(const std::string& Value) {
   DisplayText();
 }
 
-bool TVRQNKTCustomDbEdit::GetReadOnly() const { return FDataLink->GetReadOnly(); }
-
 void TVRQNKTCustomDbEdit::SetReadOnly(bool Value) {
-  if (FDataLink->GetReadOnly() == Value) return;
-  FDataLink->SetReadOnly(Value);
+  if (!FBinding.SetReadOnly(Value)) return;
   UpdateColors();
   SetTabStop(!Value);
 }
-
-TField* TVRQNKTCustomDbEdit::GetField() const { return FDataLink ? FDataLink->GetField() : nullptr; }
 
 void TVRQNKTCustomDbEdit::SetFocused(bool Value) {
   if (FHasFocus == Value) return;
@@ -246,24 +204,18 @@ void TVRQNKTCustomDbEdit::Loaded() {
 
 void TVRQNKTCustomDbEdit::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && FDataLink && AComponent &&
-      AComponent == FDataLink->GetDataSource())
-    SetDataSource(nullptr);
+  FBinding.Notification(AComponent, Operation);
 }
 
 bool TVRQNKTCustomDbEdit::ExecuteAction(TBasicAction* Action) {
-  if (inherited::ExecuteAction(Action)) return true;
-  return FDataLink && FDataLink->ExecuteAction(Action);
+  return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);
 }
 
 bool TVRQNKTCustomDbEdit::UpdateAction(TBasicAction* Action) {
-  if (inherited::UpdateAction(Action)) return true;
-  return FDataLink && FDataLink->UpdateAction(Action);
+  return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);
 }
 
-bool TVRQNKTCustomDbEdit::UseRightToLeftAlignment() {
-  return DBUseRightToLeftAlignment(this, GetField());
-}
+bool TVRQNKTCustomDbEdit::UseRightToLeftAlignment() { return FBinding.UseRightToLeftAlignment(); }
 
 void TVRQNKTCustomDbEdit::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
@@ -456,6 +408,7 @@ void TVRQNKTCustomDbEdit::KeepNullUnlessTyped(TMessage& Message, bool Leave) {
 }
 
 void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
+  if (FBinding.Dispatch(Message)) return;  // CM_GETDATALINK
   switch (Message.Msg) {
     case CM_ENABLEDCHANGED:
       inherited::Dispatch(Message);
@@ -479,9 +432,6 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
       return;
     case CM_EXIT:
       ExitSequence();
-      return;
-    case CM_GETDATALINK:
-      Message.Result = reinterpret_cast<LRESULT>(FDataLink.get());
       return;
     case WM_CUT:
     case WM_UNDO:

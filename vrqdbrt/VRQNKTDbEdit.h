@@ -27,11 +27,7 @@
 #include "platform/db/DataLink.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
-
-// True when the control should lay out its text right to left for this field: a Middle-East
-// system locale, a right-to-left control, and a field whose values are not numbers or dates
-// (those keep their left-to-right alignment).
-bool DBUseRightToLeftAlignment(TControl* AControl, TField* AField);
+#include "platform/dbctrls/FieldBinding.h"
 
 class TVRQNKTCustomDbEdit : public TCustomEdit {
   VRQ_CLASS(TVRQNKTCustomDbEdit, TCustomEdit)
@@ -64,9 +60,9 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   void SetColorRO(TColor Value);
   TColor GetColorRW() const { return FColorRW; }
   void SetColorRW(TColor Value);
-  std::string GetDataField() const;
+  std::string GetDataField() const { return FBinding.GetDataField(); }
   virtual void SetDataField(const std::string& Value);
-  TDataSource* GetDataSource() const;
+  TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
   void SetDataSource(TDataSource* Value);
   bool GetNull() const { return FNull; }
   void SetNull(bool Value);
@@ -74,7 +70,7 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   void SetNullStr(const std::string& Value);
   // The link's read-only flag (the window's own read-only state follows the dataset's
   // editing state; see EditingChange).
-  bool GetReadOnly() const;
+  bool GetReadOnly() const { return FBinding.GetReadOnly(); }
   void SetReadOnly(bool Value);
   std::string GetVersion() const { return "1.2.3"; }
   void SetVersion(const std::string&) {}
@@ -92,9 +88,9 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
 
   // --- public, not published -------------------------------------------------------------
   // The link's field, or null.
-  TField* GetField() const;
+  TField* GetField() const { return FBinding.Field(); }
   TField* Field() const { return GetField(); }
-  TFieldDataLink* DataLink() const { return FDataLink.get(); }
+  TFieldDataLink* DataLink() const { return FDataLink; }
   // True between the control's enter and exit handling.
   bool GetHasFocus() const { return FHasFocus; }
   // True while the pointer is over the control.
@@ -146,7 +142,10 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   // next one.
   void ResetMaxLength();
 
-  std::unique_ptr<TFieldDataLink> FDataLink;
+  // The data link and its wiring (DataSource, DataField, notifications, actions,
+  // CM_GETDATALINK, the link's read-only flag); FDataLink is its link.
+  TFieldBinding FBinding;
+  TFieldDataLink* const FDataLink = FBinding.Link();
   TAlignment FAlignment = taLeftJustify;
   TColor FColorFocus = clWindow;
   TColor FColorRO = static_cast<TColor>(13417909);
