@@ -284,6 +284,7 @@ void TDataSet::DoOpen() {
     InternalOpen();
     BindFields();
     any = StoreHas(0);
+    if (any) StoreRecord(0);
   } catch (...) {
     DestroyDefaultFields();
     try {
@@ -324,6 +325,7 @@ void TDataSet::First() {
   FBeforeScroll(this);
   bool moved = FCurrent > 0;
   bool any = StoreHas(0);
+  if (any) StoreRecord(0);  // a record that cannot be read raises before the cursor moves
   if (any) FCurrent = 0;
   FBof = true;
   FEof = !any;
@@ -335,6 +337,7 @@ void TDataSet::Last() {
   CheckBrowseMode();
   FBeforeScroll(this);
   int last = StoreCount() - 1;
+  if (last >= 0) StoreRecord(last);
   bool moved = FCurrent != last;
   FCurrent = last;
   FEof = true;
@@ -360,6 +363,7 @@ int TDataSet::MoveBy(int distance) {
       target = StoreCount() - 1;
       FEof = true;
     }
+    StoreRecord(int(target));
     moved = int(target - FCurrent);
     FCurrent = int(target);
   }

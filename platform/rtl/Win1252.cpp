@@ -1,5 +1,7 @@
 #include "platform/rtl/Win1252.h"
 
+#include <cstring>
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F. The undefined bytes keep their own value (C1 control).
@@ -102,6 +104,28 @@ std::string Win1252ToUtf8(std::string_view s) {
     i = run + 1;
   }
   return out;
+}
+
+namespace {
+
+bool IsAscii(std::string_view s) {
+  const char* p = s.data();
+  size_t n = s.size(), i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ull) return false;
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+void Utf8ToWin1252(std::string_view s, std::string& out) {
+  if (IsAscii(s)) out.assign(s.data(), s.size());
+  else out = Utf8ToWin1252(s);
 }
 
 std::string Utf8ToWin1252(std::string_view s, bool* lossless) {

@@ -17,6 +17,8 @@ std::string Win1252ToUtf8(std::string_view s);
 // Invalid UTF-8 sequences and code points outside the code page become kWin1252Replacement.
 // When `lossless` is given, it is set false if any replacement was made.
 std::string Utf8ToWin1252(std::string_view s, bool* lossless = nullptr);
+// The same into `out`, reusing its storage (a text that is all ASCII is copied as it is).
+void Utf8ToWin1252(std::string_view s, std::string& out);
 
 // Decodes one UTF-8 sequence at s[pos]; advances pos. Invalid input yields U+FFFD and advances 1.
 char32_t DecodeUtf8(std::string_view s, size_t& pos);

@@ -435,6 +435,93 @@ TEST_F(SQLite, FailedRefreshKeepsTheRecords) {
   EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
 }
 
+// A table far larger than the records the dataset holds at once: every way of moving, and
+// every change, must show the same records as a full read would.
+class SQLiteLarge : public SQLite {
+ protected:
+  void SetUp() override {
+    SQLite::SetUp();
+    raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT CHECK (v <> 'bad'));"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+              " INSERT INTO t SELECT i, 'r' || i FROM n");
+    ds = Open("t");
+    v = ds->FieldByName("v");
+  }
+  std::string At() { return IntToStr(ds->GetRecNo()) + ":" + v->AsString(); }
+  TSQLiteDataSet* ds = nullptr;
+  TField* v = nullptr;
+};
+
+TEST_F(SQLiteLarge, MovesAndChangesOverTheWholeTable) {
+  EXPECT_EQ(At(), "1:r1");
+  EXPECT_EQ(ds->MoveBy(500), 500);
+  EXPECT_EQ(At(), "501:r501");
+  ds->Last();
+  EXPECT_EQ(At(), "1000:r1000");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
+  EXPECT_EQ(ds->MoveBy(5), 0);
+  EXPECT_TRUE(ds->Eof());
+  ds->SetRecNo(300);
+  ds->Prior();
+  EXPECT_EQ(At(), "299:r299");
+  EXPECT_TRUE(ds->Locate("v", "R777", TLocateOptions{loCaseInsensitive}));
+  EXPECT_EQ(At(), "777:r777");
+
+  ds->Insert();  // before the current record, in the middle of the rowid order
+  v->SetAsString("new");
+  ds->Post();
+  EXPECT_EQ(At(), "777:new");
+  ds->Next();
+  EXPECT_EQ(At(), "778:r777");
+  ds->First();
+  ds->SetRecNo(776);
+  EXPECT_EQ(At(), "776:r776");
+  ds->Next();
+  EXPECT_EQ(At(), "777:new");
+  EXPECT_EQ(ds->GetRecordCount(), 1001);
+
+  ds->SetRecNo(10);
+  ds->Delete();
+  EXPECT_EQ(At(), "10:r11");
+  EXPECT_EQ(raw->One("SELECT count(*) FROM t WHERE id = 10"), "0");
+  raw->Exec("DELETE FROM t WHERE id = 12");  // behind the dataset's back: once read again,
+  ds->Last();                                // null until Refresh
+  ds->SetRecNo(11);
+  EXPECT_EQ(At(), "11:");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
+
+  ds->Prior();
+  ds->Refresh();  // rowid order again: the inserted record is last, the current one stays
+  EXPECT_EQ(At(), "10:r11");
+  ds->Next();
+  EXPECT_EQ(At(), "11:r13");
+  EXPECT_EQ(ds->GetRecordCount(), 999);
+  ds->Last();
+  EXPECT_EQ(At(), "999:new");
+}
+
+TEST_F(SQLiteLarge, EditSurvivesTheWindowMovingAwayAndBack) {
+  ds->SetRecNo(5);
+  ds->Edit();
+  v->SetAsString("bad");
+  EXPECT_THROW(ds->MoveBy(900), EDatabaseError);  // the post is refused: nothing moves
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(At(), "5:bad");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);  // reads every rowid while the edit waits
+  v->SetAsString("good");
+  EXPECT_EQ(ds->MoveBy(900), 900);  // posts, then moves far past what was held
+  EXPECT_EQ(At(), "905:r905");
+  ds->SetRecNo(5);
+  EXPECT_EQ(At(), "5:good");
+  ds->Edit();
+  v->SetAsString("again");
+  ds->Last();
+  ds->First();
+  ds->MoveBy(4);
+  EXPECT_EQ(At(), "5:again");
+  EXPECT_EQ(raw->One("SELECT group_concat(v) FROM t WHERE id IN (5, 905, 1000)"), "again,r905,r1000");
+}
+
 TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {
   raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, d DATE, n TEXT); INSERT INTO t VALUES (1, 'next tuesday', 'a')");
   TSQLiteDataSet* ds = Open("t");

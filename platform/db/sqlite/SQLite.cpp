@@ -102,7 +102,9 @@ TSQLiteConnection::~TSQLiteConnection() { Close(); }
 
 void TSQLiteConnection::Open(const std::string& fileName, bool readOnly, bool create) {
   Close();
-  int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+  // A connection belongs to one dataset on one thread: no per-call mutex.
+  int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI |
+              SQLITE_OPEN_NOMUTEX;
   if (create && !readOnly) flags |= SQLITE_OPEN_CREATE;
   std::string utf8 = Win1252ToUtf8(fileName);
   sqlite3* db = nullptr;

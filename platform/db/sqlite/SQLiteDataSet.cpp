@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,10 @@ bool ParseDouble(std::string_view s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
+
+// Records fetched around the current one, and rowids read at a time by the ordered scan.
+constexpr size_t kWindow = 64;
+constexpr size_t kKeyChunk = 256;
 
 bool FitsInt64(double d) { return std::isfinite(d) && d >= -9.2233720368547758e18 && d < 9.2233720368547758e18; }
 
@@ -118,13 +123,27 @@ void TSQLiteDataSet::BindParams(TSQLiteStatement& st) const {
 
 // --- values ------------------------------------------------------------------------------
 
-TFieldValue TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type) const {
+void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, TFieldValue& out) const {
   int kind = st.ColumnType(col);
-  if (kind == SQLITE_NULL) return TFieldValue{};
+  if (kind == SQLITE_NULL) {
+    out = TFieldValue{};
+    return;
+  }
+  out = ReadValue(st, col, kind, type, out);
+}
+
+TFieldValue TSQLiteDataSet::ReadValue(TSQLiteStatement& st, int col, int kind, TFieldType type,
+                                      TFieldValue& reuse) const {
   switch (type) {
     case ftString:
     case ftWideString:
     case ftMemo:
+      // A text read into a buffer that held text keeps that buffer's storage.
+      if (std::string* s = std::get_if<std::string>(&reuse)) {
+        if (kind == SQLITE_BLOB) s->assign(st.ColumnText(col));
+        else Utf8ToWin1252(st.ColumnText(col), *s);
+        return std::move(*s);
+      }
       if (kind == SQLITE_BLOB) return std::string(st.ColumnText(col));
       return Utf8ToWin1252(st.ColumnText(col));
     case ftSmallint:
@@ -301,7 +320,7 @@ std::string TSQLiteDataSet::SelectSQL() const {
 void TSQLiteDataSet::LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const {
   rec.Values.resize(FColumns.size());
   for (size_t i = 0; i < FColumns.size(); ++i)
-    rec.Values[i] = ReadColumn(st, first + int(i), FColumns[i].Type);
+    ReadColumn(st, first + int(i), FColumns[i].Type, rec.Values[i]);
 }
 
 void TSQLiteDataSet::LoadTable() {
@@ -326,7 +345,14 @@ void TSQLiteDataSet::InternalOpen() {
   if (!query && FTableName.empty()) DatabaseError("No table name or SQL given");
   if (!query) {
     DescribeTable();
-    LoadTable();
+    FWindowed = !FRowid.empty();
+    if (!FWindowed) {
+      LoadTable();
+      return;
+    }
+    TWindowStatements st = PrepareWindow();
+    ResetWindow();
+    FWindowSt = std::move(st);
     return;
   }
   TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
@@ -352,10 +378,24 @@ void TSQLiteDataSet::LoadQuery(TSQLiteStatement& st, bool describe) {
 
 void TSQLiteDataSet::InternalClose() {
   Records().clear();
+  ResetWindow();
+  FWindowSt = TWindowStatements{};
+  FWindowed = false;
   FColumns.clear();
 }
 
 void TSQLiteDataSet::InternalRefresh() {
+  if (FWindowed) {
+    // The first rowids are read before anything is let go, so a table that can no longer be
+    // read leaves the records as they were; then the old list goes before the rest is read.
+    TWindowStatements st = PrepareWindow();
+    TKeyList fresh;
+    ExtendKeys(fresh, st, kKeyChunk);
+    ResetWindow();
+    FKeys = std::move(fresh);
+    FWindowSt = std::move(st);
+    return;
+  }
   if (!Trim(FSQL).empty()) {
     // A query is run again with the parameters' current values (its columns stay).
     TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
@@ -363,6 +403,187 @@ void TSQLiteDataSet::InternalRefresh() {
     return;
   }
   LoadTable();
+}
+
+// --- the window over a table ------------------------------------------------------------
+
+namespace {
+
+// Resets a statement when a read ends, however it ends, so that no read stays open (an open
+// read would hold the database's shared lock against other connections' writes).
+struct TResetOnExit {
+  TSQLiteStatement& St;
+  ~TResetOnExit() { St.Reset(); }
+};
+
+}  // namespace
+
+TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
+  sqlite3* db = Connection().Handle();
+  std::string table = SQLiteQuoteIdent(Win1252ToUtf8(FTableName));
+  std::string keys = "SELECT " + FRowid + " FROM " + table;
+  std::string order = " ORDER BY " + FRowid + " LIMIT ?";
+  TWindowStatements st;
+  st.FirstKeys = std::make_unique<TSQLiteStatement>(db, keys + order);
+  st.NextKeys = std::make_unique<TSQLiteStatement>(db, keys + " WHERE " + FRowid + " > ?" + order);
+  st.Range = std::make_unique<TSQLiteStatement>(
+      db, SelectSQL() + " WHERE " + FRowid + " BETWEEN ? AND ? ORDER BY " + FRowid);
+  st.One = std::make_unique<TSQLiteStatement>(db, SelectSQL() + KeyWhere());
+  return st;
+}
+
+void TSQLiteDataSet::ResetWindow() {
+  FKeys = TKeyList{};
+  FWinStart = 0;
+  FWinCount = 0;
+}
+
+void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, size_t want) {
+  while (!list.Complete && list.Keys.size() < want) {
+    bool all = want == SIZE_MAX;
+    int64_t limit = all ? -1 : int64_t(std::max(want - list.Keys.size(), kKeyChunk));
+    TSQLiteStatement& st = list.Started ? *sts.NextKeys : *sts.FirstKeys;
+    TResetOnExit reset{st};
+    int idx = 1;
+    if (list.Started) st.BindInt64(idx++, list.ScanKey);
+    st.BindInt64(idx, limit);
+    int64_t got = 0;
+    while (st.Step()) {
+      ++got;
+      int64_t key = st.ColumnInt64(0);
+      list.Started = true;
+      list.ScanKey = key;
+      auto own = std::find(list.OwnAhead.begin(), list.OwnAhead.end(), key);
+      if (own != list.OwnAhead.end()) {
+        list.OwnAhead.erase(own);  // already in the list where this dataset put it
+        continue;
+      }
+      list.Keys.push_back(key);
+    }
+    if (all || got < limit) {
+      list.Complete = true;
+      list.OwnAhead.clear();
+    }
+  }
+}
+
+void TSQLiteDataSet::FetchWindow(int index) {
+  int start;
+  if (FWinCount > 0 && index == FWinStart + FWinCount) start = index;  // stepping forward
+  else if (FWinCount > 0 && index + 1 == FWinStart) start = index - int(kWindow) + 1;  // back
+  else start = index - int(kWindow) / 2;
+  if (start < 0) start = 0;
+  ExtendKeys(size_t(start) + kWindow);
+  int end = std::min(start + int(kWindow), int(FKeys.Keys.size()));
+  start = std::max(0, std::min(start, end - int(kWindow)));
+  const std::vector<int64_t>& keys = FKeys.Keys;
+  FWinCount = 0;
+  FWinStart = start;
+  if (FWin.size() < kWindow) FWin.resize(kWindow);
+  auto missing = [&](int i) {  // a row deleted behind the dataset's back
+    TRecordBuffer& rec = FWin[size_t(i - start)];
+    rec.Values.assign(FColumns.size(), TFieldValue{});
+    rec.Key = keys[size_t(i)];
+  };
+  bool ascending = true;
+  for (int i = start + 1; i < end && ascending; ++i) ascending = keys[size_t(i)] > keys[size_t(i - 1)];
+  int i = start;
+  if (ascending && end > start) {
+    TSQLiteStatement& st = *FWindowSt.Range;
+    TResetOnExit reset{st};
+    st.BindInt64(1, keys[size_t(start)]);
+    st.BindInt64(2, keys[size_t(end - 1)]);
+    while (i < end && st.Step()) {
+      int64_t key = st.ColumnInt64(0);
+      while (i < end && keys[size_t(i)] < key) missing(i++);
+      if (i < end && keys[size_t(i)] == key) {
+        TRecordBuffer& rec = FWin[size_t(i - start)];
+        rec.Key = key;
+        LoadRow(st, 1, rec);
+        ++i;
+      }
+      // a row another connection added is not in the list until Refresh
+    }
+  } else {
+    // Records this dataset inserted in the middle break the order: one lookup each.
+    TSQLiteStatement& st = *FWindowSt.One;
+    for (; i < end; ++i) {
+      TResetOnExit reset{st};
+      st.BindInt64(1, keys[size_t(i)]);
+      if (!st.Step()) {
+        missing(i);
+        continue;
+      }
+      TRecordBuffer& rec = FWin[size_t(i - start)];
+      rec.Key = keys[size_t(i)];
+      LoadRow(st, 1, rec);
+    }
+  }
+  for (; i < end; ++i) missing(i);
+  FWinCount = end - start;
+}
+
+void TSQLiteDataSet::NoteOwnKey(int64_t key, const int64_t* replaced) {
+  std::vector<int64_t>& own = FKeys.OwnAhead;
+  if (replaced) own.erase(std::remove(own.begin(), own.end(), *replaced), own.end());
+  if (!FKeys.Complete && (!FKeys.Started || key > FKeys.ScanKey)) own.push_back(key);
+}
+
+int TSQLiteDataSet::StoreCount() {
+  if (!FWindowed) return inherited::StoreCount();
+  ExtendKeys(SIZE_MAX);
+  return int(FKeys.Keys.size());
+}
+
+bool TSQLiteDataSet::StoreHas(int index) {
+  if (!FWindowed) return inherited::StoreHas(index);
+  if (index < 0) return false;
+  ExtendKeys(size_t(index) + 1);
+  return size_t(index) < FKeys.Keys.size();
+}
+
+const TRecordBuffer& TSQLiteDataSet::StoreRecord(int index) {
+  if (!FWindowed) return inherited::StoreRecord(index);
+  if (index < FWinStart || index >= FWinStart + FWinCount) FetchWindow(index);
+  return FWin[size_t(index - FWinStart)];
+}
+
+void TSQLiteDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
+  if (!FWindowed) return inherited::StoreReplace(index, std::move(rec));
+  int64_t& key = FKeys.Keys[size_t(index)];
+  int64_t old = key;
+  key = rec.Key;
+  if (key != old) NoteOwnKey(key, &old);
+  if (index >= FWinStart && index < FWinStart + FWinCount) FWin[size_t(index - FWinStart)] = std::move(rec);
+}
+
+void TSQLiteDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
+  if (!FWindowed) return inherited::StoreInsert(index, std::move(rec));
+  FKeys.Keys.insert(FKeys.Keys.begin() + index, rec.Key);
+  NoteOwnKey(rec.Key, nullptr);
+  FWinCount = 0;  // positions moved: the window is read again when next needed
+}
+
+void TSQLiteDataSet::StoreErase(int index) {
+  if (!FWindowed) return inherited::StoreErase(index);
+  int64_t key = FKeys.Keys[size_t(index)];
+  std::vector<int64_t>& own = FKeys.OwnAhead;
+  own.erase(std::remove(own.begin(), own.end(), key), own.end());
+  FKeys.Keys.erase(FKeys.Keys.begin() + index);
+  FWinCount = 0;
+}
+
+int TSQLiteDataSet::StoreIndexOf(int64_t key) {
+  if (!FWindowed) return inherited::StoreIndexOf(key);
+  size_t from = 0;
+  for (;;) {
+    const std::vector<int64_t>& keys = FKeys.Keys;
+    auto it = std::find(keys.begin() + ptrdiff_t(from), keys.end(), key);
+    if (it != keys.end()) return int(it - keys.begin());
+    if (FKeys.Complete) return -1;
+    from = keys.size();
+    ExtendKeys(std::max(2 * from, from + kKeyChunk));
+  }
 }
 
 // --- writing -----------------------------------------------------------------------------

@@ -24,7 +24,16 @@
 // back afterwards (generated keys, defaults, values as stored). A failed write (constraint,
 // busy or locked database, read-only file, I/O error) is rolled back and raises EDatabaseError
 // with SQLite's message; the dataset keeps its edit or insert state and every value entered.
+//
+// A table with a rowid is not read whole: the dataset keeps the rowids in the order shown (read
+// by an ordered scan, only as far as navigation has needed so far) and a window of records
+// around the current one, fetched by rowid range with bound parameters. Opening reads one
+// window; RecordCount, Last and Append finish the scan of rowids (8 bytes a record); a record
+// another connection deleted shows as all null until Refresh. Queries, views and tables
+// without rowid are read whole when they open.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +72,14 @@ class TSQLiteDataSet : public TDataSet {
   void InternalDelete(const TRecordBuffer& rec) override;
   void InternalRefresh() override;
 
+  int StoreCount() override;
+  bool StoreHas(int index) override;
+  const TRecordBuffer& StoreRecord(int index) override;
+  void StoreReplace(int index, TRecordBuffer&& rec) override;
+  void StoreInsert(int index, TRecordBuffer&& rec) override;
+  void StoreErase(int index) override;
+  int StoreIndexOf(int64_t key) override;
+
  private:
   struct TColumn {
     std::string Name;  // UTF-8, as the database spells it
@@ -74,7 +91,9 @@ class TSQLiteDataSet : public TDataSet {
   void DescribeQuery(TSQLiteStatement& st, bool haveRow);
   void LoadTable();
   void LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const;
-  TFieldValue ReadColumn(TSQLiteStatement& st, int col, TFieldType type) const;
+  void ReadColumn(TSQLiteStatement& st, int col, TFieldType type, TFieldValue& out) const;
+  TFieldValue ReadValue(TSQLiteStatement& st, int col, int kind, TFieldType type,
+                        TFieldValue& reuse) const;
   void BindValue(TSQLiteStatement& st, int idx, const TFieldValue& v, TFieldType type) const;
   std::string SelectSQL() const;
   std::string KeyWhere() const;
@@ -84,6 +103,32 @@ class TSQLiteDataSet : public TDataSet {
   void LoadQuery(TSQLiteStatement& st, bool describe);
   template <class F>
   void InTransaction(F&& write);
+
+  // The rowids in the order shown: the first ones the ordered scan gave (those past ScanKey
+  // are still to come, less the ones this dataset wrote itself), and every one once Complete.
+  struct TKeyList {
+    std::vector<int64_t> Keys;
+    bool Started = false;
+    bool Complete = false;
+    int64_t ScanKey = 0;              // the last rowid the scan gave
+    std::vector<int64_t> OwnAhead;    // keys this dataset wrote that the scan has yet to reach
+  };
+  struct TWindowStatements {
+    std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, Range, One;
+  };
+  TWindowStatements PrepareWindow();
+  void ExtendKeys(TKeyList& list, TWindowStatements& st, size_t want);
+  void ExtendKeys(size_t want) { ExtendKeys(FKeys, FWindowSt, want); }
+  void FetchWindow(int index);
+  void NoteOwnKey(int64_t key, const int64_t* replaced);
+  void ResetWindow();
+
+  bool FWindowed = false;
+  TKeyList FKeys;
+  TWindowStatements FWindowSt;
+  std::vector<TRecordBuffer> FWin;  // buffers reused from fetch to fetch
+  int FWinStart = 0;
+  int FWinCount = 0;
 
   TSQLiteConnection FConn;
   std::string FDatabaseName;
