@@ -128,6 +128,10 @@ bool ColorToIdent(int32_t color, std::string& ident) {
   return false;
 }
 
+void GetColorValues(const std::function<void(const std::string&)>& proc) {
+  for (const ColorName& n : kColorNames) proc(n.Name);
+}
+
 bool IdentToColor(std::string_view ident, int32_t& color) {
   for (const ColorName& n : kColorNames)
     if (SameText(ident, n.Name)) {

@@ -18,6 +18,7 @@
 //   TypeInfoOf<TColor>()   "TColor", an integer type whose values form files write by name
 //                     where one exists (clWindow) and as a number otherwise
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ constexpr TColor PixelToColor(uint32_t px) {
 
 bool ColorToIdent(int32_t color, std::string& ident);
 bool IdentToColor(std::string_view ident, int32_t& color);
+// Every colour name, in the order of the table (the standard colours, then the system colours).
+void GetColorValues(const std::function<void(const std::string&)>& proc);
 std::string ColorToString(TColor c);
 TColor StringToColor(const std::string& s);
 
