@@ -15,6 +15,7 @@
 
 #include "apps/demo/DemoDatabase.h"
 #include "apps/demo/PartsForm.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
@@ -60,7 +61,9 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
+  // --headless keeps the program off the window system even when a display is there.
   bool window = !headless && UseWindowBackendIfAvailable();
+  if (!window) UseHeadlessBackend();
   auto* form = new TPartsForm(Application);
   try {
     form->OpenDatabase(database);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/Form.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
@@ -24,6 +25,7 @@ struct TRig {
   TDataSource* Source = nullptr;
 
   explicit TRig(int records) {
+    UseHeadlessBackend();
     Form->SetBounds(0, 0, 400, 40 + 30 * kFields);
     Data = new TMemDataSet(Form.get());
     for (int f = 0; f < kFields; ++f) Data->FieldDefs().Add("F" + std::to_string(f), ftString, 20);

@@ -1,21 +1,22 @@
 // The window-system interface the application framework runs on. The controls layer never
 // talks to a window system directly: it asks the installed backend for the clock, the screen
 // size, the clipboard, beeps and message boxes, hands it a form's back buffer to show, and lets
-// it run the nested loop of a modal form. The headless backend (the default) does all of this
-// deterministically for tests and rendering; a windowing backend maps the same calls onto real
-// windows and feeds input back through the forms' input entry points (Form.h).
+// it run the nested loop of a modal form. The controls link no backend: an application installs
+// one at start-up (Application->SetBackend, or a backend's own Use... call). The headless backend
+// does all of this deterministically for tests and rendering; a windowing backend maps the same
+// calls onto real windows and feeds input back through the forms' input entry points (Form.h).
 #pragma once
 #include <cstdint>
 #include <string>
 
-class TObject;
 class TBitmap;
+class TCustomForm;
 
 // One running modal form, as the backend sees it.
 class TModalLoop {
  public:
   virtual ~TModalLoop() = default;
-  virtual TObject* Form() = 0;  // the TCustomForm being shown modally
+  virtual TCustomForm* Form() = 0;  // the form being shown modally
   virtual bool Done() = 0;      // the form has a modal result (or was closed)
   virtual void Cancel() = 0;    // end it with mrCancel
   // One turn of the application's own work (timers, pending repaints).
@@ -45,11 +46,11 @@ class TBackend {
   virtual int MessageBox(const std::string& text, const std::string& caption,
                          uint32_t flags) = 0;
 
-  // A form became visible or hidden; `form` is a TCustomForm.
-  virtual void FormShown(TObject* form) = 0;
-  virtual void FormHidden(TObject* form) = 0;
+  // A form became visible or hidden.
+  virtual void FormShown(TCustomForm* form) = 0;
+  virtual void FormHidden(TCustomForm* form) = 0;
   // The form's back buffer has new pixels to show.
-  virtual void Present(TObject* form, const TBitmap& buffer) = 0;
+  virtual void Present(TCustomForm* form, const TBitmap& buffer) = 0;
 
   // Runs the modal loop of a form until loop.Done(); must end the loop (Cancel) rather than
   // return with it still running.

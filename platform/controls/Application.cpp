@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Timer.h"
 
@@ -22,7 +21,15 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-TBackend* TApplication::GetBackend() { return FBackend ? FBackend : HeadlessBackend(); }
+TBackend* TApplication::GetBackend() {
+  // The controls link no backend: a program that forgot to install one learns it here, on
+  // its first use of the window system, instead of crashing.
+  if (!FBackend)
+    throw EInvalidOperation(
+        "No window-system backend is installed: call UseHeadlessBackend() or "
+        "UseWindowBackendIfAvailable() at start-up");
+  return FBackend;
+}
 
 void TApplication::HandleException(TObject* Sender) {
   std::exception_ptr ep = std::current_exception();

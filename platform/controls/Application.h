@@ -8,7 +8,8 @@
 //   Application->MessageBox(Text, Caption, Flags) -> IDOK, IDYES, ...
 //   Application->ProcessMessages()         input, due timers, pending repaints
 //   Application->Run(), Terminate(), Terminated()
-//   Application->GetBackend() / SetBackend(b)  (headless unless an application installs another)
+//   Application->GetBackend() / SetBackend(b)  (the program installs one at start-up; without
+//                                          one GetBackend raises EInvalidOperation)
 //   Application->HandledExceptions()       every exception HandleException saw (for tests)
 //   MessageBeep(Type)                      the system beep, through the backend
 #pragma once
@@ -37,7 +38,7 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   TBackend* GetBackend();
-  // Installs a backend (not owned); null goes back to the headless one.
+  // Installs a backend (not owned); null removes it.
   void SetBackend(TBackend* Value) { FBackend = Value; }
 
   void HandleException(TObject* Sender);

@@ -148,7 +148,7 @@ namespace {
 class TFormModalLoop : public TModalLoop {
  public:
   explicit TFormModalLoop(TCustomForm* f) : form_(f) {}
-  TObject* Form() override { return form_; }
+  TCustomForm* Form() override { return form_; }
   bool Done() override { return form_->GetModalResult() != mrNone || !form_->GetVisible(); }
   void Cancel() override { form_->SetModalResult(mrCancel); }
   void Idle() override { Application->ProcessMessages(); }

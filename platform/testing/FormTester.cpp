@@ -2,8 +2,7 @@
 
 namespace {
 void ResetRecords() {
-  Application->SetBackend(nullptr);
-  HeadlessBackend()->Reset();
+  UseHeadlessBackend()->Reset();
   Application->ClearHandledExceptions();
   Application->SetOnException(TExceptionEvent());
   Application->ClearTerminated();
@@ -20,6 +19,7 @@ TFormTester::TFormTester(int ClientWidth, int ClientHeight) : FOwned(true), FRoo
 }
 
 TFormTester::TFormTester(TCustomForm* Form, bool Show) : FForm(Form) {
+  UseHeadlessBackend();  // the records are kept: this may be a modal form inside another test
   if (Show && !Form->GetVisible()) Form->Show();
 }
 
@@ -207,9 +207,7 @@ void TFormTester::OnModal(TModalFn Handler) {
     HeadlessBackend()->SetModalHandler(nullptr);
     return;
   }
-  HeadlessBackend()->SetModalHandler([Handler](TObject* f) {
-    auto* form = dynamic_cast<TCustomForm*>(f);
-    if (!form) return;
+  HeadlessBackend()->SetModalHandler([Handler](TCustomForm* form) {
     TFormTester modal(form, false);
     Handler(modal, *form);
   });

@@ -1,6 +1,6 @@
 // TFormTester: drives a form headlessly, as a user would, for tests (the framework's own and
-// applications'). It runs on the headless backend: a virtual clock, counted beeps, recorded
-// message boxes, modal forms answered by a handler.
+// applications'). It installs the headless backend and runs on it: a virtual clock, counted
+// beeps, recorded message boxes, modal forms answered by a handler.
 //
 //   TFormTester t;                                   // a shown 400 x 300 TForm, fresh backend
 //   auto* e = t.Create<TEdit>(10, 10, 120, 21);      // owner and parent: the form
@@ -29,7 +29,8 @@ class TFormTester {
   // A new shown form of the given client size; the backend and the application's records
   // start empty.
   explicit TFormTester(int ClientWidth = 400, int ClientHeight = 300);
-  // Drives an existing form (not owned, not shown by this constructor unless Show is asked).
+  // Drives an existing form (not owned, not shown by this constructor unless Show is asked) on
+  // the headless backend, keeping its records.
   explicit TFormTester(TCustomForm* Form, bool Show = true);
   ~TFormTester();
   TFormTester(const TFormTester&) = delete;

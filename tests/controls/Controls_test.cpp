@@ -360,3 +360,19 @@ TEST(Accelerators, AltLetterReachesTheMarkedControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Backend, AProgramWithoutOneIsToldHowToInstallIt) {
+  TFormTester t;
+  Application->SetBackend(nullptr);
+  try {
+    MessageBeep();
+    ADD_FAILURE() << "no exception";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_NE(e.Message().find("UseHeadlessBackend()"), std::string::npos) << e.Message();
+  }
+  UseHeadlessBackend();
+}
+
+}  // namespace

@@ -297,5 +297,5 @@ TEST(Paint, CaretBlinksInAWindowOnlyAndInputShowsItAtOnce) {
   EXPECT_EQ(TextPixels(t, e), 0);
   t.Form()->KeyDownInput(VK_RIGHT, {});  // input shows it again at once
   EXPECT_EQ(TextPixels(t, e), withCaret);
-  Application->SetBackend(nullptr);
+  UseHeadlessBackend();
 }

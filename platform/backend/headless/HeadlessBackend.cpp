@@ -1,5 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include "platform/controls/Application.h"
+
 void THeadlessBackend::WaitUntil(uint64_t untilMs) {
   // Nothing can arrive from outside: waiting is moving the clock.
   if (untilMs > now_) now_ = untilMs;
@@ -53,4 +55,9 @@ void THeadlessBackend::Reset() {
 THeadlessBackend* HeadlessBackend() {
   static THeadlessBackend backend;
   return &backend;
+}
+
+THeadlessBackend* UseHeadlessBackend() {
+  Application->SetBackend(HeadlessBackend());
+  return HeadlessBackend();
 }

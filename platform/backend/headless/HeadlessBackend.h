@@ -2,11 +2,11 @@
 // (settable) screen size, an in-process clipboard, counted beeps, recorded message boxes and
 // modal forms answered by a handler the test installs.
 //
-//   THeadlessBackend* hb = HeadlessBackend();      // the instance the application uses
+//   THeadlessBackend* hb = UseHeadlessBackend();   // installs it for the application
 //   hb->SetScreenSize(800, 600);
 //   hb->Advance(500);                               // move the clock (FormTester fires timers)
 //   hb->BeepCount(); hb->MessageBoxes()[0].Text;
-//   hb->SetModalHandler([](TObject* form) { ... }); // without one a modal form gets mrCancel
+//   hb->SetModalHandler([](TCustomForm* form) { ... }); // without one: mrCancel
 //   hb->SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDYES; });
 #pragma once
 #include <functional>
@@ -24,7 +24,7 @@ struct THeadlessMessageBox {
 
 class THeadlessBackend : public TBackend {
  public:
-  using TModalHandler = std::function<void(TObject* form)>;
+  using TModalHandler = std::function<void(TCustomForm* form)>;
   using TMessageBoxAnswer = std::function<int(const THeadlessMessageBox&)>;
 
   uint64_t NowMs() override { return now_; }
@@ -36,9 +36,9 @@ class THeadlessBackend : public TBackend {
   bool ClipboardHasText() override { return hasClip_; }
   void Beep(uint32_t type) override { beeps_.push_back(type); }
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
-  void FormShown(TObject*) override {}
-  void FormHidden(TObject*) override {}
-  void Present(TObject*, const TBitmap&) override { ++presents_; }
+  void FormShown(TCustomForm*) override {}
+  void FormHidden(TCustomForm*) override {}
+  void Present(TCustomForm*, const TBitmap&) override { ++presents_; }
   void RunModal(TModalLoop& loop) override;
   bool PumpEvents() override { return true; }
   bool IsInteractive() override { return false; }
@@ -76,3 +76,6 @@ class THeadlessBackend : public TBackend {
 
 // The process's headless backend (created on first use).
 THeadlessBackend* HeadlessBackend();
+// Installs the headless backend for the application and returns it: the one start-up call of a
+// program without a window system (tests, renderers, benchmarks).
+THeadlessBackend* UseHeadlessBackend();

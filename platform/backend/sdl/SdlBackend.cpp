@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/Form.h"
@@ -173,9 +174,8 @@ int TSdlBackend::MessageBox(const std::string& text, const std::string& caption,
   return chosen < 0 ? (buttons.size() == 1 ? IDOK : IDCANCEL) : chosen;
 }
 
-void TSdlBackend::FormShown(TObject* obj) {
-  auto* form = dynamic_cast<TCustomForm*>(obj);
-  if (!form || !ready_ || windows_.count(obj)) return;
+void TSdlBackend::FormShown(TCustomForm* form) {
+  if (!form || !ready_ || windows_.count(form)) return;
   Window w;
   std::string title = Win1252ToUtf8(form->GetCaption());
   int x = form->GetLeft(), y = form->GetTop();
@@ -184,12 +184,12 @@ void TSdlBackend::FormShown(TObject* obj) {
   if (!w.window) return;
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  windows_[obj] = w;
+  windows_[form] = w;
   SDL_RaiseWindow(w.window);
   form->Invalidate();
 }
 
-void TSdlBackend::FormHidden(TObject* form) {
+void TSdlBackend::FormHidden(TCustomForm* form) {
   auto it = windows_.find(form);
   if (it == windows_.end()) return;
   DestroyWindow(it->second);
@@ -220,7 +220,7 @@ void TSdlBackend::ShowBuffer(Window& w, const TBitmap& buffer) {
   SDL_RenderPresent(w.renderer);
 }
 
-void TSdlBackend::Present(TObject* form, const TBitmap& buffer) {
+void TSdlBackend::Present(TCustomForm* form, const TBitmap& buffer) {
   auto it = windows_.find(form);
   if (it != windows_.end()) ShowBuffer(it->second, buffer);
 }
@@ -240,7 +240,7 @@ void TSdlBackend::RunModal(TModalLoop& loop) {
 TCustomForm* TSdlBackend::FormOf(uint32_t windowId) {
   SDL_Window* sw = SDL_GetWindowFromID(windowId);
   for (auto& [form, w] : windows_)
-    if (w.window == sw) return static_cast<TCustomForm*>(form);
+    if (w.window == sw) return form;
   return nullptr;
 }
 
@@ -394,19 +394,29 @@ Word TSdlBackend::VirtualKey(SDL_Keycode k) {
   }
 }
 
-bool UseWindowBackendIfAvailable() {
+namespace {
+// The SDL backend, started once when a display is there; null without one.
+TSdlBackend* WindowBackend() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
-  if ((!x11 || !*x11) && (!wl || !*wl)) return false;
+  if ((!x11 || !*x11) && (!wl || !*wl)) return nullptr;
   static TSdlBackend* backend = nullptr;
   if (!backend) {
     backend = new TSdlBackend();
     if (!backend->Ready()) {
       delete backend;
       backend = nullptr;
-      return false;
     }
   }
-  Application->SetBackend(backend);
-  return true;
+  return backend;
+}
+}  // namespace
+
+bool UseWindowBackendIfAvailable() {
+  if (TSdlBackend* backend = WindowBackend()) {
+    Application->SetBackend(backend);
+    return true;
+  }
+  UseHeadlessBackend();
+  return false;
 }

@@ -2,7 +2,7 @@
 // window system's keyboard, text input, mouse and clipboard fed back into the forms.
 //
 //   if (UseWindowBackendIfAvailable()) ...   // at start-up: SDL when a display is there,
-//                                            // else the application stays headless
+//                                            // else the headless backend
 //
 // Keys arrive as key-down/key-up with the platform's virtual-key codes and shift state; text
 // input (UTF-8) arrives as key presses of Windows-1252 characters (a character the code page
@@ -37,9 +37,9 @@ class TSdlBackend : public TBackend {
   bool ClipboardHasText() override;
   void Beep(uint32_t type) override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
-  void FormShown(TObject* form) override;
-  void FormHidden(TObject* form) override;
-  void Present(TObject* form, const TBitmap& buffer) override;
+  void FormShown(TCustomForm* form) override;
+  void FormHidden(TCustomForm* form) override;
+  void Present(TCustomForm* form, const TBitmap& buffer) override;
   void RunModal(TModalLoop& loop) override;
   bool PumpEvents() override;
 
@@ -65,9 +65,9 @@ class TSdlBackend : public TBackend {
   uint64_t start_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioTried_ = false;
-  std::map<TObject*, Window> windows_;
+  std::map<TCustomForm*, Window> windows_;
 };
 
-// Installs the SDL backend for the application when a display is available; false (and the
-// application stays headless) otherwise.
+// The one start-up call of a windowed application: installs the SDL backend when a display is
+// available and returns true; otherwise installs the headless backend and returns false.
 bool UseWindowBackendIfAvailable();
