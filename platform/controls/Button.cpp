@@ -20,6 +20,20 @@ void TButton::SetDefault(bool Value) {
 
 bool TButton::WantsKey(Word Key, TShiftState) const { return Key == VK_RETURN; }
 
+bool TButton::DialogChar(char Key) {
+  if (!IsAccel(Key, GetCaption())) return TWinControl::DialogChar(Key);
+  if (CanFocus()) SetFocus();
+  Click();
+  return true;
+}
+
+bool TButton::FormDialogKey(Word Key, TShiftState Shift) {
+  if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return false;
+  if (!(Key == VK_RETURN && FDefault) && !(Key == VK_ESCAPE && FCancel)) return false;
+  Click();
+  return true;
+}
+
 void TButton::Click() {
   if (FModalResult != mrNone)
     if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);

@@ -27,6 +27,9 @@ class TButton : public TWinControl {
   void SetCancel(bool Value) { FCancel = Value; }
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word Key, TShiftState Shift) const override;
+  // Its accelerator focuses and clicks it; Enter clicks the default button, Esc the cancel one.
+  bool DialogChar(char Key) override;
+  bool FormDialogKey(Word Key, TShiftState Shift) override;
   // Pressed: the left button is held down over it (or Space is held).
   bool IsPressed() const { return FPressed; }
 

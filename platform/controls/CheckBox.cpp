@@ -24,6 +24,13 @@ void TCheckBox::SetAlignment(TAlignment Value) {
   Invalidate();
 }
 
+bool TCheckBox::DialogChar(char Key) {
+  if (!IsAccel(Key, GetCaption())) return TWinControl::DialogChar(Key);
+  if (CanFocus()) SetFocus();
+  Toggle();
+  return true;
+}
+
 void TCheckBox::Toggle() {
   switch (FState) {
     case cbUnchecked: SetState(FAllowGrayed ? cbGrayed : cbChecked); break;

@@ -23,6 +23,8 @@ class TCheckBox : public TWinControl {
   // What a click does: the next state.
   virtual void Toggle();
   bool FocusOnClick() const override { return true; }
+  // Its accelerator focuses and toggles it.
+  bool DialogChar(char Key) override;
 
  protected:
   void Paint(TCanvas& Canvas) override;

@@ -185,26 +185,9 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
       if (!IsListStyle() && !FControlState.Contains(csLButtonDown)) FEdit.SelectAll();
       TWinControl::Dispatch(Message);
       return;
-    case CM_HITTEST: {
-      // The open list lies outside the control's bounds; it takes the clicks on it.
-      int x = static_cast<int16_t>(Message.LParam & 0xFFFF);
-      int y = static_cast<int16_t>((Message.LParam >> 16) & 0xFFFF);
-      Message.Result = FDroppedDown && ListRect().Contains(TPoint{x, y}) ? 1 : 0;
-      return;
-    }
     case WM_PAINT:
-      if (Message.WParam) {
-        TCanvas* saved = FCanvas;
-        FCanvas = reinterpret_cast<TCanvas*>(Message.WParam);
-        try {
-          if (Message.LParam == 1) PaintList(*FCanvas);
-          else Paint(*FCanvas);
-        } catch (...) {
-          FCanvas = saved;
-          throw;
-        }
-        FCanvas = saved;
-      }
+      if (Message.WParam)
+        PaintOn(*reinterpret_cast<TCanvas*>(Message.WParam), &TCustomComboBox::Paint);
       return;
     default:
       TWinControl::Dispatch(Message);
@@ -433,6 +416,21 @@ void TCustomComboBox::Paint(TCanvas& Canvas) {
   }
   DrawButtonFace(Canvas, btnR, FDroppedDown, false);
   DrawArrowGlyph(Canvas, btnR, GetEnabled() ? clBtnText : clGrayText);
+}
+
+void TCustomComboBox::PaintOverlay(TCanvas& Canvas) { PaintOn(Canvas, &TCustomComboBox::PaintList); }
+
+void TCustomComboBox::PaintOn(TCanvas& Canvas, void (TCustomComboBox::*Painter)(TCanvas&)) {
+  // The canvas is the control's while it paints (owner-draw handlers use GetCanvas).
+  TCanvas* saved = FCanvas;
+  FCanvas = &Canvas;
+  try {
+    (this->*Painter)(Canvas);
+  } catch (...) {
+    FCanvas = saved;
+    throw;
+  }
+  FCanvas = saved;
 }
 
 void TCustomComboBox::PaintList(TCanvas& Canvas) {

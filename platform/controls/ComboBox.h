@@ -88,6 +88,9 @@ class TCustomComboBox : public TWinControl {
   bool FocusOnClick() const override { return true; }
   void Invalidate() override;
   bool WantsKey(Word Key, TShiftState Shift) const override;
+  // The open list is the form's overlay: its rectangle while open, and its painting.
+  TRect OverlayRect() const override { return FDroppedDown ? ListRect() : TRect{}; }
+  void PaintOverlay(TCanvas& Canvas) override;
 
   // Dynamic operations.
   virtual void Change();
@@ -101,13 +104,15 @@ class TCustomComboBox : public TWinControl {
   std::string GetTextBuf() const override { return FEdit.Text(); }
   void SetTextBuf(const std::string& Value) override;
   void Paint(TCanvas& Canvas) override;
-  // Paints the open list (the form calls it after every control).
+  // Paints the open list.
   void PaintList(TCanvas& Canvas);
   // The user chose an item: selection, text, Click and Change.
   void SelectByUser(int Index);
   int ButtonWidth() const { return 17; }
   int ItemHeightOf(int Index);
   void ItemsChanged(TObject* Sender);
+  // Paints with Canvas as the control's canvas for the duration of the call.
+  void PaintOn(TCanvas& Canvas, void (TCustomComboBox::*Painter)(TCanvas&));
 
   std::unique_ptr<TStringList> FItems;
   int FItemIndex = -1;

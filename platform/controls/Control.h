@@ -178,6 +178,25 @@ class TControl : public TComponent {
   // Offset of the client area inside the window rectangle (the frame's thickness).
   virtual TPoint GetClientOffset() const { return TPoint{0, 0}; }
 
+  // --- what the form asks its controls (virtual queries: the form knows no control classes)
+  // Alt+Key: a control whose caption marks Key ("&Name") acts on it and returns true (a label
+  // focuses its FocusControl, a button is clicked, a check box toggled). A windowed control
+  // passes the question on to its visible, enabled children in z-order.
+  virtual bool DialogChar(char) { return false; }
+  // A dialog key (Tab, Enter, Esc with any shift state) offered first to the control that has
+  // the focus and then to each of its parents, innermost first; true when used (a page control
+  // turns its pages on Ctrl+Tab).
+  virtual bool FocusDialogKey(Word, TShiftState) { return false; }
+  // A dialog key that neither the focused control nor the form used, offered to each shown,
+  // enabled windowed control in tab order; true when used (Enter clicks the default button,
+  // Esc the cancel button).
+  virtual bool FormDialogKey(Word, TShiftState) { return false; }
+  // While the control is its form's overlay (SetOverlay), the area it covers above every other
+  // control, in client coordinates (empty: none), which takes the mouse there...
+  virtual TRect OverlayRect() const { return TRect{}; }
+  // ...and its painting, on a canvas over that area whose origin is the client origin.
+  virtual void PaintOverlay(TCanvas&) {}
+
   // --- dynamic operations
   virtual void Click();
   virtual void DblClick();

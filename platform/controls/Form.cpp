@@ -3,11 +3,6 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
-#include "platform/controls/Button.h"
-#include "platform/controls/CheckBox.h"
-#include "platform/controls/Draw.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PageControl.h"
 #include "platform/controls/Screen.h"
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -277,69 +272,26 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
 }
 
 bool TCustomForm::DialogKey(Word Key, TShiftState Shift) {
-  if (Key == VK_TAB && Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt)) {
-    // Ctrl+Tab turns the pages of the page control the focus is in.
-    for (TControl* c = FocusedWindow(); c; c = c->GetParent())
-      if (auto* pc = dynamic_cast<TPageControl*>(c)) {
-        pc->SelectNextPage(!Shift.Contains(ssShift));
-        return true;
-      }
-    return false;
-  }
+  bool alt = Shift.Contains(ssAlt), ctrl = Shift.Contains(ssCtrl);
+  if (alt && !ctrl && ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')))
+    return AcceleratorKey(static_cast<char>(Key));
+  if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE) return false;
+  for (TControl* c = FocusedWindow(); c; c = c->GetParent())
+    if (c->FocusDialogKey(Key, Shift)) return true;
   if (Key == VK_TAB) {
-    if (Shift.Contains(ssAlt)) return false;
+    if (alt || ctrl) return false;
     TWinControl* cur = FocusedWindow() ? FocusedWindow() : FActiveControl;
     SelectNext(cur, !Shift.Contains(ssShift), true);
     return true;
   }
-  if (Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl) &&
-      ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')))
-    return AcceleratorKey(static_cast<char>(Key));
-  if ((Key == VK_RETURN || Key == VK_ESCAPE) && !Shift.Contains(ssCtrl) &&
-      !Shift.Contains(ssAlt)) {
-    std::vector<TWinControl*> list;
-    GetTabOrderList(list);
-    for (TWinControl* c : list) {
-      auto* b = dynamic_cast<TButton*>(c);
-      if (!b || !b->IsShowing() || !b->GetEnabled()) continue;
-      if ((Key == VK_RETURN && b->GetDefault()) || (Key == VK_ESCAPE && b->GetCancel())) {
-        b->Click();
-        return true;
-      }
-    }
-  }
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  for (TWinControl* c : list)
+    if (c->IsShowing() && c->GetEnabled() && c->FormDialogKey(Key, Shift)) return true;
   return false;
 }
 
-bool TCustomForm::AcceleratorKey(char Key) {
-  // The first shown, enabled control whose caption marks the key: a label focuses its
-  // FocusControl, a button is clicked, a check box toggled.
-  std::function<bool(TWinControl*)> walk = [&](TWinControl* parent) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      TControl* c = parent->Controls(i);
-      if (!c->GetVisible() || !c->GetEnabled()) continue;
-      if (IsAccel(Key, c->GetCaption())) {
-        if (auto* l = dynamic_cast<TLabel*>(c); l && l->GetShowAccelChar()) {
-          if (l->GetFocusControl() && l->GetFocusControl()->CanFocus()) {
-            l->GetFocusControl()->SetFocus();
-            return true;
-          }
-        } else if (auto* b = dynamic_cast<TButton*>(c)) {
-          if (b->CanFocus()) b->SetFocus();
-          b->Click();
-          return true;
-        } else if (auto* cb = dynamic_cast<TCheckBox*>(c)) {
-          if (cb->CanFocus()) cb->SetFocus();
-          cb->Toggle();
-          return true;
-        }
-      }
-      if (auto* w = dynamic_cast<TWinControl*>(c); w && walk(w)) return true;
-    }
-    return false;
-  };
-  return walk(this);
-}
+bool TCustomForm::AcceleratorKey(char Key) { return DialogChar(Key); }
 
 void TCustomForm::ControlRemoved(TControl* Control) {
   if (Control == this) return;
@@ -402,11 +354,7 @@ void TCustomForm::KeyUpInput(Word Key, TShiftState Shift) {
 TControl* TCustomForm::ControlAtFormPos(int X, int Y, bool AllowDisabled) const {
   if (FOverlay && FOverlay->IsShowing()) {
     TPoint o = FOverlay->FormClientOrigin();
-    TMessage m{};
-    m.Msg = CM_HITTEST;
-    m.LParam = ((X - o.X) & 0xFFFF) | (static_cast<intptr_t>((Y - o.Y) & 0xFFFF) << 16);
-    FOverlay->Dispatch(m);
-    if (m.Result) return FOverlay;
+    if (FOverlay->OverlayRect().Contains(TPoint{X - o.X, Y - o.Y})) return FOverlay;
   }
   const TWinControl* cur = this;
   TControl* found = const_cast<TCustomForm*>(this);

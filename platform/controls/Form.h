@@ -31,8 +31,6 @@
 
 #include "platform/controls/WinControl.h"
 
-class TButtonControl;
-
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
 
@@ -68,9 +66,13 @@ class TCustomForm : public TWinControl {
   void SelectFirst();
   void SetFocus() override;
   bool CanFocus() const override;
-  // Tab, Shift+Tab, Enter and Esc as dialog keys; true when used.
+  // A key the focused control did not want: Alt+letter or digit is an accelerator; Tab, Enter
+  // and Esc are offered to the focused control and its parents (FocusDialogKey), then Tab and
+  // Shift+Tab move the focus, then Enter and Esc go to the controls in tab order
+  // (FormDialogKey). True when used.
   virtual bool DialogKey(Word Key, TShiftState Shift);
-  // Alt+letter: the control whose caption marks the letter ("&Name"); true when one took it.
+  // Alt+letter: the first visible, enabled control whose caption marks the letter ("&Name")
+  // and takes it (DialogChar); true when one took it.
   bool AcceleratorKey(char Key);
   // Called by a control being removed or freed: drops every reference the form holds.
   void ControlRemoved(TControl* Control);
@@ -102,7 +104,8 @@ class TCustomForm : public TWinControl {
   // Creates or resizes the back buffer to the client size (a new one is all invalid).
   void EnsureBuffer();
   bool Painting() const { return FPainting; }
-  // Overlay painted after every control (an open drop-down list).
+  // The control whose overlay (OverlayRect, PaintOverlay: an open drop-down list) is painted
+  // after every control and hit-tested before them; null: none.
   void SetOverlay(TControl* Control) { FOverlay = Control; }
   TControl* Overlay() const { return FOverlay; }
 

@@ -4,7 +4,6 @@
 // repainted; children follow their parent, controls without a window below windowed ones.
 #include <algorithm>
 
-#include "platform/controls/ComboBox.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
 
@@ -95,14 +94,13 @@ void TCustomForm::PaintArea(const TRect& Area) {
   Perform(WM_PAINT, reinterpret_cast<WPARAM>(&base));
   PaintChildren(this, base);
   if (FOverlay && FOverlay->IsShowing()) {
-    if (auto* combo = dynamic_cast<TCustomComboBox*>(FOverlay)) {
-      TPoint o = combo->FormClientOrigin();
-      TRect lr = combo->ListRect();
-      if (IntersectRect(OffsetRect(lr, o.X, o.Y), Area).IsEmpty()) return;
-      TCanvas list(&base, OffsetRect(lr, o.X, o.Y));
-      list.SetOrigin(TPoint{-lr.Left, -lr.Top});
-      combo->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&list), 1);
-    }
+    TRect r = FOverlay->OverlayRect();
+    TPoint o = FOverlay->FormClientOrigin();
+    TRect onForm = OffsetRect(r, o.X, o.Y);
+    if (r.IsEmpty() || IntersectRect(onForm, Area).IsEmpty()) return;
+    TCanvas overlay(&base, onForm);
+    overlay.SetOrigin(TPoint{-r.Left, -r.Top});
+    FOverlay->PaintOverlay(overlay);
   }
 }
 

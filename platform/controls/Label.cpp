@@ -19,6 +19,13 @@ void TLabel::Dispatch(TMessage& Message) {
 
 std::string TLabel::ShownText() const { return FShowAccelChar ? StripAccel(FText) : FText; }
 
+bool TLabel::DialogChar(char Key) {
+  if (!FShowAccelChar || !IsAccel(Key, GetCaption())) return false;
+  if (!FFocusControl || !FFocusControl->CanFocus()) return false;
+  FFocusControl->SetFocus();
+  return true;
+}
+
 void TLabel::AdjustBounds() {
   if (!FAutoSize || ComponentState().Contains(csLoading)) return;
   std::string shown = ShownText();

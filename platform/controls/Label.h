@@ -31,6 +31,8 @@ class TLabel : public TGraphicControl {
   // Sizes the label to its text (AutoSize); labels that lay out their text differently
   // override it.
   virtual void AdjustBounds();
+  // Its accelerator (when ShowAccelChar) focuses FocusControl, if that can take the focus.
+  bool DialogChar(char Key) override;
   void Loaded() override;
 
  protected:

@@ -206,6 +206,12 @@ void TPageControl::ChangeByUser(TTabSheet* Page) {
   FOnChange(this);
 }
 
+bool TPageControl::FocusDialogKey(Word Key, TShiftState Shift) {
+  if (Key != VK_TAB || !Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return false;
+  SelectNextPage(!Shift.Contains(ssShift));
+  return true;
+}
+
 void TPageControl::SelectNextPage(bool GoForward) {
   int n = PageCount();
   if (n == 0) return;

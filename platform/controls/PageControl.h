@@ -54,6 +54,8 @@ class TPageControl : public TCustomControl {
   // The area pages fill (client coordinates).
   TRect PageRect() const;
   bool FocusOnClick() const override { return true; }
+  // Ctrl+Tab and Ctrl+Shift+Tab, with the focus on the control or inside it, turn the pages.
+  bool FocusDialogKey(Word Key, TShiftState Shift) override;
   void DefaultHandler(TMessage& Message) override;
   VRQ_EVENT_ACCESSORS(TNotifyEvent, OnChange)
   VRQ_EVENT_ACCESSORS(TTabChangingEvent, OnChanging)

@@ -446,6 +446,12 @@ void TWinControl::WMChar(TMessage& Message) {
   DefaultHandler(Message);
 }
 
+bool TWinControl::DialogChar(char Key) {
+  for (TControl* c : FControls)
+    if (c->GetVisible() && c->GetEnabled() && c->DialogChar(Key)) return true;
+  return false;
+}
+
 // --- parent, loading
 
 void TWinControl::SetParent(TWinControl* AParent) {

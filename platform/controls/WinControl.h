@@ -78,6 +78,8 @@ class TWinControl : public TControl {
   virtual bool FocusOnClick() const { return false; }
   // Keys this control handles itself instead of the form's dialog handling (Tab, Enter...).
   virtual bool WantsKey(Word Key, TShiftState Shift) const;
+  // Asks the visible, enabled children, in z-order, until one takes the accelerator.
+  bool DialogChar(char Key) override;
 
   // --- window model
   bool HandleAllocated() const { return FHandle != 0; }

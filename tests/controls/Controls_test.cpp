@@ -363,6 +363,125 @@ TEST(Accelerators, AltLetterReachesTheMarkedControl) {
 
 namespace {
 
+// A control of a class the form knows nothing of: it answers the form's questions itself.
+class TStamp : public TWinControl {
+ public:
+  TStamp(TComponent* Owner, std::string* Log) : TWinControl(Owner), log_(Log) {}
+  bool DialogChar(char Key) override {
+    if (Key != 'Z') return TWinControl::DialogChar(Key);
+    *log_ += "stamp Alt+Z ";
+    return true;
+  }
+  bool FocusDialogKey(Word Key, TShiftState) override {
+    if (Key != VK_ESCAPE) return false;
+    *log_ += "stamp focused Esc ";
+    return true;
+  }
+  bool FormDialogKey(Word Key, TShiftState Shift) override {
+    if (Key != VK_RETURN || !Shift.Contains(ssCtrl)) return false;
+    *log_ += "stamp Ctrl+Enter ";
+    return true;
+  }
+  // A strip 20 pixels high just below the control.
+  TRect OverlayRect() const override { return TRect{0, FHeight, FWidth, FHeight + 20}; }
+  void PaintOverlay(TCanvas& Canvas) override { FillRectColor(Canvas, OverlayRect(), clRed); }
+
+ private:
+  std::string* log_;
+};
+
+TEST(DialogKeys, GoToTheFocusedControlsThenTheFormThenTheControlsInTabOrder) {
+  TFormTester t;
+  std::string log;
+  auto* pc = t.Create<TPageControl>(10, 10, 200, 120);
+  TTabSheet* pages[3];
+  for (int i = 0; i < 3; ++i) {
+    pages[i] = new TTabSheet(t.Form());
+    pages[i]->SetPageControl(pc);
+    pages[i]->SetCaption("P" + std::to_string(i));
+  }
+  pc->SetOnChange([&](TObject*) { log += "page " + std::to_string(pc->GetActivePageIndex()) + " "; });
+  auto* onPage = t.Create<TEdit>(5, 5, 80, 21, pages[0]);
+  auto* outside = t.Create<TEdit>(220, 10, 80, 21);
+  auto* ok = t.Create<TButton>(220, 40);
+  ok->SetDefault(true);
+  ok->SetOnClick([&](TObject*) { log += "ok "; });
+  auto* cancel = t.Create<TButton>(220, 70);
+  cancel->SetCancel(true);
+  cancel->SetOnClick([&](TObject*) { log += "cancel "; });
+  auto* stamp = new TStamp(t.Form(), &log);
+  stamp->SetParent(t.Form());
+  stamp->SetBounds(220, 100, 80, 20);
+  stamp->SetTabStop(true);
+
+  const TShiftState none{}, ctrl{ssCtrl}, ctrlShift{ssCtrl, ssShift}, ctrlAlt{ssCtrl, ssAlt},
+      alt{ssAlt};
+  struct Case {
+    const char* Name;
+    TWinControl* Focus;
+    Word Key;
+    TShiftState Shift;
+    const char* Log;
+  } cases[] = {
+      {"Ctrl+Tab inside a page control turns to the next page", onPage, VK_TAB, ctrl, "page 1 "},
+      {"Ctrl+Shift+Tab turns back (wrapping)", onPage, VK_TAB, ctrlShift, "page 2 "},
+      {"Ctrl+Tab outside a page control is nothing", outside, VK_TAB, ctrl, ""},
+      {"Ctrl+Alt+Tab is nothing", onPage, VK_TAB, ctrlAlt, ""},
+      {"Enter clicks the default button", outside, VK_RETURN, none, "ok "},
+      {"Esc clicks the cancel button", onPage, VK_ESCAPE, none, "cancel "},
+      {"Ctrl+Enter skips the buttons for a control that asks for it", outside, VK_RETURN, ctrl,
+       "stamp Ctrl+Enter "},
+      {"the focused control answers before the form's buttons", stamp, VK_ESCAPE, none,
+       "stamp focused Esc "},
+      {"Alt+letter reaches an accelerator of a class of its own", outside, 'Z', alt,
+       "stamp Alt+Z "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    pc->SetActivePage(pages[0]);
+    t.Focus(c.Focus);
+    log.clear();
+    t.Press(c.Key, c.Shift);
+    EXPECT_EQ(log, c.Log);
+  }
+
+  // Only shown, enabled buttons answer.
+  t.Focus(outside);
+  log.clear();
+  ok->SetEnabled(false);
+  t.Press(VK_RETURN);
+  cancel->SetVisible(false);
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(t.Focused(), outside);
+}
+
+TEST(Overlay, IsPaintedOverTheOtherControlsAndTakesTheMouse) {
+  TFormTester t;
+  std::string log;
+  auto* stamp = new TStamp(t.Form(), &log);
+  stamp->SetParent(t.Form());
+  stamp->SetBounds(10, 10, 100, 20);
+  auto* below = t.Create<TEdit>(10, 32, 100, 21);  // under the strip
+  stamp->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int Y) {
+    log += "stamp down at " + std::to_string(Y);
+  });
+  t.Form()->SetOverlay(stamp);
+  t.Form()->InvalidateRect(TRect{0, 0, 200, 100});
+  t.Render();
+  EXPECT_EQ(t.PixelOf(below, 5, 5), clRed);
+  t.Click(below, 5, 5);
+  EXPECT_EQ(log, "stamp down at 29");  // in the stamp's client coordinates
+  EXPECT_NE(t.Focused(), below);
+
+  t.Form()->SetOverlay(nullptr);
+  t.Form()->InvalidateRect(TRect{0, 0, 200, 100});
+  t.Render();
+  EXPECT_NE(t.PixelOf(below, 5, 5), clRed);
+  t.Click(below, 5, 5);
+  EXPECT_EQ(t.Focused(), below);
+}
+
 TEST(Backend, AProgramWithoutOneIsToldHowToInstallIt) {
   TFormTester t;
   Application->SetBackend(nullptr);
