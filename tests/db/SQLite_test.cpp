@@ -500,6 +500,28 @@ TEST_F(SQLiteLarge, MovesAndChangesOverTheWholeTable) {
   EXPECT_EQ(At(), "999:new");
 }
 
+TEST_F(SQLiteLarge, ChangesNearTheEndBeforeTheMiddleIsRead) {
+  ds->Last();
+  ds->Insert();  // before the last record, while the middle of the table is still unread
+  v->SetAsString("tail");
+  ds->Post();
+  EXPECT_EQ(At(), "1000:tail");
+  ds->Next();
+  EXPECT_EQ(At(), "1001:r1000");
+  ds->MoveBy(-11);
+  EXPECT_EQ(At(), "990:r990");
+  ds->Delete();
+  EXPECT_EQ(At(), "990:r991");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
+  EXPECT_FALSE(ds->Locate("v", "none"));  // reads the middle: every record once, in order
+  std::string seen, expected;
+  for (int i = 1; i <= 1000; ++i)
+    if (i != 990) expected += (i == 1000 ? "tail,r" : "r") + IntToStr(i) + ",";
+  for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(ds->GetRecNo(), 1000);
+}
+
 TEST_F(SQLiteLarge, EditSurvivesTheWindowMovingAwayAndBack) {
   ds->SetRecNo(5);
   ds->Edit();

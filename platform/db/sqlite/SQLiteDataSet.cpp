@@ -390,7 +390,7 @@ void TSQLiteDataSet::InternalRefresh() {
     // read leaves the records as they were; then the old list goes before the rest is read.
     TWindowStatements st = PrepareWindow();
     TKeyList fresh;
-    ExtendKeys(fresh, st, kKeyChunk);
+    ExtendKeys(fresh, st, true, kKeyChunk);
     ResetWindow();
     FKeys = std::move(fresh);
     FWindowSt = std::move(st);
@@ -422,13 +422,16 @@ TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
   sqlite3* db = Connection().Handle();
   std::string table = SQLiteQuoteIdent(Win1252ToUtf8(FTableName));
   std::string keys = "SELECT " + FRowid + " FROM " + table;
-  std::string order = " ORDER BY " + FRowid + " LIMIT ?";
+  std::string up = " ORDER BY " + FRowid + " LIMIT ?", down = " ORDER BY " + FRowid + " DESC LIMIT ?";
+  auto prepare = [&](const std::string& sql) { return std::make_unique<TSQLiteStatement>(db, sql); };
   TWindowStatements st;
-  st.FirstKeys = std::make_unique<TSQLiteStatement>(db, keys + order);
-  st.NextKeys = std::make_unique<TSQLiteStatement>(db, keys + " WHERE " + FRowid + " > ?" + order);
-  st.Range = std::make_unique<TSQLiteStatement>(
-      db, SelectSQL() + " WHERE " + FRowid + " BETWEEN ? AND ? ORDER BY " + FRowid);
-  st.One = std::make_unique<TSQLiteStatement>(db, SelectSQL() + KeyWhere());
+  st.FirstKeys = prepare(keys + up);
+  st.NextKeys = prepare(keys + " WHERE " + FRowid + " > ?" + up);
+  st.LastKeys = prepare(keys + down);
+  st.PriorKeys = prepare(keys + " WHERE " + FRowid + " < ?" + down);
+  st.Count = prepare("SELECT count(*) FROM " + table);
+  st.Range = prepare(SelectSQL() + " WHERE " + FRowid + " BETWEEN ? AND ? ORDER BY " + FRowid);
+  st.One = prepare(SelectSQL() + KeyWhere());
   return st;
 }
 
@@ -438,108 +441,184 @@ void TSQLiteDataSet::ResetWindow() {
   FWinCount = 0;
 }
 
-void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, size_t want) {
-  while (!list.Complete && list.Keys.size() < want) {
-    bool all = want == SIZE_MAX;
-    int64_t limit = all ? -1 : int64_t(std::max(want - list.Keys.size(), kKeyChunk));
-    TSQLiteStatement& st = list.Started ? *sts.NextKeys : *sts.FirstKeys;
+void TSQLiteDataSet::MergeKeys(TKeyList& list) {
+  list.Front.insert(list.Front.end(), list.Back.rbegin(), list.Back.rend());
+  list.Back = std::vector<int64_t>();
+  list.Count = int64_t(list.Front.size());
+  list.Complete = true;
+  list.Own.clear();
+}
+
+bool TSQLiteDataSet::TakeOwn(TKeyList& list, int64_t key) {
+  if (list.Own.empty()) return false;
+  auto it = std::lower_bound(list.Own.begin(), list.Own.end(), key);
+  if (it == list.Own.end() || *it != key) return false;
+  list.Own.erase(it);  // already in the list where this dataset put it
+  return true;
+}
+
+// Reads rowids at the front (in rowid order) or at the back (backwards, once counted) until
+// that end holds `want` of them or the two scans meet.
+void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool front, size_t want) {
+  std::vector<int64_t>& keys = front ? list.Front : list.Back;
+  bool& started = front ? list.FrontStarted : list.BackStarted;
+  int64_t& scan = front ? list.FrontScan : list.BackScan;
+  while (!list.Complete && keys.size() < want) {
+    int64_t limit = want == SIZE_MAX ? -1 : int64_t(std::max(want - keys.size(), kKeyChunk));
+    if (list.Count >= 0) {
+      int64_t hole = list.Count - int64_t(list.Front.size() + list.Back.size());
+      if (hole <= 0) {
+        MergeKeys(list);
+        break;
+      }
+      if (limit < 0 || limit > hole) limit = hole;
+    }
+    TSQLiteStatement& st = front ? (started ? *sts.NextKeys : *sts.FirstKeys)
+                                 : (started ? *sts.PriorKeys : *sts.LastKeys);
     TResetOnExit reset{st};
     int idx = 1;
-    if (list.Started) st.BindInt64(idx++, list.ScanKey);
+    if (started) st.BindInt64(idx++, scan);
     st.BindInt64(idx, limit);
     int64_t got = 0;
+    bool met = false;
     while (st.Step()) {
-      ++got;
       int64_t key = st.ColumnInt64(0);
-      list.Started = true;
-      list.ScanKey = key;
-      auto own = std::find(list.OwnAhead.begin(), list.OwnAhead.end(), key);
-      if (own != list.OwnAhead.end()) {
-        list.OwnAhead.erase(own);  // already in the list where this dataset put it
-        continue;
-      }
-      list.Keys.push_back(key);
+      met = front ? list.BackStarted && key >= list.BackScan : list.FrontStarted && key <= list.FrontScan;
+      if (met) break;
+      ++got;
+      started = true;
+      scan = key;
+      if (!TakeOwn(list, key)) keys.push_back(key);
     }
-    if (all || got < limit) {
-      list.Complete = true;
-      list.OwnAhead.clear();
-    }
+    bool end = limit < 0 || got < limit;
+    if (met || end || (list.Count >= 0 && int64_t(list.Front.size() + list.Back.size()) >= list.Count))
+      MergeKeys(list);
   }
 }
 
+// Counting visits the table's pages without reading its rows: much cheaper than reading every
+// rowid, so the last records are reached without the ones between.
+void TSQLiteDataSet::CountKeys() {
+  TKeyList& list = FKeys;
+  if (list.Complete || list.Count >= 0) return;
+  TSQLiteStatement& st = *FWindowSt.Count;
+  TResetOnExit reset{st};
+  st.Step();
+  list.Count = std::max(st.ColumnInt64(0), int64_t(list.Front.size()));
+  if (list.Count == int64_t(list.Front.size())) MergeKeys(list);
+}
+
+bool TSQLiteDataSet::KnownAt(int index) const {
+  const TKeyList& list = FKeys;
+  if (index < 0) return false;
+  if (size_t(index) < list.Front.size()) return true;
+  return !list.Complete && list.Count >= 0 && index < list.Count &&
+         index >= list.Count - int64_t(list.Back.size());
+}
+
+int64_t& TSQLiteDataSet::KeyAt(int index) {
+  if (size_t(index) < FKeys.Front.size()) return FKeys.Front[size_t(index)];
+  return FKeys.Back[size_t(FKeys.Count - 1 - index)];
+}
+
 void TSQLiteDataSet::FetchWindow(int index) {
+  const int window = int(kWindow);
   int start;
   if (FWinCount > 0 && index == FWinStart + FWinCount) start = index;  // stepping forward
-  else if (FWinCount > 0 && index + 1 == FWinStart) start = index - int(kWindow) + 1;  // back
-  else start = index - int(kWindow) / 2;
+  else if (FWinCount > 0 && index + 1 == FWinStart) start = index - window + 1;  // back
+  else start = index - window / 2;
   if (start < 0) start = 0;
-  ExtendKeys(size_t(start) + kWindow);
-  int end = std::min(start + int(kWindow), int(FKeys.Keys.size()));
-  start = std::max(0, std::min(start, end - int(kWindow)));
-  const std::vector<int64_t>& keys = FKeys.Keys;
+  TKeyList& list = FKeys;
+  // Read the rowids up to the window from the nearer end of what is known.
+  bool front = list.Complete || size_t(index) < list.Front.size();
+  if (!front && !KnownAt(index)) {
+    int64_t fromFront = index - int64_t(list.Front.size());
+    int64_t fromBack = list.Count - int64_t(list.Back.size()) - index;
+    front = fromFront <= fromBack;
+  }
+  if (front) ExtendKeys(FKeys, FWindowSt, true, size_t(start + window));
+  else ExtendKeys(FKeys, FWindowSt, false, size_t(list.Count - start));
+  int segBegin = 0, segEnd = int(list.Front.size());
+  if (!list.Complete && !front) {
+    segBegin = int(list.Count - int64_t(list.Back.size()));
+    segEnd = int(list.Count);
+  }
+  start = std::max(start, segBegin);
+  int end = std::min(start + window, segEnd);
+  start = std::max(segBegin, std::min(start, end - window));
+  int64_t keys[kWindow];
+  for (int i = start; i < end; ++i) keys[i - start] = KeyAt(i);
+  int n = end - start;
+
   FWinCount = 0;
   FWinStart = start;
   if (FWin.size() < kWindow) FWin.resize(kWindow);
-  auto missing = [&](int i) {  // a row deleted behind the dataset's back
-    TRecordBuffer& rec = FWin[size_t(i - start)];
+  auto missing = [&](int j) {  // a row deleted behind the dataset's back
+    TRecordBuffer& rec = FWin[size_t(j)];
     rec.Values.assign(FColumns.size(), TFieldValue{});
-    rec.Key = keys[size_t(i)];
+    rec.Key = keys[j];
   };
   bool ascending = true;
-  for (int i = start + 1; i < end && ascending; ++i) ascending = keys[size_t(i)] > keys[size_t(i - 1)];
-  int i = start;
-  if (ascending && end > start) {
+  for (int j = 1; j < n && ascending; ++j) ascending = keys[j] > keys[j - 1];
+  int j = 0;
+  if (ascending && n > 0) {
     TSQLiteStatement& st = *FWindowSt.Range;
     TResetOnExit reset{st};
-    st.BindInt64(1, keys[size_t(start)]);
-    st.BindInt64(2, keys[size_t(end - 1)]);
-    while (i < end && st.Step()) {
+    st.BindInt64(1, keys[0]);
+    st.BindInt64(2, keys[n - 1]);
+    while (j < n && st.Step()) {
       int64_t key = st.ColumnInt64(0);
-      while (i < end && keys[size_t(i)] < key) missing(i++);
-      if (i < end && keys[size_t(i)] == key) {
-        TRecordBuffer& rec = FWin[size_t(i - start)];
+      while (j < n && keys[j] < key) missing(j++);
+      if (j < n && keys[j] == key) {
+        TRecordBuffer& rec = FWin[size_t(j)];
         rec.Key = key;
         LoadRow(st, 1, rec);
-        ++i;
+        ++j;
       }
       // a row another connection added is not in the list until Refresh
     }
   } else {
     // Records this dataset inserted in the middle break the order: one lookup each.
     TSQLiteStatement& st = *FWindowSt.One;
-    for (; i < end; ++i) {
+    for (; j < n; ++j) {
       TResetOnExit reset{st};
-      st.BindInt64(1, keys[size_t(i)]);
+      st.BindInt64(1, keys[j]);
       if (!st.Step()) {
-        missing(i);
+        missing(j);
         continue;
       }
-      TRecordBuffer& rec = FWin[size_t(i - start)];
-      rec.Key = keys[size_t(i)];
+      TRecordBuffer& rec = FWin[size_t(j)];
+      rec.Key = keys[j];
       LoadRow(st, 1, rec);
     }
   }
-  for (; i < end; ++i) missing(i);
-  FWinCount = end - start;
+  for (; j < n; ++j) missing(j);
+  FWinCount = n;
 }
 
 void TSQLiteDataSet::NoteOwnKey(int64_t key, const int64_t* replaced) {
-  std::vector<int64_t>& own = FKeys.OwnAhead;
-  if (replaced) own.erase(std::remove(own.begin(), own.end(), *replaced), own.end());
-  if (!FKeys.Complete && (!FKeys.Started || key > FKeys.ScanKey)) own.push_back(key);
+  std::vector<int64_t>& own = FKeys.Own;
+  if (replaced) {
+    auto it = std::lower_bound(own.begin(), own.end(), *replaced);
+    if (it != own.end() && *it == *replaced) own.erase(it);
+  }
+  if (FKeys.Complete) return;
+  auto it = std::lower_bound(own.begin(), own.end(), key);
+  if (it == own.end() || *it != key) own.insert(it, key);
 }
 
 int TSQLiteDataSet::StoreCount() {
   if (!FWindowed) return inherited::StoreCount();
-  ExtendKeys(SIZE_MAX);
-  return int(FKeys.Keys.size());
+  CountKeys();
+  return int(FKeys.Count);
 }
 
 bool TSQLiteDataSet::StoreHas(int index) {
   if (!FWindowed) return inherited::StoreHas(index);
   if (index < 0) return false;
-  ExtendKeys(size_t(index) + 1);
-  return size_t(index) < FKeys.Keys.size();
+  if (FKeys.Count >= 0) return index < FKeys.Count;
+  ExtendKeys(FKeys, FWindowSt, true, size_t(index) + 1);
+  return size_t(index) < FKeys.Front.size();
 }
 
 const TRecordBuffer& TSQLiteDataSet::StoreRecord(int index) {
@@ -550,7 +629,7 @@ const TRecordBuffer& TSQLiteDataSet::StoreRecord(int index) {
 
 void TSQLiteDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
   if (!FWindowed) return inherited::StoreReplace(index, std::move(rec));
-  int64_t& key = FKeys.Keys[size_t(index)];
+  int64_t& key = KeyAt(index);
   int64_t old = key;
   key = rec.Key;
   if (key != old) NoteOwnKey(key, &old);
@@ -559,17 +638,25 @@ void TSQLiteDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
 
 void TSQLiteDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
   if (!FWindowed) return inherited::StoreInsert(index, std::move(rec));
-  FKeys.Keys.insert(FKeys.Keys.begin() + index, rec.Key);
+  TKeyList& list = FKeys;
+  if (list.Complete || size_t(index) <= list.Front.size())
+    list.Front.insert(list.Front.begin() + index, rec.Key);
+  else
+    list.Back.insert(list.Back.begin() + ptrdiff_t(list.Count - index), rec.Key);
+  if (list.Count >= 0) ++list.Count;
   NoteOwnKey(rec.Key, nullptr);
   FWinCount = 0;  // positions moved: the window is read again when next needed
 }
 
 void TSQLiteDataSet::StoreErase(int index) {
   if (!FWindowed) return inherited::StoreErase(index);
-  int64_t key = FKeys.Keys[size_t(index)];
-  std::vector<int64_t>& own = FKeys.OwnAhead;
-  own.erase(std::remove(own.begin(), own.end(), key), own.end());
-  FKeys.Keys.erase(FKeys.Keys.begin() + index);
+  TKeyList& list = FKeys;
+  int64_t key = KeyAt(index);
+  if (size_t(index) < list.Front.size()) list.Front.erase(list.Front.begin() + index);
+  else list.Back.erase(list.Back.begin() + ptrdiff_t(list.Count - 1 - index));
+  if (list.Count >= 0) --list.Count;
+  auto it = std::lower_bound(list.Own.begin(), list.Own.end(), key);
+  if (it != list.Own.end() && *it == key) list.Own.erase(it);
   FWinCount = 0;
 }
 
@@ -577,12 +664,14 @@ int TSQLiteDataSet::StoreIndexOf(int64_t key) {
   if (!FWindowed) return inherited::StoreIndexOf(key);
   size_t from = 0;
   for (;;) {
-    const std::vector<int64_t>& keys = FKeys.Keys;
-    auto it = std::find(keys.begin() + ptrdiff_t(from), keys.end(), key);
-    if (it != keys.end()) return int(it - keys.begin());
-    if (FKeys.Complete) return -1;
-    from = keys.size();
-    ExtendKeys(std::max(2 * from, from + kKeyChunk));
+    const TKeyList& list = FKeys;
+    auto it = std::find(list.Front.begin() + ptrdiff_t(from), list.Front.end(), key);
+    if (it != list.Front.end()) return int(it - list.Front.begin());
+    auto back = std::find(list.Back.begin(), list.Back.end(), key);
+    if (back != list.Back.end()) return int(list.Count - 1 - (back - list.Back.begin()));
+    if (list.Complete) return -1;
+    from = list.Front.size();
+    ExtendKeys(FKeys, FWindowSt, true, std::max(2 * from, from + kKeyChunk));
   }
 }
 

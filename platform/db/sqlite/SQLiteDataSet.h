@@ -104,21 +104,28 @@ class TSQLiteDataSet : public TDataSet {
   template <class F>
   void InTransaction(F&& write);
 
-  // The rowids in the order shown: the first ones the ordered scan gave (those past ScanKey
-  // are still to come, less the ones this dataset wrote itself), and every one once Complete.
+  // The rowids in the order shown. Front holds those of the first positions, read by a
+  // forward scan of the rowid order; once the records are counted, Back holds those of the
+  // last positions (the last first), read by a backward scan; the positions between are not
+  // read yet. When the scans meet, Front holds every rowid (Complete).
   struct TKeyList {
-    std::vector<int64_t> Keys;
-    bool Started = false;
+    std::vector<int64_t> Front, Back;
+    int64_t Count = -1;  // records in all, -1 until counted
     bool Complete = false;
-    int64_t ScanKey = 0;              // the last rowid the scan gave
-    std::vector<int64_t> OwnAhead;    // keys this dataset wrote that the scan has yet to reach
+    bool FrontStarted = false, BackStarted = false;
+    int64_t FrontScan = 0, BackScan = 0;  // the last rowid each scan gave
+    std::vector<int64_t> Own;             // sorted: rowids this dataset wrote, to be skipped
   };
   struct TWindowStatements {
-    std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, Range, One;
+    std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, LastKeys, PriorKeys, Count, Range, One;
   };
   TWindowStatements PrepareWindow();
-  void ExtendKeys(TKeyList& list, TWindowStatements& st, size_t want);
-  void ExtendKeys(size_t want) { ExtendKeys(FKeys, FWindowSt, want); }
+  void ExtendKeys(TKeyList& list, TWindowStatements& st, bool front, size_t want);
+  void CountKeys();
+  static void MergeKeys(TKeyList& list);
+  static bool TakeOwn(TKeyList& list, int64_t key);
+  bool KnownAt(int index) const;
+  int64_t& KeyAt(int index);
   void FetchWindow(int index);
   void NoteOwnKey(int64_t key, const int64_t* replaced);
   void ResetWindow();
