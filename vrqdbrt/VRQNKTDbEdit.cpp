@@ -1,5 +1,7 @@
 #include "vrqdbrt/VRQNKTDbEdit.h"
 
+#include "vrqdbrt/VRQDbTypedValue.h"
+
 #include "core/VRQMessages.h"
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
@@ -548,9 +550,43 @@ void TVRQDbBaseEdit::DisplayText() {
     const std::string& T = FBlankWhenNull ? std::string() : FNullStr;
     ShowText(T);
     FStrValue = T;
+  } else if (FTyped) {
+    FTyped->Display();
   } else {
     SetStrValue(GetText());
   }
+}
+
+void TVRQDbBaseEdit::Convert2Value() {
+  if (FTyped) FTyped->Convert();
+}
+
+void TVRQDbBaseEdit::SetDataField(const std::string& Value) {
+  if (!FTyped) return inherited::SetDataField(Value);
+  // Unlike the untyped edit's, no MaxLength is reset.
+  FTyped->CheckField(Value);
+  FDataLink->SetFieldName(Value);
+}
+
+void TVRQDbBaseEdit::ActiveChange(TObject* Sender) {
+  if (FTyped)
+    FTyped->CheckField(GetDataField());
+  else
+    inherited::ActiveChange(Sender);
+}
+
+void TVRQDbBaseEdit::DataChange(TObject* Sender) {
+  if (FTyped)
+    FTyped->ReadField();
+  else
+    inherited::DataChange(Sender);
+}
+
+void TVRQDbBaseEdit::UpdateData(TObject* Sender) {
+  if (FTyped)
+    FTyped->WriteField();
+  else
+    inherited::UpdateData(Sender);
 }
 
 void TVRQDbBaseEdit::Change() {
@@ -588,6 +624,7 @@ void TVRQDbBaseEdit::DoExitStart() {
 }
 
 void TVRQDbBaseEdit::DoBoundsValidation() {
+  if (FTyped) return FTyped->ValidateBounds();
   if (!FBoundsEnabled) return;
   if (FOnBoundsError.Assigned())
     FOnBoundsError(this, GetStrValue(), FBoundsError);

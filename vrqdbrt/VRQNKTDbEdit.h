@@ -206,8 +206,12 @@ class TVRQNKTDbEdit : public TVRQNKTCustomDbEdit {
   bool FProperAdjust = false;
 };
 
+class TVRQTypedValueBase;
+
 class TVRQDbBaseEdit : public TVRQNKTCustomDbEdit {
   VRQ_CLASS(TVRQDbBaseEdit, TVRQNKTCustomDbEdit)
+  friend class TVRQTypedValueBase;
+
  public:
   explicit TVRQDbBaseEdit(TComponent* AOwner);
 
@@ -251,13 +255,20 @@ class TVRQDbBaseEdit : public TVRQNKTCustomDbEdit {
   bool IsDateTimeField(const std::string& FieldName) const;
 
   // --- virtual operations ----------------------------------------------------------------
-  // Parses StrValue into the descendant's value and marks the link modified (empty here).
-  virtual void Convert2Value() {}
-  // Reports a failed bounds check (the typed descendants check their own bounds first).
+  // A typed edit runs these through its typed-value core (FTyped, see VRQDbTypedValue.h); the
+  // base itself has no value.
+  // Parses StrValue into the value, marking the link modified when it changed.
+  virtual void Convert2Value();
+  // Checks the value against the bounds and reports a miss (the base only reports).
   virtual void DoBoundsValidation();
   // The exit-start protocol: OnExitStart, conversion, redisplay, bounds validation.
   void DoExitStart() override;
   void DisplayText() override;
+  // A typed edit checks the field's type before it takes the name, and when the dataset opens.
+  void SetDataField(const std::string& Value) override;
+  void ActiveChange(TObject* Sender) override;
+  void DataChange(TObject* Sender) override;
+  void UpdateData(TObject* Sender) override;
 
  protected:
   void Change() override;
@@ -268,6 +279,8 @@ class TVRQDbBaseEdit : public TVRQNKTCustomDbEdit {
   // a missing name).
   TField* PredicateField(const std::string& FieldName) const;
 
+  // The typed-value core of a typed edit, set by its constructor before the first display.
+  TVRQTypedValueBase* FTyped = nullptr;
   std::string FStrValue;
   mutable int FMaxLength = 0;  // the remembered MaxLength
   TVRQBoundsValidationEvent FOnBoundsError;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kIntegerFieldsOnly = "Only Integer type Fields permitted.";
 constexpr const char* kFloatFieldsOnly = "Only Float type Fields permitted.";
-constexpr const char* kBelowLimit = "Your entered Value is below the acceptable limit of ";
-constexpr const char* kAboveLimit = "Your entered Value is above the acceptable limit of ";
 
 // Sets the core's number switches for one formatting step and puts them back however it ends.
 class TNumSwitchScope {
@@ -33,79 +31,6 @@ class TNumSwitchScope {
   const bool FNumPosSign = VRQNumPosSign;
 };
 
-using TFieldPredicate = bool (TVRQDbBaseEdit::*)(const std::string&) const;
-
-// The field-type check of the typed edits: a name given while the dataset is open must name a
-// field of the edit's family.
-void CheckFieldType(const TVRQDbBaseEdit& Edit, const std::string& FieldName,
-                    TFieldPredicate IsFamily, const char* Message) {
-  TFieldDataLink* Link = Edit.DataLink();
-  if (Link && Link->GetActive() && !FieldName.empty() && !(Edit.*IsFamily)(FieldName))
-    throw EInvalidFieldType(Message);
-}
-
-// While designing without a field the window shows the component's name, which is no number.
-bool ShowsDesignName(const TVRQDbBaseEdit& Edit) {
-  return Edit.ComponentState().Contains(csDesigning) && !Edit.GetField();
-}
-
-// The number edits hold an Int64 (the integer edits) or an Extended (the float edits); these
-// move such a value between the window text and the field.
-Int64 ParseNumber(const std::string& Text, Int64*) { return Str2Int64(Text); }
-Extended ParseNumber(const std::string& Text, Extended*) { return Str2Float(Text); }
-// Integers are read and written whole (a large integer field keeps all 64 bits, and a value
-// a smaller field cannot hold is refused by the field's range check, never cut short);
-// floats are written rounded to double precision.
-Int64 FieldNumber(const TField& F, Int64*) { return F.GetAsLargeInt(); }
-Extended FieldNumber(const TField& F, Extended*) { return F.GetAsFloat(); }
-bool FieldHolds(const TField& F, Int64 V) { return F.GetAsLargeInt() == V; }
-bool FieldHolds(const TField& F, Extended V) { return double(V) == F.GetAsFloat(); }
-void WriteNumber(TField& F, Int64 V) { F.SetAsLargeInt(V); }
-void WriteNumber(TField& F, Extended V) { F.SetAsFloat(double(V)); }
-
-// Parses the window text into the held value. Only a changed value marks the link: reading
-// back the text that shows the held value is no edit, and leaving a control without typing
-// must not write a value rounded to the shown decimals back to the field.
-template <class T>
-void ConvertText(TVRQDbBaseEdit& Edit, T& Held) {
-  if (Edit.GetNull() || ShowsDesignName(Edit)) return;
-  const T Value = ParseNumber(Edit.GetStrValue(), static_cast<T*>(nullptr));
-  if (!(Value == Held)) Edit.DataLink()->Modified();
-  Held = Value;
-}
-
-// Takes the bound field's value (0 for null; Scale turns it into the held form) and shows it.
-// Without a field the window shows the component's name while designing, else the empty text.
-template <class T, class Scale>
-void ReadField(TVRQDbBaseEdit& Edit, std::string& Cache, T& Held, Scale ToHeld) {
-  if (TField* F = Edit.GetField()) {
-    Held = F->IsNull() ? T(0) : ToHeld(FieldNumber(*F, static_cast<T*>(nullptr)));
-    Edit.SetNull(F->IsNull());
-    Edit.DisplayText();
-  } else if (ShowsDesignName(Edit)) {
-    Cache = Edit.GetName();
-    Edit.ShowText(Cache);
-  } else {
-    Edit.SetStrValue(std::string());
-  }
-}
-
-// Writes the value the field should hold when it differs. The null state is the field's null,
-// which SetNull has already written; a typed value also replaces a null, even when it is 0.
-template <class T>
-void WriteField(TVRQDbBaseEdit& Edit, T Value) {
-  TField* F = Edit.GetField();
-  if (!F || Edit.GetNull()) return;
-  if (F->IsNull() || !FieldHolds(*F, Value)) WriteNumber(*F, Value);
-}
-
-// SetDataField of the typed edits: the name is checked against the open dataset first.
-void SetCheckedField(TVRQDbBaseEdit& Edit, const std::string& Name, TFieldPredicate IsFamily,
-                     const char* Message) {
-  CheckFieldType(Edit, Name, IsFamily, Message);
-  Edit.DataLink()->SetFieldName(Name);
-}
-
 // The text of a bound in a bounds message. A zero bound must not vanish from the message
 // because the application blanks zeros elsewhere.
 std::string BoundInt(Integer Bound) {
@@ -118,24 +43,6 @@ std::string BoundFloat(Extended Bound, Byte DecimalPlaces) {
   return Float2EStr(Bound, DecimalPlaces);
 }
 
-// A bound was missed: the handler hears of it, or the user gets the message and the control
-// keeps the focus.
-void ReportBoundsError(TVRQDbBaseEdit& Edit, TVRQBoundsError Kind, const std::string& Bound) {
-  if (Edit.GetOnBoundsError().Assigned()) {
-    Edit.GetOnBoundsError()(&Edit, Edit.GetStrValue(), Kind);
-    return;
-  }
-  ErrorMsg(std::string(Kind == ebeBelow ? kBelowLimit : kAboveLimit) + Bound);
-  if (Edit.CanFocus()) Edit.SetFocus();
-}
-
-template <class T>
-TVRQBoundsError CheckBounds(T Value, T Lower, T Upper) {
-  if (Value < Lower) return ebeBelow;
-  if (Value > Upper) return ebeAbove;
-  return ebeNone;
-}
-
 // Negative values in ColorFontNeg, the others in ColorFontPos; the font changes only when the
 // colour does.
 void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
@@ -143,17 +50,6 @@ void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
   if (Edit.GetFont()->GetColor() == Want) return;
   Edit.GetFont()->SetColor(Want);
   Edit.Invalidate();
-}
-
-// Shows a display text through the text-value cache and makes the held value the one the text
-// reads back as. Showing is no edit: the text goes in as a redisplay, which marks nothing, so a
-// display option, a record move or the focus never writes a value rounded to the shown form.
-// The value is taken first, so that change handlers already see it.
-template <class T>
-void ShowNumberText(TVRQDbBaseEdit& Edit, std::string& Cache, const std::string& Text, T& Held) {
-  Cache = Text;
-  Held = ParseNumber(Text, static_cast<T*>(nullptr));
-  Edit.ShowText(Text);
 }
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
@@ -299,7 +195,10 @@ std::string TVRQDbBaseNumericEdit::PadNumber(std::string Text, const char* Suffi
 
 // ---- TVRQDbPosEdit / TVRQDbIntEdit ----------------------------------------------------------
 
-TVRQDbPosEdit::TVRQDbPosEdit(TComponent* AOwner) : TVRQDbBaseNumericEdit(AOwner) {
+TVRQDbPosEdit::TVRQDbPosEdit(TComponent* AOwner)
+    : TVRQDbBaseNumericEdit(AOwner),
+      FValueCore(*this, *this, FIntValue, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly) {
+  FTyped = &FValueCore;
   FValidChars = NumberChars({'+'}, false);
   FBoundLower = 0;
   FBoundUpper = 0;
@@ -311,45 +210,21 @@ TVRQDbIntEdit::TVRQDbIntEdit(TComponent* AOwner) : TVRQDbPosEdit(AOwner) {
   DisplayText();
 }
 
-void TVRQDbPosEdit::DisplayText() {
-  if (FNull) {
-    TVRQDbBaseEdit::DisplayText();
-    return;
-  }
+std::string TVRQDbPosEdit::TextOf(Int64 Value) const {
   TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  ShowNumberText(*this, FStrValue,
-                 PadNumber(FShowThousandSeparators ? Int2CEStr(FIntValue) : Int2EStr(FIntValue)),
-                 FIntValue);
-  ColorFontBySign(*this, FIntValue < 0);
+  return PadNumber(FShowThousandSeparators ? Int2CEStr(Value) : Int2EStr(Value));
 }
 
-void TVRQDbPosEdit::Convert2Value() { ConvertText(*this, FIntValue); }
+std::string TVRQDbPosEdit::BoundText(Int64 Bound) const { return BoundInt(Integer(Bound)); }
 
-void TVRQDbPosEdit::SetDataField(const std::string& Value) {
-  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
-}
-
-void TVRQDbPosEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly);
-}
-
-void TVRQDbPosEdit::DataChange(TObject*) {
-  ReadField(*this, FStrValue, FIntValue, [](Int64 V) { return V; });
-}
-
-void TVRQDbPosEdit::UpdateData(TObject*) { WriteField(*this, FIntValue); }
-
-void TVRQDbPosEdit::DoBoundsValidation() {
-  if (!FBoundsEnabled) return;
-  FBoundsError = CheckBounds<Int64>(FIntValue, FBoundLower, FBoundUpper);
-  if (FBoundsError != ebeNone)
-    ReportBoundsError(*this, FBoundsError,
-                      BoundInt(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper));
-}
+void TVRQDbPosEdit::ValueShown(Int64 Value) { ColorFontBySign(*this, Value < 0); }
 
 // ---- TVRQDbPosFloatEdit / TVRQDbFloatEdit ---------------------------------------------------
 
-TVRQDbPosFloatEdit::TVRQDbPosFloatEdit(TComponent* AOwner) : TVRQDbBaseNumericEdit(AOwner) {
+TVRQDbPosFloatEdit::TVRQDbPosFloatEdit(TComponent* AOwner)
+    : TVRQDbBaseNumericEdit(AOwner),
+      FValueCore(*this, *this, FFloatValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
+  FTyped = &FValueCore;
   FValidChars = NumberChars({'+'}, true);
   FBoundLower = 0;
   FBoundUpper = 0;
@@ -361,46 +236,22 @@ TVRQDbFloatEdit::TVRQDbFloatEdit(TComponent* AOwner) : TVRQDbPosFloatEdit(AOwner
   DisplayText();
 }
 
-std::string TVRQDbPosFloatEdit::NumberText() const {
-  return FShowThousandSeparators ? Float2CEStr(FFloatValue, FDecimalPlaces)
-                                 : Float2EStr(FFloatValue, FDecimalPlaces);
+std::string TVRQDbPosFloatEdit::NumberText(Extended Value) const {
+  return FShowThousandSeparators ? Float2CEStr(Value, FDecimalPlaces)
+                                 : Float2EStr(Value, FDecimalPlaces);
 }
 
-void TVRQDbPosFloatEdit::DisplayText() {
-  if (FNull) {
-    TVRQDbBaseEdit::DisplayText();
-    return;
-  }
+std::string TVRQDbPosFloatEdit::TextOf(Extended Value) const {
   TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  ShowNumberText(*this, FStrValue, PadNumber(NumberText()), FFloatValue);
-  // Coloured by the value as shown (-0.001 shows 0.00 and reads back as 0).
-  ColorFontBySign(*this, !(FFloatValue >= 0));
+  return PadNumber(NumberText(Value));
 }
 
-void TVRQDbPosFloatEdit::Convert2Value() { ConvertText(*this, FFloatValue); }
-
-void TVRQDbPosFloatEdit::SetDataField(const std::string& Value) {
-  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
+std::string TVRQDbPosFloatEdit::BoundText(Extended Bound) const {
+  return BoundFloat(Bound, FDecimalPlaces);
 }
 
-void TVRQDbPosFloatEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
-}
-
-void TVRQDbPosFloatEdit::DataChange(TObject*) {
-  ReadField(*this, FStrValue, FFloatValue, [this](Extended V) { return FromFieldValue(V); });
-}
-
-void TVRQDbPosFloatEdit::UpdateData(TObject*) { WriteField(*this, ToFieldValue(FFloatValue)); }
-
-void TVRQDbPosFloatEdit::DoBoundsValidation() {
-  if (!FBoundsEnabled) return;
-  FBoundsError = CheckBounds<Extended>(FFloatValue, FBoundLower, FBoundUpper);
-  if (FBoundsError != ebeNone)
-    ReportBoundsError(
-        *this, FBoundsError,
-        BoundFloat(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper, FDecimalPlaces));
-}
+// Coloured by the value as shown (-0.001 shows 0.00 and reads back as 0).
+void TVRQDbPosFloatEdit::ValueShown(Extended Value) { ColorFontBySign(*this, !(Value >= 0)); }
 
 // ---- TVRQDbPercentEdit ----------------------------------------------------------------------
 
@@ -412,8 +263,8 @@ TVRQDbPercentEdit::TVRQDbPercentEdit(TComponent* AOwner) : TVRQDbFloatEdit(AOwne
   DisplayText();
 }
 
-std::string TVRQDbPercentEdit::NumberText() const {
-  std::string Text = TVRQDbFloatEdit::NumberText();
+std::string TVRQDbPercentEdit::NumberText(Extended Value) const {
+  std::string Text = TVRQDbFloatEdit::NumberText(Value);
   if (FShowPercent && !Text.empty()) Text += '%';
   return Text;
 }
@@ -455,7 +306,10 @@ void TVRQDbPercentEdit::SetShowPercent(bool Value) {
 
 // ---- TVRQDbSciFloatEdit ---------------------------------------------------------------------
 
-TVRQDbSciFloatEdit::TVRQDbSciFloatEdit(TComponent* AOwner) : TVRQDbBaseEdit(AOwner) {
+TVRQDbSciFloatEdit::TVRQDbSciFloatEdit(TComponent* AOwner)
+    : TVRQDbBaseEdit(AOwner),
+      FValueCore(*this, *this, FValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
+  FTyped = &FValueCore;
   FValidChars = NumberChars({'+', '-', 'E', 'e'}, true);
   FBoundLower = 0;
   FBoundUpper = 0;
@@ -485,43 +339,18 @@ void TVRQDbSciFloatEdit::SetDecimalPlaces(Byte Value) {
   DisplayText();
 }
 
-void TVRQDbSciFloatEdit::DisplayText() {
-  if (FNull) {
-    TVRQDbBaseEdit::DisplayText();
-    return;
-  }
-  {
-    TNumSwitchScope Scope(FBlankWhenZero);
-    ShowNumberText(*this, FStrValue, SciFloat2EStr(FValue, FDecimalPlaces), FValue);
-  }
-  ColorFontBySign(*this, !(FValue >= 0));
+// VRQNumPosSign is not the edit's to set.
+std::string TVRQDbSciFloatEdit::TextOf(Extended Value) const {
+  TNumSwitchScope Scope(FBlankWhenZero);
+  return SciFloat2EStr(Value, FDecimalPlaces);
 }
 
-void TVRQDbSciFloatEdit::Convert2Value() { ConvertText(*this, FValue); }
-
-void TVRQDbSciFloatEdit::SetDataField(const std::string& Value) {
-  SetCheckedField(*this, Value, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
+// The bound in fixed notation, as the bounds are set, not as the value is shown.
+std::string TVRQDbSciFloatEdit::BoundText(Extended Bound) const {
+  return BoundFloat(Bound, FDecimalPlaces);
 }
 
-void TVRQDbSciFloatEdit::ActiveChange(TObject*) {
-  CheckFieldType(*this, GetDataField(), &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly);
-}
-
-void TVRQDbSciFloatEdit::DataChange(TObject*) {
-  ReadField(*this, FStrValue, FValue, [](Extended V) { return V; });
-}
-
-void TVRQDbSciFloatEdit::UpdateData(TObject*) { WriteField(*this, FValue); }
-
-void TVRQDbSciFloatEdit::DoBoundsValidation() {
-  if (!FBoundsEnabled) return;
-  FBoundsError = CheckBounds<Extended>(FValue, FBoundLower, FBoundUpper);
-  // The bound in fixed notation, as the bounds are set, not as the value is shown.
-  if (FBoundsError != ebeNone)
-    ReportBoundsError(
-        *this, FBoundsError,
-        BoundFloat(FBoundsError == ebeBelow ? FBoundLower : FBoundUpper, FDecimalPlaces));
-}
+void TVRQDbSciFloatEdit::ValueShown(Extended Value) { ColorFontBySign(*this, !(Value >= 0)); }
 
 // ---- published properties -------------------------------------------------------------------
 

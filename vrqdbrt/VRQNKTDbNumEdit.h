@@ -19,6 +19,7 @@
 // process-wide switches are set for the one call and put back afterwards, also when it raises.
 // The displayed text is parsed back at once, so the held value is always the value shown.
 #pragma once
+#include "vrqdbrt/VRQDbTypedValue.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
 
 class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
@@ -83,7 +84,7 @@ class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
   void ShowSignedValue();
 };
 
-class TVRQDbPosEdit : public TVRQDbBaseNumericEdit {
+class TVRQDbPosEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind<Int64> {
   VRQ_CLASS(TVRQDbPosEdit, TVRQDbBaseNumericEdit)
  public:
   explicit TVRQDbPosEdit(TComponent* AOwner);
@@ -93,17 +94,18 @@ class TVRQDbPosEdit : public TVRQDbBaseNumericEdit {
   Integer GetBoundUpper() const { return FBoundUpper; }
   void SetBoundUpper(Integer Value) { FBoundUpper = Value; }
 
-  void DisplayText() override;
-  void SetDataField(const std::string& Value) override;
-  void ActiveChange(TObject* Sender) override;
-  void DataChange(TObject* Sender) override;
-  void UpdateData(TObject* Sender) override;
-  void Convert2Value() override;
-  void DoBoundsValidation() override;
-
  protected:
+  // The integer value kind: the padded, signed, optionally grouped text; 32-bit bounds.
+  std::string TextOf(Int64 Value) const override;
+  std::pair<Int64, Int64> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
+  std::string BoundText(Int64 Bound) const override;
+  void ValueShown(Int64 Value) override;
+
   Integer FBoundLower = 0;
   Integer FBoundUpper = 0;
+
+ private:
+  TVRQTypedValue<Int64> FValueCore;
 };
 
 class TVRQDbIntEdit : public TVRQDbPosEdit {
@@ -112,7 +114,7 @@ class TVRQDbIntEdit : public TVRQDbPosEdit {
   explicit TVRQDbIntEdit(TComponent* AOwner);
 };
 
-class TVRQDbPosFloatEdit : public TVRQDbBaseNumericEdit {
+class TVRQDbPosFloatEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind<Extended> {
   VRQ_CLASS(TVRQDbPosFloatEdit, TVRQDbBaseNumericEdit)
  public:
   explicit TVRQDbPosFloatEdit(TComponent* AOwner);
@@ -122,24 +124,32 @@ class TVRQDbPosFloatEdit : public TVRQDbBaseNumericEdit {
   Extended GetBoundUpper() const { return FBoundUpper; }
   void SetBoundUpper(Extended Value) { FBoundUpper = Value; }
 
-  void DisplayText() override;
-  void SetDataField(const std::string& Value) override;
-  void ActiveChange(TObject* Sender) override;
-  void DataChange(TObject* Sender) override;
-  void UpdateData(TObject* Sender) override;
-  void Convert2Value() override;
-  void DoBoundsValidation() override;
-
  protected:
   // The value the field holds for the held value, and the held value for a field value (the
   // percent edit scales them).
   virtual Extended ToFieldValue(Extended Held) const { return Held; }
   virtual Extended FromFieldValue(Extended Stored) const { return Stored; }
   // The number text before padding (the percent edit appends its sign).
-  virtual std::string NumberText() const;
+  virtual std::string NumberText(Extended Value) const;
+
+  // The float value kind: DecimalPlaces decimals, the field in the held form.
+  std::string TextOf(Extended Value) const override;
+  Extended FieldValue(const TField& F) const override { return FromFieldValue(TTraits::Read(F)); }
+  void SetFieldValue(TField& F, Extended Value) const override {
+    TTraits::Write(F, ToFieldValue(Value));
+  }
+  bool FieldHolds(const TField& F, Extended Value) const override {
+    return TTraits::Holds(F, ToFieldValue(Value));
+  }
+  std::pair<Extended, Extended> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
+  std::string BoundText(Extended Bound) const override;
+  void ValueShown(Extended Value) override;
 
   Extended FBoundLower = 0;
   Extended FBoundUpper = 0;
+
+ private:
+  TVRQTypedValue<Extended> FValueCore;
 };
 
 class TVRQDbFloatEdit : public TVRQDbPosFloatEdit {
@@ -171,7 +181,7 @@ class TVRQDbPercentEdit : public TVRQDbFloatEdit {
   Extended FromFieldValue(Extended Stored) const override {
     return FScaled ? Stored * 100 : Stored;
   }
-  std::string NumberText() const override;
+  std::string NumberText(Extended Value) const override;
 
  private:
   // Stores a displayed number: marks the link, leaves the null state, redisplays.
@@ -181,7 +191,7 @@ class TVRQDbPercentEdit : public TVRQDbFloatEdit {
   bool FShowPercent = false;
 };
 
-class TVRQDbSciFloatEdit : public TVRQDbBaseEdit {
+class TVRQDbSciFloatEdit : public TVRQDbBaseEdit, protected TVRQValueKind<Extended> {
   VRQ_CLASS(TVRQDbSciFloatEdit, TVRQDbBaseEdit)
  public:
   explicit TVRQDbSciFloatEdit(TComponent* AOwner);
@@ -199,13 +209,12 @@ class TVRQDbSciFloatEdit : public TVRQDbBaseEdit {
   Byte GetDecimalPlaces() const { return FDecimalPlaces; }
   void SetDecimalPlaces(Byte Value);
 
-  void DisplayText() override;
-  void SetDataField(const std::string& Value) override;
-  void ActiveChange(TObject* Sender) override;
-  void DataChange(TObject* Sender) override;
-  void UpdateData(TObject* Sender) override;
-  void Convert2Value() override;
-  void DoBoundsValidation() override;
+ protected:
+  // The scientific value kind: mantissa and exponent; bounds shown in fixed notation.
+  std::string TextOf(Extended Value) const override;
+  std::pair<Extended, Extended> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
+  std::string BoundText(Extended Bound) const override;
+  void ValueShown(Extended Value) override;
 
  private:
   Extended FValue = 0;
@@ -213,4 +222,5 @@ class TVRQDbSciFloatEdit : public TVRQDbBaseEdit {
   Extended FBoundLower = 0;
   Extended FBoundUpper = 0;
   Byte FDecimalPlaces = 4;
+  TVRQTypedValue<Extended> FValueCore;
 };

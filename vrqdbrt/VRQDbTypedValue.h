@@ -1,0 +1,205 @@
+// The typed-value core every typed edit stands on: how one value moves between the field, the
+// window text and the bounds, written once for every kind of value.
+//
+//   TVRQValueTraits<T>   what a kind of value is to the data layer: the text it parses from by
+//                        default, how a field holds it, and whether a field already holds it
+//                        (Int64, Extended, Currency, TVRQCurrency, TDateTime).
+//   TVRQValueKind<T>     what a typed edit supplies for its kind of value: its display text
+//                        (TextOf), the value a text reads as (ValueOf), the field accessor in the
+//                        held form (FieldValue, SetFieldValue, FieldHolds), its bounds and how a
+//                        bound is shown in a message, and what follows a display (the font
+//                        colour by sign). The field accessor and ValueOf default to the traits.
+//   TVRQTypedValue<T>    the core: bind-check (a field of the wrong type raises
+//                        EInvalidFieldType), read from the field (null held as zero), display
+//                        (show the text and hold what it reads back as, without marking the
+//                        link), convert typed text (the link is marked only when the value
+//                        changes), bounds (reported through OnBoundsError or a message with the
+//                        focus kept), and write back only when the field does not hold the value.
+//
+// A typed edit derives from TVRQValueKind<T> as well as from its edit base, owns one
+// TVRQTypedValue<T> over its held value and sets FTyped to it in its constructor, before its
+// first display; TVRQDbBaseEdit's SetDataField, ActiveChange, DataChange, UpdateData,
+// DisplayText, Convert2Value and DoBoundsValidation then run the core's steps.
+#pragma once
+#include <string>
+#include <utility>
+
+#include "core/VRQCurrency.h"
+#include "core/VRQDates.h"
+#include "core/VRQNumbers.h"
+#include "vrqdbrt/VRQNKTDbEdit.h"
+
+template <class T>
+struct TVRQValueTraits;
+
+// Integers are read and written whole: a large integer field keeps all 64 bits, and a value a
+// smaller field cannot hold is refused by the field's range check, never cut short.
+template <>
+struct TVRQValueTraits<Int64> {
+  static Int64 Parse(const std::string& Text) { return Str2Int64(Text); }
+  static Int64 Read(const TField& F) { return F.GetAsLargeInt(); }
+  static void Write(TField& F, Int64 V) { F.SetAsLargeInt(V); }
+  static bool Holds(const TField& F, Int64 V) { return F.GetAsLargeInt() == V; }
+};
+
+// Floats are written rounded to double precision, which is also what a field is compared with.
+template <>
+struct TVRQValueTraits<Extended> {
+  static Extended Parse(const std::string& Text) { return Str2Float(Text); }
+  static Extended Read(const TField& F) { return F.GetAsFloat(); }
+  static void Write(TField& F, Extended V) { F.SetAsFloat(double(V)); }
+  static bool Holds(const TField& F, Extended V) { return double(V) == F.GetAsFloat(); }
+};
+
+template <>
+struct TVRQValueTraits<Currency> {
+  static Currency Parse(const std::string& Text) { return Str2Currency(Text); }
+  static Currency Read(const TField& F) { return F.GetAsCurrency(); }
+  static void Write(TField& F, Currency V) { F.SetAsCurrency(V); }
+  static bool Holds(const TField& F, Currency V) { return F.GetAsCurrency() == V; }
+};
+
+// The suite's 32-bit amount lives in an integer field.
+template <>
+struct TVRQValueTraits<TVRQCurrency> {
+  static TVRQCurrency Parse(const std::string& Text) { return Str2VRQCurrency(Text); }
+  static TVRQCurrency Read(const TField& F) { return TVRQCurrency{F.GetAsInteger()}; }
+  static void Write(TField& F, TVRQCurrency V) { F.SetAsInteger(static_cast<int32_t>(V)); }
+  static bool Holds(const TField& F, TVRQCurrency V) { return Read(F) == V; }
+};
+
+// Dates and times; the default text is the date form (a time edit supplies its own ValueOf).
+template <>
+struct TVRQValueTraits<TDateTime> {
+  static TDateTime Parse(const std::string& Text) { return Str2Date(Text); }
+  static TDateTime Read(const TField& F) { return F.GetAsDateTime(); }
+  static void Write(TField& F, TDateTime V) { F.SetAsDateTime(V); }
+  static bool Holds(const TField& F, TDateTime V) { return F.GetAsDateTime() == V; }
+};
+
+// "Your entered Value is below (above) the acceptable limit of " and the bound.
+std::string VRQLimitMessage(TVRQBoundsError Kind, const std::string& Bound);
+
+template <class T>
+class TVRQValueKind {
+ public:
+  using TTraits = TVRQValueTraits<T>;
+  virtual ~TVRQValueKind() = default;
+
+  // The display text of a value, under the edit's own options.
+  virtual std::string TextOf(T Value) const = 0;
+  // The value a text reads as (raises EConvertError for a text that is no value).
+  virtual T ValueOf(const std::string& Text) const { return TTraits::Parse(Text); }
+  // The field's value in the held form, storing a held value, and whether the field holds it.
+  virtual T FieldValue(const TField& F) const { return TTraits::Read(F); }
+  virtual void SetFieldValue(TField& F, T Value) const { TTraits::Write(F, Value); }
+  virtual bool FieldHolds(const TField& F, T Value) const { return TTraits::Holds(F, Value); }
+  // The lower and upper bound, a bound as a bounds message shows it, and the message for a
+  // missed bound (by default the numeric edits' below- and above-limit texts and the bound).
+  virtual std::pair<T, T> ValueBounds() const = 0;
+  virtual std::string BoundText(T Bound) const = 0;
+  virtual std::string BoundsMessage(TVRQBoundsError Kind, const std::string& Bound) const {
+    return VRQLimitMessage(Kind, Bound);
+  }
+  // After each display of a value (the numeric edits colour the font by sign).
+  virtual void ValueShown(T) {}
+};
+
+// The steps TVRQDbBaseEdit runs for a typed edit; TVRQTypedValue<T> is the only implementation.
+class TVRQTypedValueBase {
+ public:
+  virtual ~TVRQTypedValueBase() = default;
+  // Raises EInvalidFieldType when the link is active and the name names a field of a type the
+  // edit does not take.
+  virtual void CheckField(const std::string& FieldName) const = 0;
+  virtual void ReadField() = 0;
+  virtual void Display() = 0;
+  virtual void Convert() = 0;
+  virtual void WriteField() = 0;
+  virtual void ValidateBounds() = 0;
+
+ protected:
+  using TFieldPredicate = bool (TVRQDbBaseEdit::*)(const std::string&) const;
+  static void CheckFieldType(const TVRQDbBaseEdit& Edit, const std::string& FieldName,
+                             TFieldPredicate IsFamily, const char* Message);
+  // While designing without a field the window shows the component's name, which is no value.
+  static bool ShowsDesignName(const TVRQDbBaseEdit& Edit);
+  // Shows a text through the edit's text-value cache, as a redisplay.
+  static void ShowCached(TVRQDbBaseEdit& Edit, const std::string& Text);
+  // A missed bound: the handler hears of it, or the user gets the message and the control
+  // keeps the focus.
+  static void ReportBoundsError(TVRQDbBaseEdit& Edit, TVRQBoundsError Kind,
+                                const std::string& Message);
+  static void SetBoundsError(TVRQDbBaseEdit& Edit, TVRQBoundsError Kind);
+};
+
+template <class T>
+class TVRQTypedValue final : public TVRQTypedValueBase {
+ public:
+  TVRQTypedValue(TVRQDbBaseEdit& Edit, TVRQValueKind<T>& Kind, T& Held, TFieldPredicate IsFamily,
+                 const char* WrongFieldMessage)
+      : FEdit(Edit), FKind(Kind), FHeld(Held), FIsFamily(IsFamily), FMessage(WrongFieldMessage) {}
+
+  void CheckField(const std::string& FieldName) const override {
+    CheckFieldType(FEdit, FieldName, FIsFamily, FMessage);
+  }
+
+  // Takes the field's value (zero for null) and shows it. Without a field the window shows the
+  // component's name while designing, else the empty text.
+  void ReadField() override {
+    if (TField* F = FEdit.GetField()) {
+      const bool Null = F->IsNull();
+      FHeld = Null ? T() : FKind.FieldValue(*F);
+      FEdit.SetNull(Null);
+      FEdit.DisplayText();
+    } else if (ShowsDesignName(FEdit)) {
+      ShowCached(FEdit, FEdit.GetName());
+    } else {
+      FEdit.SetStrValue(std::string());
+    }
+  }
+
+  // Shows the value and holds what the shown text reads back as (the value rounded to what is
+  // shown). Showing is no edit: nothing is marked, so a display option, a record move or the
+  // focus never writes a rounded value. The value is taken first, so change handlers see it.
+  void Display() override {
+    const std::string Text = FKind.TextOf(FHeld);
+    FHeld = FKind.ValueOf(Text);
+    ShowCached(FEdit, Text);
+    FKind.ValueShown(FHeld);
+  }
+
+  // Reads the window text into the held value. Only a changed value marks the link: reading
+  // back the text that shows the held value is no edit.
+  void Convert() override {
+    if (FEdit.GetNull() || ShowsDesignName(FEdit)) return;
+    const T Value = FKind.ValueOf(FEdit.GetStrValue());
+    if (!(Value == FHeld)) FEdit.DataLink()->Modified();
+    FHeld = Value;
+  }
+
+  // Writes the held value when the field does not hold it. The null state is the field's null,
+  // which SetNull has already written; a typed value also replaces a null, even when it is 0.
+  void WriteField() override {
+    TField* F = FEdit.GetField();
+    if (!F || FEdit.GetNull()) return;
+    if (F->IsNull() || !FKind.FieldHolds(*F, FHeld)) FKind.SetFieldValue(*F, FHeld);
+  }
+
+  void ValidateBounds() override {
+    if (!FEdit.GetBoundsEnabled()) return;
+    const auto [Lower, Upper] = FKind.ValueBounds();
+    const TVRQBoundsError Kind = FHeld < Lower ? ebeBelow : Upper < FHeld ? ebeAbove : ebeNone;
+    SetBoundsError(FEdit, Kind);
+    if (Kind == ebeNone) return;
+    const std::string Bound = FKind.BoundText(Kind == ebeBelow ? Lower : Upper);
+    ReportBoundsError(FEdit, Kind, FKind.BoundsMessage(Kind, Bound));
+  }
+
+ private:
+  TVRQDbBaseEdit& FEdit;
+  TVRQValueKind<T>& FKind;
+  T& FHeld;
+  TFieldPredicate FIsFamily;
+  const char* FMessage;
+};
