@@ -410,7 +410,6 @@ void TVRQNKTCustomDbEdit::KeepNullUnlessTyped(TMessage& Message, bool Leave) {
 }
 
 void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
-  if (FBinding.Dispatch(Message)) return;  // CM_GETDATALINK
   switch (Message.Msg) {
     case CM_ENABLEDCHANGED:
       inherited::Dispatch(Message);
@@ -434,6 +433,9 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
       return;
     case CM_EXIT:
       ExitSequence();
+      return;
+    case CM_GETDATALINK:
+      FBinding.Dispatch(Message);
       return;
     case WM_CUT:
     case WM_UNDO:
