@@ -119,6 +119,7 @@ struct TRig {
       bind(e, f);
     }
     for (const char* f : {"t1", "t2", "t3"}) bind(Tester.Create<TVRQNKTDbEdit>(8, 8 + 25 * n, 200, 21), f);
+    Data->Open();
   }
   bool Behind() const { return LastEdit->GetText() != Data->FieldByName("t3")->GetText(); }
 };

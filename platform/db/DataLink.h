@@ -10,7 +10,8 @@
 //                   dataset action targets the link's data source). Descendants override the
 //                   protected hooks ActiveChanged, EditingChanged, RecordChanged(field),
 //                   DataSetChanged, DataSetScrolled(distance), LayoutChanged, UpdateData,
-//                   CheckBrowseMode, FocusControl.
+//                   CheckBrowseMode (before an edit is posted or cancelled, also by a move;
+//                   a browsing dataset's moves do not call it), FocusControl.
 //   TFieldDataLink  one field for one control: GetFieldName/SetFieldName, GetField(),
 //                   GetControl/SetControl, GetCanModify() (not read-only and the field can be
 //                   modified), GetEditing() (the base's and CanModify), Edit() (only when it can

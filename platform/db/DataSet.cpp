@@ -51,7 +51,7 @@ TDataSet::~TDataSet() {
     FState = dsInactive;
     NotifySources(deUpdateState, nullptr, 0);
   }
-  while (!FDataSources.empty()) FDataSources.back()->SetDataSet(nullptr);
+  while (TDataSource* ds = FDataSources.Last()) ds->SetDataSet(nullptr);
   for (TField* f : FFields.FItems) {
     f->FDataSet = nullptr;
     f->FFieldIdx = -1;
@@ -193,20 +193,11 @@ bool TDataSet::IsEmpty() const {
 
 // --- sources and events ------------------------------------------------------------------
 
-void TDataSet::AddDataSource(TDataSource* ds) {
-  if (std::find(FDataSources.begin(), FDataSources.end(), ds) == FDataSources.end())
-    FDataSources.push_back(ds);
-}
-
-void TDataSet::RemoveDataSource(TDataSource* ds) {
-  FDataSources.erase(std::remove(FDataSources.begin(), FDataSources.end(), ds), FDataSources.end());
-}
+void TDataSet::AddDataSource(TDataSource* ds) { FDataSources.Add(ds); }
+void TDataSet::RemoveDataSource(TDataSource* ds) { FDataSources.Remove(ds); }
 
 void TDataSet::NotifySources(TDataEvent e, TField* field, int distance) {
-  std::vector<TDataSource*> sources = FDataSources;  // a handler may detach a source
-  for (TDataSource* ds : sources)
-    if (std::find(FDataSources.begin(), FDataSources.end(), ds) != FDataSources.end())
-      ds->DataEvent(e, field, distance);
+  FDataSources.ForEach([&](TDataSource* ds) { ds->DataEvent(e, field, distance); });
 }
 
 void TDataSet::DataEvent(TDataEvent e, TField* field, int distance) {
@@ -596,6 +587,8 @@ void TDataSet::Resync() {
 
 void TDataSet::CheckBrowseMode() {
   CheckActive();
+  // Only an edit has anything for the links to finish; browsing moves tell no one.
+  if (!IsEditState(FState)) return;
   DataEvent(deCheckBrowseMode);
   if (IsEditState(FState)) {
     UpdateRecord();

@@ -36,6 +36,7 @@
 
 #include "platform/classes/Classes.h"
 #include "platform/db/DBTypes.h"
+#include "platform/db/DispatchList.h"
 #include "platform/db/FieldDefs.h"
 
 class TDataSet;
@@ -225,7 +226,7 @@ class TDataSet : public TComponent {
   bool FStreamedActive = false;
   int FDisableCount = 0;
   TDataSetState FDisableState = dsInactive;
-  std::vector<TDataSource*> FDataSources;
+  TDispatchList<TDataSource> FDataSources;
 
   TDataSetNotifyEvent FBeforeOpen, FAfterOpen, FBeforeClose, FAfterClose, FBeforeInsert,
       FAfterInsert, FBeforeEdit, FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel,

@@ -8,9 +8,8 @@
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSource::~TDataSource() {
-  while (!FLinks.empty()) {
-    TDataLink* l = FLinks.back();
-    FLinks.pop_back();
+  while (TDataLink* l = FLinks.Last()) {
+    FLinks.Remove(l);
     l->FDataSource = nullptr;
     l->UpdateState();
   }
@@ -52,18 +51,11 @@ void TDataSource::Notification(TComponent* c, TOperation op) {
   if (op == opRemove && c == FDataSet) SetDataSet(nullptr);
 }
 
-void TDataSource::AddLink(TDataLink* l) {
-  if (std::find(FLinks.begin(), FLinks.end(), l) == FLinks.end()) FLinks.push_back(l);
-}
-
-void TDataSource::RemoveLink(TDataLink* l) {
-  FLinks.erase(std::remove(FLinks.begin(), FLinks.end(), l), FLinks.end());
-}
+void TDataSource::AddLink(TDataLink* l) { FLinks.Add(l); }
+void TDataSource::RemoveLink(TDataLink* l) { FLinks.Remove(l); }
 
 void TDataSource::NotifyLinks(TDataEvent e, TField* field, int distance) {
-  std::vector<TDataLink*> links = FLinks;  // a handler may add or remove links
-  for (TDataLink* l : links)
-    if (std::find(FLinks.begin(), FLinks.end(), l) != FLinks.end()) l->DataEvent(e, field, distance);
+  FLinks.ForEach([&](TDataLink* l) { l->DataEvent(e, field, distance); });
 }
 
 void TDataSource::UpdateState() {

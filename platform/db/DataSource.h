@@ -12,6 +12,7 @@
 
 #include "platform/classes/Classes.h"
 #include "platform/db/DBTypes.h"
+#include "platform/db/DispatchList.h"
 
 class TDataLink;
 class TDataSet;
@@ -36,7 +37,7 @@ class TDataSource : public TComponent {
   TDataSetState State() const { return FState; }
   void Edit();
   bool IsLinkedTo(const TDataSet* ds) const;
-  int LinkCount() const { return int(FLinks.size()); }
+  int LinkCount() const { return int(FLinks.Count()); }
 
   TDataChangeEvent GetOnDataChange() const { return FOnDataChange; }
   void SetOnDataChange(TDataChangeEvent e) { FOnDataChange = std::move(e); }
@@ -61,7 +62,7 @@ class TDataSource : public TComponent {
   bool FAutoEdit = true;
   bool FEnabled = true;
   TDataSetState FState = dsInactive;
-  std::vector<TDataLink*> FLinks;
+  TDispatchList<TDataLink> FLinks;
   TDataChangeEvent FOnDataChange;
   TNotifyEvent FOnStateChange;
   TNotifyEvent FOnUpdateData;

@@ -117,6 +117,35 @@ TEST(DataLink, NotificationsPerAction) {
   }
 }
 
+// A control may bind or free other controls while it hears about a move: a link freed by then
+// hears nothing more, a link made by then hears from the next notification on, and the walk
+// of the links never skips one.
+TEST(DataLink, LinksAddedAndRemovedWhileTheyAreNotified) {
+  LinkFixture f;
+  auto c = std::make_unique<RecordingLink>(f.t.src, "Name");
+  std::unique_ptr<RecordingLink> made;
+  f.a.link.SetOnDataChange([&](TObject*) {
+    f.a.log.push_back("data");
+    if (f.b.log.empty() && !made) {
+      f.b.link.SetDataSource(nullptr);  // an earlier link removes a later one...
+      made = std::make_unique<RecordingLink>(f.t.src, "Qty");  // ...and adds one
+    }
+  });
+  f.t.ds->Next();
+  EXPECT_EQ(f.a.log, Log{"data"});
+  EXPECT_EQ(f.b.log, (Log{"active", "data"}));  // its own unbinding only
+  EXPECT_EQ(c->log, Log{"data"});                // the one after the hole is still reached
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->log, Log{});
+  EXPECT_EQ(f.t.src->LinkCount(), 3);
+  c.reset();
+  f.a.link.SetOnDataChange([&](TObject*) { made.reset(); });  // a link freed during the walk
+  f.t.ds->Next();
+  EXPECT_EQ(f.t.src->LinkCount(), 1);
+  f.t.ds->Next();  // nothing left dangling
+  EXPECT_EQ(f.t.ds->GetRecNo(), 3);
+}
+
 TEST(DataLink, PostWritesThePendingValueOfTheControl) {
   LinkFixture f;
   f.a.link.Edit();
