@@ -254,6 +254,54 @@ class TPropImpl final : public TPropInfo {
   std::function<bool(const C&)> stored_;
 };
 
+// A property of an inner object published on the object that owns it (a composite control
+// re-exposing its inner edit's property). Name, type, default and stored predicate are the inner
+// declaration's; every read and write goes to the inner object the accessor returns.
+class TForwardPropInfo final : public TPropInfo {
+ public:
+  using Inner = std::function<TObject*(const TObject*)>;
+  TForwardPropInfo(const TPropInfo& Target, Inner InnerOf)
+      : TPropInfo(Target.Name(), Target.Type()), target_(Target), inner_(std::move(InnerOf)) {
+    SetDefaultKind(Target.DefaultKind());
+  }
+  bool Readable() const override { return target_.Readable(); }
+  bool Writable() const override { return target_.Writable(); }
+  bool IsStored(const TObject* obj) const override { return target_.IsStored(inner_(obj)); }
+  bool IsDefaultValue(const TObject* obj) const override {
+    return target_.IsDefaultValue(inner_(obj));
+  }
+  std::string DefaultText() const override { return target_.DefaultText(); }
+  int64_t GetOrd(const TObject* obj) const override { return target_.GetOrd(inner_(obj)); }
+  void SetOrd(TObject* obj, int64_t v) const override { target_.SetOrd(inner_(obj), v); }
+  long double GetFloat(const TObject* obj) const override { return target_.GetFloat(inner_(obj)); }
+  void SetFloat(TObject* obj, long double v) const override { target_.SetFloat(inner_(obj), v); }
+  int64_t GetCurrencyRaw(const TObject* obj) const override {
+    return target_.GetCurrencyRaw(inner_(obj));
+  }
+  void SetCurrencyRaw(TObject* obj, int64_t raw) const override {
+    target_.SetCurrencyRaw(inner_(obj), raw);
+  }
+  std::string GetStr(const TObject* obj) const override { return target_.GetStr(inner_(obj)); }
+  void SetStr(TObject* obj, const std::string& v) const override {
+    target_.SetStr(inner_(obj), v);
+  }
+  TObject* GetObject(const TObject* obj) const override { return target_.GetObject(inner_(obj)); }
+  void SetObject(TObject* obj, TObject* v) const override { target_.SetObject(inner_(obj), v); }
+  std::unique_ptr<TEventBase> GetEvent(const TObject* obj) const override {
+    return target_.GetEvent(inner_(obj));
+  }
+  void SetEvent(TObject* obj, const TEventBase* ev) const override {
+    target_.SetEvent(inner_(obj), ev);
+  }
+  bool EventAssigned(const TObject* obj) const override {
+    return target_.EventAssigned(inner_(obj));
+  }
+
+ private:
+  const TPropInfo& target_;
+  Inner inner_;
+};
+
 // Returned by TPublisher::Prop for the optional parts of a declaration.
 template <class C, class T>
 class TPropBuilder {
@@ -313,6 +361,21 @@ class TPublisher {
   auto Prop(const char* name, M member) {
     static_assert(std::is_member_object_pointer_v<M>, "Prop(name, member) takes a data member");
     return Prop(name, member, member);
+  }
+  // Re-publishes the property `name` of an inner object (a data member or const getter giving a
+  // pointer to it), with the inner class's declaration: one line per forwarded property.
+  template <class G>
+  void Forward(const char* name, G inner) {
+    using P = vrq_detail::GetType<C, G>;
+    using I = std::remove_cv_t<std::remove_pointer_t<P>>;
+    const TPropInfo* target = I::StaticClass().FindProperty(name);
+    if (!target)
+      throw EPropertyError(std::string("No published property ") + name + " of " +
+                           I::StaticClass().Name() + " to forward");
+    info_.AddProperty(std::make_shared<TForwardPropInfo>(
+        *target, [inner](const TObject* obj) -> TObject* {
+          return const_cast<I*>(vrq_detail::CallGet(*static_cast<const C*>(obj), inner));
+        }));
   }
   template <class... A>
   auto Event(A... a) {

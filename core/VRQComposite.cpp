@@ -1,0 +1,74 @@
+#include "core/VRQComposite.h"
+
+#include "core/VRQGlobals.h"
+
+// ---- TVRQArrowsHold -------------------------------------------------------------------------
+
+void TVRQArrowsHold::Hold() {
+  if (FHolding) return;
+  FSaved = VRQArrowsAsTab;
+  VRQArrowsAsTab = false;
+  FHolding = true;
+}
+
+void TVRQArrowsHold::Release() {
+  if (!FHolding) return;
+  FHolding = false;
+  VRQArrowsAsTab = FSaved;
+}
+
+// ---- TVRQComposite --------------------------------------------------------------------------
+
+void TVRQComposite::Destroy() {
+  TWinControl* Inner = FInner;
+  FInner = nullptr;
+  delete Inner;
+  std::vector<TControl*> Buttons;
+  Buttons.swap(FButtons);
+  for (TControl* B : Buttons) delete B;
+}
+
+void TVRQComposite::InitPanel(int Height, int Width) {
+  FPanel.SetHeight(Height);
+  FPanel.SetWidth(Width);
+  FPanel.SetCaption(" ");
+  FPanel.SetBevelOuter(bvNone);
+  FPanel.SetTabStop(false);
+}
+
+void TVRQComposite::Layout(int ButtonWidth) const {
+  if (!FInner) return;
+  const int W = FPanel.GetClientWidth() - (FButtons.empty() ? 0 : ButtonWidth);
+  const int H = FPanel.GetClientHeight();
+  FInner->SetBounds(FInner->GetLeft(), FInner->GetTop(), W, H);
+  if (FButtons.empty()) return;
+  const int Count = static_cast<int>(FButtons.size());
+  const int Share = H / Count;
+  int Top = 0;
+  for (int I = 0; I < Count; ++I) {
+    TControl* B = FButtons[size_t(I)];
+    const int Height = I == 0 ? H - Share * (Count - 1) : Share;
+    B->SetBounds(W, Top, B->GetWidth(), Height);
+    Top += Height;
+  }
+}
+
+void TVRQComposite::SetEnabled(bool Value) const {
+  for (TControl* B : FButtons) B->SetEnabled(Value);
+  if (FInner) FInner->SetEnabled(Value);
+}
+
+// Without a form there is no focus to move: the panel or edit is not on a window yet.
+void TVRQComposite::FocusInner() const {
+  if (FInner && GetParentForm(FInner) && FInner->CanFocus()) FInner->SetFocus();
+}
+
+void TVRQComposite::FocusRoundTrip() const {
+  if (GetParentForm(&FPanel) && FPanel.CanFocus()) FPanel.SetFocus();
+  FocusInner();
+}
+
+void TVRQComposite::SetOnMouseMove(const TMouseMoveEvent& Value) const {
+  if (FInner) FInner->SetOnMouseMove(Value);
+  for (TControl* B : FButtons) B->SetOnMouseMove(Value);
+}

@@ -1,0 +1,101 @@
+#include "vrqdbrt/VRQNKTDBSpinEdit.h"
+
+#include "vrqdbrt/VRQSpinParts.h"
+
+// ---- TVRQDBBaseSpinEdit ---------------------------------------------------------------------
+
+TVRQDBBaseSpinEdit::TVRQDBBaseSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner) {
+  TVRQSpinParts<TVRQDBBaseSpinEdit>::Create(*this, 71);
+}
+
+TVRQDBBaseSpinEdit::~TVRQDBBaseSpinEdit() { TVRQSpinParts<TVRQDBBaseSpinEdit>::Destroy(*this); }
+
+VRQ_SPIN_HANDLERS(TVRQDBBaseSpinEdit)
+VRQ_SPIN_RANGE_DEFS(TVRQDBBaseSpinEdit, Int64)
+
+void TVRQDBBaseSpinEdit::ClickChange() {
+  FInner->DataLink()->Modified();
+  DoChange(FInner);
+}
+
+void TVRQDBBaseSpinEdit::Loaded() {
+  inherited::Loaded();
+  TVRQSpinParts<TVRQDBBaseSpinEdit>::Loaded(*this);
+  GetValue();
+}
+
+// ---- TVRQDBFloatSpinEdit --------------------------------------------------------------------
+
+TVRQDBFloatSpinEdit::TVRQDBFloatSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner) {
+  TVRQSpinParts<TVRQDBFloatSpinEdit>::Create(*this, 71);
+}
+
+TVRQDBFloatSpinEdit::~TVRQDBFloatSpinEdit() {
+  TVRQSpinParts<TVRQDBFloatSpinEdit>::Destroy(*this);
+}
+
+VRQ_SPIN_HANDLERS(TVRQDBFloatSpinEdit)
+VRQ_SPIN_RANGE_DEFS(TVRQDBFloatSpinEdit, Extended)
+
+// Unlike the integer spin edit, the value is not pulled into range here: the next read of
+// Value, click or exit does it.
+void TVRQDBFloatSpinEdit::Loaded() {
+  inherited::Loaded();
+  TVRQSpinParts<TVRQDBFloatSpinEdit>::Loaded(*this);
+}
+
+// ---- published properties -------------------------------------------------------------------
+
+VRQ_PUBLISH(TVRQDBBaseSpinEdit) {
+  using C = TVRQDBBaseSpinEdit;
+  PublishSpinHead<C>(p);
+  p.Forward("DataField", &C::FInner);
+  p.Forward("DataSource", &C::FInner);
+  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
+  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  p.Prop("Max", &C::GetMax, &C::SetMax).Default(100);
+  p.Forward("MaxLength", &C::FInner);
+  p.Prop("Min", &C::GetMin, &C::SetMin).Default(0);
+  PublishSpinNull<C>(p);
+  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(10);
+  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
+  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(false);
+  p.Forward("ZeroPad", &C::FInner);
+  PublishSpinTail<C>(p, 87);
+}
+
+VRQ_PUBLISH(TVRQDBIntSpinEdit) {
+  using C = TVRQDBIntSpinEdit;
+  p.Forward("ColorFontNeg", &C::FInner);
+  p.Forward("ColorFontPos", &C::FInner);
+  p.Forward("ShowThousandSeparators", &C::FInner);
+  p.Prop(
+       "Value", [](const C& c) { return const_cast<C&>(c).GetValue(); }, &C::SetValue)
+      .Default(0);
+}
+
+VRQ_PUBLISH(TVRQDBFloatSpinEdit) {
+  using C = TVRQDBFloatSpinEdit;
+  PublishSpinHead<C>(p);
+  p.Forward("DataField", &C::FInner);
+  p.Forward("DataSource", &C::FInner);
+  p.Forward("DecimalPlaces", &C::FInner);
+  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
+  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  p.Prop("Max", &C::GetMax, &C::SetMax);
+  p.Forward("MaxLength", &C::FInner);
+  p.Prop("Min", &C::GetMin, &C::SetMin);
+  PublishSpinNull<C>(p);
+  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep);
+  p.Prop("Step", &C::GetStep, &C::SetStep);
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  p.Forward("ShowThousandSeparators", &C::FInner);
+  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
+  p.Prop(
+       "Value", [](const C& c) { return const_cast<C&>(c).GetValue(); }, &C::SetValue);
+  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(false);
+  p.Forward("ZeroPad", &C::FInner);
+  PublishSpinTail<C>(p, 87);
+}

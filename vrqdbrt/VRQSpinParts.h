@@ -1,0 +1,263 @@
+// The behaviour every spin edit shares (construction, clicks, keys, the arrows-as-Tab hold),
+// written once over the spin edit's class S. S declares VRQ_SPIN_COMMON and supplies what
+// differs: its inner edit FInner, StepValue(Up, Page), ToBound(Upper), ClickChange() and
+// PullIntoRange() (what leaving the edit reads back into range).
+#pragma once
+#include <type_traits>
+
+#include "core/VRQGlyphs.h"
+#include "platform/controls/Form.h"
+#include "vrqdbrt/VRQDbComposite.h"
+
+template <class S>
+struct TVRQSpinParts {
+  static constexpr int ButtonWidth = 16;
+
+  // The children and the panel, in order: the inner edit (InnerWidth by 21 at 0, 0, text to the
+  // right, first in the tab order) with its events taken over; the up button (11 high) and the
+  // down button (10 high) at its right edge; then the panel's size and look.
+  static void Create(S& Spin, int InnerWidth) {
+    using TInner = std::remove_pointer_t<decltype(Spin.FInner)>;
+    auto* Inner = new TInner(&Spin);
+    Spin.FInner = Inner;
+    Spin.FParts.SetInner(Inner);
+    Inner->SetParent(&Spin);
+    Inner->SetBounds(0, 0, InnerWidth, 21);
+    Inner->SetAlignment(taRightJustify);
+    Inner->SetTabOrder(0);
+    S* Self = &Spin;
+    Inner->SetOnChange(TNotifyEvent([Self](TObject* Sender) { Self->DoChange(Sender); }));
+    Inner->SetOnEnter(TNotifyEvent([Self](TObject* Sender) { Self->EditEnter(Sender); }));
+    Inner->SetOnExit(TNotifyEvent([Self](TObject* Sender) { Self->EditExit(Sender); }));
+    Inner->SetOnKeyDown(TKeyEvent([Self](TObject* Sender, Word& Key, TShiftState Shift) {
+      Self->EditKeyDown(Sender, Key, Shift);
+    }));
+    Inner->SetOnKeyPress(
+        TKeyPressEvent([Self](TObject* Sender, char& Key) { Self->EditKeyPress(Sender, Key); }));
+    Spin.FUp = AddButton(Spin, 0, 11, &S::UpClick, LoadUpBtn);
+    Spin.FDown = AddButton(Spin, 11, 10, &S::DownClick, LoadDownBtn);
+    Spin.FParts.InitPanel(21, InnerWidth + ButtonWidth);
+  }
+
+  // Frees the children while the spin edit is still whole; the inner edit's events are let go
+  // first, so that nothing it raises on the way out reaches a composite being destroyed.
+  static void Destroy(S& Spin) {
+    if (Spin.FInner) {
+      Spin.FInner->SetOnChange(nullptr);
+      Spin.FInner->SetOnEnter(nullptr);
+      Spin.FInner->SetOnExit(nullptr);
+      Spin.FInner->SetOnKeyDown(nullptr);
+      Spin.FInner->SetOnKeyPress(nullptr);
+    }
+    Spin.FParts.Destroy();
+    Spin.FInner = nullptr;
+    Spin.FUp = Spin.FDown = nullptr;
+  }
+
+  // UpClick / DownClick: nothing while read-only; otherwise the typing is finished (focus round
+  // trip), the dataset enters edit mode, the handler runs (it may change the step or the
+  // bounds), and the value steps.
+  static void Click(S& Spin, TObject* Sender, bool Up) {
+    if (Spin.GetReadOnly()) return;
+    Spin.FParts.FocusRoundTrip();
+    VRQCompositeEditMode(*Spin.FInner);
+    (Up ? Spin.FOnUpClick : Spin.FOnDownClick)(Sender);
+    Spin.StepValue(Up, false);
+    Spin.ClickChange();
+  }
+
+  // The inner edit's key-down handler: nothing while read-only (not even OnKeyDown); then the
+  // composite's OnKeyDown (the inner edit as sender; it may change or clear the key);
+  // Ctrl+PageUp/PageDown go to the bounds, PageUp/PageDown step by PageStep, Up and Down click
+  // the buttons. The key is left for the inner edit's own handling.
+  static void KeyDown(S& Spin, TObject* Sender, Word& Key, TShiftState Shift) {
+    if (Spin.GetReadOnly()) return;
+    Spin.FOnKeyDown(Sender, Key, Shift);
+    const bool Page = Key == VK_PRIOR || Key == VK_NEXT;
+    if (Shift.Contains(ssCtrl)) {
+      if (!Page) return;
+      // A page key is an edit like a click: the value must reach the field, so the dataset
+      // enters edit mode first (entering it later would re-read the field over the new value).
+      VRQCompositeEditMode(*Spin.FInner);
+      Spin.ToBound(Key == VK_PRIOR);
+    } else if (Page) {
+      VRQCompositeEditMode(*Spin.FInner);
+      Spin.StepValue(Key == VK_PRIOR, true);
+    } else if (Key == VK_UP) {
+      Spin.FUp->Click();
+    } else if (Key == VK_DOWN) {
+      Spin.FDown->Click();
+    }
+  }
+
+  // The inner edit's key-press handler: the composite's OnKeyPress (the inner edit as sender),
+  // then printable characters are dropped unless EditorEnabled (control characters pass).
+  static void KeyPress(S& Spin, TObject* Sender, char& Key) {
+    Spin.FOnKeyPress(Sender, Key);
+    if (!Spin.FEditorEnabled && static_cast<unsigned char>(Key) >= 32) Key = 0;
+  }
+
+  // The inner edit's change: OnChange with the composite as sender. A change while the inner
+  // edit has the focus is the user's.
+  static void Change(S& Spin) {
+    if (Spin.FInner && Spin.FInner->GetHasFocus()) Spin.FEdited = true;
+    Spin.FOnChange(&Spin);
+  }
+
+  static void Enter(S& Spin) {
+    Spin.FEdited = false;
+    if (Spin.FArrows) Spin.FArrowsHold.Hold();
+  }
+
+  // Leaving the inner edit: a value the user changed is pulled back into range (a visit without
+  // a change leaves what the field holds alone), and the arrows switch is put back, also when
+  // that raises.
+  static void Exit(S& Spin) {
+    struct TRelease {
+      TVRQArrowsHold& Hold;
+      ~TRelease() { Hold.Release(); }
+    } Release{Spin.FArrowsHold};
+    if (Spin.FEdited || !Spin.FInner->GetField()) Spin.PullIntoRange();
+    Spin.FEdited = false;
+  }
+
+  // --- the value and range of the spin edits with Min and Max (the number type is that of
+  // S::FMin; S reads and writes the inner edit's number through ReadNumber / WriteNumber)
+
+  template <class T>
+  static T Clamp(T V, T Min, T Max) {
+    if (V > Max) return Max;
+    if (V < Min) return Min;
+    return V;
+  }
+
+  static auto GetValue(S& Spin) {
+    const auto V = Spin.ReadNumber();
+    const auto C = Clamp(V, Spin.FMin, Spin.FMax);
+    if (C != V && !Spin.FInner->GetNull()) Spin.WriteNumber(C);
+    return C;
+  }
+
+  template <class T>
+  static void SetValue(S& Spin, T Value) {
+    Value = Clamp(Value, Spin.FMin, Spin.FMax);
+    if (Value != Spin.ReadNumber()) Spin.WriteNumber(Value);
+  }
+
+  // Sets Min or Max; the other bound limits it and the value follows it (a null edit stays
+  // null). While a form file is read the value is stored as written (see Loaded).
+  template <class T>
+  static void SetBound(S& Spin, T Value, bool Upper) {
+    T& Bound = Upper ? Spin.FMax : Spin.FMin;
+    if (Spin.ComponentState().Contains(csLoading)) {
+      Bound = Value;
+      return;
+    }
+    if (Upper ? Value < Spin.FMin : Value > Spin.FMax) Value = Upper ? Spin.FMin : Spin.FMax;
+    if (Value == Bound) return;
+    Bound = Value;
+    const T Held = Spin.ReadNumber();
+    if ((Upper ? Held > Bound : Held < Bound) && !Spin.FInner->GetNull()) Spin.WriteNumber(Bound);
+  }
+
+  // One step from the value pulled into range; Wide holds the value plus a step.
+  template <class Wide>
+  static void Step(S& Spin, bool Up, bool Page) {
+    const Wide V = GetValue(Spin);
+    const Wide Delta = Page ? Spin.FPageStep : Spin.FStep;
+    Spin.WriteNumber(static_cast<decltype(Spin.FMin)>(
+        Target<Wide>(V, Up ? V + Delta : V - Delta, Spin.FMin, Spin.FMax, Up, Spin.FWrap)));
+  }
+
+  // After a form file: bounds read in any order are put right, then the children laid out.
+  static void Loaded(S& Spin) {
+    if (Spin.FMin > Spin.FMax) Spin.FMax = Spin.FMin;
+    Spin.Resize();
+  }
+
+  // The step rule: a step that stays within the bounds is taken; one that passes a bound lands
+  // on it, unless the value already sat exactly on that bound and Wrap is on: then it goes on
+  // from the other bound. T is wide enough for V plus a step.
+  template <class T>
+  static T Target(T V, T N, T Min, T Max, bool Up, bool Wrap) {
+    if (Up) {
+      if (N <= Max) return N < Min ? Min : N;
+      return Wrap && V == Max ? Min : Max;
+    }
+    if (N >= Min) return N > Max ? Max : N;
+    return Wrap && V == Min ? Max : Min;
+  }
+
+ private:
+  using TGlyphLoader = void (*)(TBitmap*);
+  static TVRQSpeedBtn* AddButton(S& Spin, int Top, int Height, void (S::*Handler)(TObject*),
+                                 TGlyphLoader Glyph) {
+    auto* B = new TVRQSpeedBtn(&Spin);
+    B->SetParent(&Spin);
+    B->SetBounds(Spin.FInner->GetWidth(), Top, ButtonWidth, Height);
+    B->SetOnClick(TNotifyEvent(&Spin, Handler));
+    TBitmap Bitmap;
+    Glyph(&Bitmap);
+    B->SetGlyph(&Bitmap);
+    B->SetAutoRepeat(true);
+    B->SetRepeatInterval(Spin.FInterval);
+    Spin.FParts.AddButton(B);
+    return B;
+  }
+};
+
+// The members VRQ_SPIN_RANGE declares, for spin edit S whose steps are computed in Wide.
+#define VRQ_SPIN_RANGE_DEFS(S, Wide)                                                      \
+  auto S::GetValue() -> decltype(FMin) { return TVRQSpinParts<S>::GetValue(*this); }      \
+  void S::SetValue(decltype(FMin) Value) { TVRQSpinParts<S>::SetValue(*this, Value); }    \
+  void S::SetMin(decltype(FMin) Value) { TVRQSpinParts<S>::SetBound(*this, Value, false); } \
+  void S::SetMax(decltype(FMin) Value) { TVRQSpinParts<S>::SetBound(*this, Value, true); }  \
+  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::Step<Wide>(*this, Up, Page); } \
+  void S::ToBound(bool Upper) { WriteNumber(Upper ? FMax : FMin); }                       \
+  void S::DoEnter() {                                                                     \
+    FParts.FocusInner();                                                                  \
+    inherited::DoEnter();                                                                 \
+  }                                                                                       \
+  void S::EditEnter(TObject*) { TVRQSpinParts<S>::Enter(*this); }                         \
+  void S::EditExit(TObject*) { TVRQSpinParts<S>::Exit(*this); }
+
+// The published properties every spin edit declares first, and those it declares last.
+template <class C, class P>
+void PublishSpinHead(P& p) {
+  p.Prop("FlatEdit", &C::GetFlatEdit, &C::SetFlatEdit).Default(false);
+  p.Prop("FlatSpinBtns", &C::GetFlatSpinBtns, &C::SetFlatSpinBtns).Default(false);
+  p.Prop("Alignment", &C::GetAlignment, &C::SetAlignment).Default(taRightJustify);
+  p.Prop("AllowKbdNull", &C::GetAllowKbdNull, &C::SetAllowKbdNull).Default(true);
+  p.Prop("Arrows", &C::GetArrows, &C::SetArrows).Default(true);
+  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
+  p.Prop("BlankWhenNull", &C::GetBlankWhenNull, &C::SetBlankWhenNull).Default(false);
+  PublishDbCompositeColors<C>(p);
+}
+
+template <class C, class P>
+void PublishSpinTail(P& p, int Width) {
+  p.Event("OnChange", &C::GetOnChange, &C::SetOnChange);
+  p.Event("OnDownClick", &C::GetOnDownClick, &C::SetOnDownClick);
+  p.Event("OnUpClick", &C::GetOnUpClick, &C::SetOnUpClick);
+  p.Event("OnNull", &C::GetOnNull, &C::SetOnNull);
+  PublishCompositePanel<C>(p, 21, Width);
+}
+
+// The null and access copies, in the order every spin edit declares them.
+template <class C, class P>
+void PublishSpinNull(P& p) {
+  p.Prop("Null", &C::GetNull, &C::SetNull).Default(false);
+  p.Prop("NullStr", &C::GetNullStr, &C::SetNullStr).NoDefault().Stored(&C::IsNullStrStored);
+}
+
+// The handlers every spin edit binds, defined through TVRQSpinParts.
+#define VRQ_SPIN_HANDLERS(S)                                                              \
+  void S::UpClick(TObject* Sender) { TVRQSpinParts<S>::Click(*this, Sender, true); }      \
+  void S::DownClick(TObject* Sender) { TVRQSpinParts<S>::Click(*this, Sender, false); }   \
+  void S::EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {                    \
+    TVRQSpinParts<S>::KeyDown(*this, Sender, Key, Shift);                                 \
+  }                                                                                       \
+  void S::EditKeyPress(TObject* Sender, char& Key) {                                      \
+    TVRQSpinParts<S>::KeyPress(*this, Sender, Key);                                       \
+  }                                                                                       \
+  void S::DoChange(TObject*) { TVRQSpinParts<S>::Change(*this); }
