@@ -29,8 +29,8 @@ void TVRQComposite::Destroy() {
 }
 
 void TVRQComposite::InitPanel(int Height, int Width) {
-  FPanel.SetHeight(Height);
-  FPanel.SetWidth(Width);
+  // One move instead of Height and then Width: the children are laid out once.
+  FPanel.SetBounds(FPanel.GetLeft(), FPanel.GetTop(), Width, Height);
   FPanel.SetCaption(" ");
   FPanel.SetBevelOuter(bvNone);
   FPanel.SetTabStop(false);
@@ -38,8 +38,9 @@ void TVRQComposite::InitPanel(int Height, int Width) {
 
 void TVRQComposite::Layout(int ButtonWidth) const {
   if (!FInner) return;
-  const int W = FPanel.GetClientWidth() - (FButtons.empty() ? 0 : ButtonWidth);
-  const int H = FPanel.GetClientHeight();
+  const TRect Client = FPanel.GetClientRect();
+  const int W = Client.Width() - (FButtons.empty() ? 0 : ButtonWidth);
+  const int H = Client.Height();
   FInner->SetBounds(FInner->GetLeft(), FInner->GetTop(), W, H);
   if (FButtons.empty()) return;
   const int Count = static_cast<int>(FButtons.size());

@@ -60,8 +60,8 @@ class TVRQComposite {
   void Destroy();
 
   // --- look and layout
-  // The panel's size and look after its children exist: Height, then Width (each lays the
-  // children out), caption " ", no outer bevel, no tab stop of its own.
+  // The panel's size and look after its children exist: the size (which lays the children
+  // out), caption " ", no outer bevel, no tab stop of its own.
   void InitPanel(int Height, int Width);
   // The inner edit takes the client width less the button column and the client height; the
   // buttons share the column's height, the last ones Height / count each, the first the rest.

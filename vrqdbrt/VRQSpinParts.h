@@ -3,6 +3,7 @@
 // differs: its inner edit FInner, StepValue(Up, Page), ToBound(Upper), ClickChange() and
 // PullIntoRange() (what leaving the edit reads back into range).
 #pragma once
+#include <memory>
 #include <type_traits>
 
 #include "core/VRQGlyphs.h"
@@ -34,8 +35,10 @@ struct TVRQSpinParts {
     }));
     Inner->SetOnKeyPress(
         TKeyPressEvent([Self](TObject* Sender, char& Key) { Self->EditKeyPress(Sender, Key); }));
-    Spin.FUp = AddButton(Spin, 0, 11, &S::UpClick, LoadUpBtn);
-    Spin.FDown = AddButton(Spin, 11, 10, &S::DownClick, LoadDownBtn);
+    static const std::unique_ptr<TBitmap> UpGlyph = Glyph(LoadUpBtn);
+    static const std::unique_ptr<TBitmap> DownGlyph = Glyph(LoadDownBtn);
+    Spin.FUp = AddButton(Spin, 0, 11, &S::UpClick, *UpGlyph);
+    Spin.FDown = AddButton(Spin, 11, 10, &S::DownClick, *DownGlyph);
     Spin.FParts.InitPanel(21, InnerWidth + ButtonWidth);
   }
 
@@ -189,16 +192,19 @@ struct TVRQSpinParts {
   }
 
  private:
-  using TGlyphLoader = void (*)(TBitmap*);
+  // The arrow glyphs are drawn once per process; each button keeps its own copy.
+  static std::unique_ptr<TBitmap> Glyph(void (*Load)(TBitmap*)) {
+    auto Bitmap = std::make_unique<TBitmap>();
+    Load(Bitmap.get());
+    return Bitmap;
+  }
   static TVRQSpeedBtn* AddButton(S& Spin, int Top, int Height, void (S::*Handler)(TObject*),
-                                 TGlyphLoader Glyph) {
+                                 const TBitmap& Glyph) {
     auto* B = new TVRQSpeedBtn(&Spin);
     B->SetParent(&Spin);
     B->SetBounds(Spin.FInner->GetWidth(), Top, ButtonWidth, Height);
     B->SetOnClick(TNotifyEvent(&Spin, Handler));
-    TBitmap Bitmap;
-    Glyph(&Bitmap);
-    B->SetGlyph(&Bitmap);
+    B->SetGlyph(const_cast<TBitmap*>(&Glyph));
     B->SetAutoRepeat(true);
     B->SetRepeatInterval(Spin.FInterval);
     Spin.FParts.AddButton(B);
