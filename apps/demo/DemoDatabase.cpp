@@ -8,9 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/db/postgres/PgConnection.h"
+#include "platform/db/postgres/PgTypes.h"
 #include "platform/db/sqlite/SQLite.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -39,6 +42,48 @@ struct Lcg {
   int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
 };
 
+// One row of the sample catalogue; an empty supplier and a missing adjustment are NULL.
+struct SampleRow {
+  std::string partNo, description, supplier;
+  int onHand = 0;
+  bool hasAdjustment = false;
+  int adjustment = 0;
+  double unitWeight = 0, discount = 0, tolerance = 0;
+};
+
+// The same rows on every first run, whichever database gets them.
+template <class F>
+void ForEachSampleRow(F&& row) {
+  static const char* kinds[] = {"Hex bolt", "Washer", "Bearing", "Gasket", "Spring", "Bushing",
+                                "Flange", "Coupling", "Valve seat", "O-ring", "Shaft collar",
+                                "Pulley", "Sprocket", "Bracket", "Hinge", "Rivet", "Dowel pin"};
+  static const char* sizes[] = {"M4", "M5", "M6", "M8", "M10", "M12", "6 mm", "8 mm", "10 mm",
+                                "12 mm", "16 mm", "20 mm", "25 mm", "1/4\"", "3/8\"", "1/2\""};
+  static const char* materials[] = {"steel", "stainless", "brass", "nylon", "aluminium",
+                                    "bronze", "PTFE", "zinc-plated"};
+  static const char* suppliers[] = {"Harwick Fasteners", "Norrland Bearings", "Ostend Seals",
+                                    "Pacheco & Filhos", "Midlands Springs", "Tanaka Precision",
+                                    "Brightwater Supply", "Kowalczyk Metal", ""};
+  Lcg rnd;
+  for (int i = 1; i <= kDemoRowCount; ++i) {
+    SampleRow r;
+    const char* kind = kinds[rnd.Range(0, 16)];
+    r.description = std::string(kind) + " " + sizes[rnd.Range(0, 15)] + ", " + materials[rnd.Range(0, 7)];
+    char no[16];
+    std::snprintf(no, sizeof no, "P-%05d", 10000 + i * 7);
+    r.partNo = no;
+    r.supplier = suppliers[rnd.Range(0, 8)];
+    r.onHand = rnd.Range(0, 40) == 0 ? 0 : rnd.Range(1, 5000);
+    r.adjustment = rnd.Range(-50, 50);
+    r.hasAdjustment = r.adjustment % 7 != 0;
+    r.unitWeight = rnd.Range(1, 250000) / 1000.0;
+    r.discount = rnd.Range(0, 8) * 0.025;
+    // Tolerances from a micrometre to a tenth of a millimetre.
+    r.tolerance = rnd.Range(1, 100) * 1e-6;
+    row(r);
+  }
+}
+
 // The table and its sample rows, written into the (empty) file at `tmp`.
 void FillDemoDatabase(const std::string& tmp) {
   TSQLiteConnection db;
@@ -54,42 +99,24 @@ void FillDemoDatabase(const std::string& tmp) {
       " UnitWeight REAL,"
       " Discount REAL CHECK (Discount IS NULL OR (Discount >= 0 AND Discount <= 1)),"
       " Tolerance REAL)");
-  static const char* kinds[] = {"Hex bolt", "Washer", "Bearing", "Gasket", "Spring", "Bushing",
-                                "Flange", "Coupling", "Valve seat", "O-ring", "Shaft collar",
-                                "Pulley", "Sprocket", "Bracket", "Hinge", "Rivet", "Dowel pin"};
-  static const char* sizes[] = {"M4", "M5", "M6", "M8", "M10", "M12", "6 mm", "8 mm", "10 mm",
-                                "12 mm", "16 mm", "20 mm", "25 mm", "1/4\"", "3/8\"", "1/2\""};
-  static const char* materials[] = {"steel", "stainless", "brass", "nylon", "aluminium",
-                                    "bronze", "PTFE", "zinc-plated"};
-  static const char* suppliers[] = {"Harwick Fasteners", "Norrland Bearings", "Ostend Seals",
-                                    "Pacheco & Filhos", "Midlands Springs", "Tanaka Precision",
-                                    "Brightwater Supply", "Kowalczyk Metal", ""};
-  Lcg rnd;
   db.Exec("BEGIN");
   TSQLiteStatement ins(db.Handle(),
                        "INSERT INTO Parts (PartNo, Description, Supplier, OnHand, Adjustment,"
                        " UnitWeight, Discount, Tolerance) VALUES (?,?,?,?,?,?,?,?)");
-  for (int i = 1; i <= kDemoRowCount; ++i) {
-    const char* kind = kinds[rnd.Range(0, 16)];
-    std::string desc = std::string(kind) + " " + sizes[rnd.Range(0, 15)] + ", " + materials[rnd.Range(0, 7)];
-    char no[16];
-    std::snprintf(no, sizeof no, "P-%05d", 10000 + i * 7);
-    ins.BindText(1, no);
-    ins.BindText(2, desc);
-    const char* sup = suppliers[rnd.Range(0, 8)];
-    if (*sup) ins.BindText(3, sup);
+  ForEachSampleRow([&](const SampleRow& r) {
+    ins.BindText(1, r.partNo);
+    ins.BindText(2, r.description);
+    if (!r.supplier.empty()) ins.BindText(3, r.supplier);
     else ins.BindNull(3);
-    ins.BindInt64(4, rnd.Range(0, 40) == 0 ? 0 : rnd.Range(1, 5000));
-    int adj = rnd.Range(-50, 50);
-    if (adj % 7 == 0) ins.BindNull(5);
-    else ins.BindInt64(5, adj);
-    ins.BindDouble(6, rnd.Range(1, 250000) / 1000.0);
-    ins.BindDouble(7, rnd.Range(0, 8) * 0.025);
-    // Tolerances from a micrometre to a tenth of a millimetre.
-    ins.BindDouble(8, rnd.Range(1, 100) * 1e-6);
+    ins.BindInt64(4, r.onHand);
+    if (r.hasAdjustment) ins.BindInt64(5, r.adjustment);
+    else ins.BindNull(5);
+    ins.BindDouble(6, r.unitWeight);
+    ins.BindDouble(7, r.discount);
+    ins.BindDouble(8, r.tolerance);
     ins.Step();
     ins.Reset();
-  }
+  });
   db.Exec("COMMIT");
   db.Close();
 }
@@ -113,3 +140,51 @@ bool EnsureDemoDatabase(const std::string& path) {
   return true;
 }
 
+
+bool IsServerDatabase(const std::string& database) {
+  auto starts = [&](const char* prefix) {
+    size_t n = std::strlen(prefix);
+    return database.size() > n && SameText(database.substr(0, n), prefix);
+  };
+  return starts("postgresql://") || starts("postgres://");
+}
+
+bool EnsureServerDemoTable(const std::string& connection) {
+  TPgConnectionSetting setting;
+  setting.Parse(connection);
+  TPgConnection db;
+  db.Open(setting);
+  if (db.ExecParams("SELECT to_regclass($1) IS NULL", {TPgParam{"\"Parts\""}}).Value(0, 0) != "t")
+    return false;
+  // One transaction: an interrupted first run leaves no table behind, and a second program
+  // creating it at the same time fails on the name instead of doubling the rows.
+  db.Exec("BEGIN");
+  try {
+    db.Exec(
+        "CREATE TABLE \"Parts\" ("
+        " \"Id\" serial PRIMARY KEY,"
+        " \"PartNo\" varchar(12) NOT NULL UNIQUE,"
+        " \"Description\" varchar(40) NOT NULL,"
+        " \"Supplier\" varchar(30),"
+        " \"OnHand\" integer NOT NULL DEFAULT 0 CHECK (\"OnHand\" >= 0),"
+        " \"Adjustment\" integer,"
+        " \"UnitWeight\" float8,"
+        " \"Discount\" float8 CHECK (\"Discount\" IS NULL OR (\"Discount\" >= 0 AND \"Discount\" <= 1)),"
+        " \"Tolerance\" float8)");
+    auto num = [](double d) { return PgWriteParam(d, ftFloat, kPgFloat8); };
+    ForEachSampleRow([&](const SampleRow& r) {
+      db.ExecParams(
+          "INSERT INTO \"Parts\" (\"PartNo\", \"Description\", \"Supplier\", \"OnHand\","
+          " \"Adjustment\", \"UnitWeight\", \"Discount\", \"Tolerance\")"
+          " VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
+          {TPgParam{r.partNo}, TPgParam{r.description}, TPgParam{r.supplier, r.supplier.empty()},
+           TPgParam{std::to_string(r.onHand)}, TPgParam{std::to_string(r.adjustment), !r.hasAdjustment},
+           num(r.unitWeight), num(r.discount), num(r.tolerance)});
+    });
+    db.Exec("COMMIT");
+  } catch (...) {
+    db.RollbackAfterFailure();
+    throw;
+  }
+  return true;
+}

@@ -1,5 +1,5 @@
-// The sample database of the demo: a parts catalogue in SQLite, created with a few hundred rows
-// on first run.
+// The sample database of the demo: a parts catalogue in SQLite (or on a PostgreSQL server),
+// created with a few hundred rows on first run.
 //
 //   DefaultDemoDatabasePath()   $XDG_DATA_HOME/vrqnkt-demo/parts.db (default ~/.local/share)
 //   EnsureDemoDatabase(path)    creates the folder, the file and the table with sample rows
@@ -16,3 +16,8 @@ inline constexpr int kDemoRowCount = 300;
 
 std::string DefaultDemoDatabasePath();
 bool EnsureDemoDatabase(const std::string& path);
+// True for a PostgreSQL setting ("postgresql://..." or "postgres://...").
+bool IsServerDatabase(const std::string& database);
+// Creates the table "Parts" with the sample rows on a PostgreSQL server when it is not there
+// yet (in one transaction); true when it created it.
+bool EnsureServerDemoTable(const std::string& connection);

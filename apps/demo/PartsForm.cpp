@@ -1,5 +1,9 @@
 #include "apps/demo/PartsForm.h"
 
+#include "apps/demo/DemoDatabase.h"
+#include "platform/db/postgres/PgDataSet.h"
+#include "platform/db/sqlite/SQLiteDataSet.h"
+
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
@@ -144,10 +148,25 @@ void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handle
   x += w + 4;
 }
 
-void TPartsForm::OpenDatabase(const std::string& path) {
+void TPartsForm::OpenDatabase(const std::string& database) {
   FParts->Close();
-  FParts->SetDatabaseName(path);
-  FParts->SetTableName("Parts");
+  bool server = IsServerDatabase(database);
+  if (server != (dynamic_cast<TPgDataSet*>(FParts) != nullptr)) {
+    // The other kind of store: the same name and data source, so the controls stay bound.
+    TDataSet* next = server ? static_cast<TDataSet*>(new TPgDataSet(this)) : new TSQLiteDataSet(this);
+    delete FParts;
+    FParts = next;
+    FParts->SetName("Parts");
+    FSource->SetDataSet(FParts);
+  }
+  if (auto* pg = dynamic_cast<TPgDataSet*>(FParts)) {
+    pg->SetConnectionString(database);
+    pg->SetTableName("Parts");
+  } else {
+    auto* lite = static_cast<TSQLiteDataSet*>(FParts);
+    lite->SetDatabaseName(database);
+    lite->SetTableName("Parts");
+  }
   FParts->Open();
   UpdateStatus();
 }

@@ -11,16 +11,17 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/db/DataSource.h"
-#include "platform/db/sqlite/SQLiteDataSet.h"
+#include "platform/db/DataSet.h"
 
 class TPartsForm : public TForm {
   VRQ_CLASS(TPartsForm, TForm)
  public:
   explicit TPartsForm(TComponent* AOwner);
-  // Opens the Parts table of the database file.
-  void OpenDatabase(const std::string& path);
+  // Opens the Parts table of an SQLite file, or of a PostgreSQL server for a
+  // "postgresql://..." setting (see IsServerDatabase).
+  void OpenDatabase(const std::string& database);
 
-  TSQLiteDataSet* Parts() const { return FParts; }
+  TDataSet* Parts() const { return FParts; }
   TDataSource* Source() const { return FSource; }
   // The data-aware control bound to a column (nullptr when none).
   TWinControl* EditFor(const std::string& field) const;
@@ -48,7 +49,7 @@ class TPartsForm : public TForm {
   void FormKeyDown(TObject*, Word& Key, TShiftState Shift);
   void ShowError(TObject*, Exception& E);
 
-  TSQLiteDataSet* FParts = nullptr;
+  TDataSet* FParts = nullptr;
   TDataSource* FSource = nullptr;
   TPanel* FNavigator = nullptr;
   TPanel* FStatusPanel = nullptr;

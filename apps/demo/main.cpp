@@ -1,8 +1,10 @@
-// The sample database application: a parts catalogue on SQLite, edited through the suite's
-// data-aware controls.
+// The sample database application: a parts catalogue on SQLite, or on a PostgreSQL server
+// shared by many users, edited through the suite's data-aware controls.
 //
-//   demo [--database FILE] [--screenshot FILE] [--headless] [--timing]
+//   demo [--database FILE|postgresql://...] [--screenshot FILE] [--headless] [--timing]
 //
+// A postgresql:// setting gets the table "Parts" created on the server when it is missing; put
+// the password in ~/.pgpass (or PGPASSFILE) rather than on the command line.
 // With a display it opens a window (and, with --screenshot, also saves the first painted frame).
 // Without one, or with --headless, it renders the form of the first record to a PNG file,
 // prints where it is and exits. --timing prints the time from the start of the program to the
@@ -17,13 +19,15 @@
 #include "apps/demo/PartsForm.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/db/postgres/PgConnection.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
 
 void Usage() {
-  std::fprintf(stderr, "usage: demo [--database FILE] [--screenshot FILE] [--headless] [--timing]\n");
+  std::fprintf(stderr,
+               "usage: demo [--database FILE|postgresql://...] [--screenshot FILE] [--headless] [--timing]\n");
 }
 
 std::string DefaultScreenshotPath(const std::string& database) {
@@ -53,9 +57,17 @@ int Run(int argc, char** argv) {
     }
   }
   if (database.empty()) database = DefaultDemoDatabasePath();
+  bool server = IsServerDatabase(database);
+  // What is shown of the setting: a server setting without its password.
+  std::string shown = database;
   try {
-    if (EnsureDemoDatabase(database))
+    if (server) {
+      shown = PgScrubConnectionText(database);
+      if (EnsureServerDemoTable(database))
+        std::printf("Created the sample table Parts on %s (%d parts)\n", shown.c_str(), kDemoRowCount);
+    } else if (EnsureDemoDatabase(database)) {
       std::printf("Created the sample database %s (%d parts)\n", database.c_str(), kDemoRowCount);
+    }
   } catch (const Exception& e) {
     std::fprintf(stderr, "demo: %s\n", e.Message().c_str());
     return 1;
@@ -68,7 +80,7 @@ int Run(int argc, char** argv) {
   try {
     form->OpenDatabase(database);
   } catch (const Exception& e) {
-    std::fprintf(stderr, "demo: cannot open %s: %s\n", database.c_str(), e.Message().c_str());
+    std::fprintf(stderr, "demo: cannot open %s: %s\n", shown.c_str(), e.Message().c_str());
     return 1;
   }
   form->Show();
@@ -89,7 +101,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (!window) {
-    save(screenshot.empty() ? DefaultScreenshotPath(database) : screenshot);
+    save(screenshot.empty() ? DefaultScreenshotPath(server ? DefaultDemoDatabasePath() : database) : screenshot);
     return 0;
   }
   if (!screenshot.empty()) {

@@ -13,6 +13,8 @@
 #include "apps/demo/DemoDatabase.h"
 #include "apps/demo/PartsForm.h"
 #include "platform/db/Field.h"
+#include "platform/db/postgres/PgDataSet.h"
+#include "platform/db/postgres/testing/PgTestServer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
@@ -44,6 +46,17 @@ class DemoTest : public ::testing::Test {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+  }
+
+  // Runs the program without a display; its status, and what it printed in `out`.
+  static int RunHeadless(const std::string& database, const std::string& shot, std::string& out) {
+    const std::string cmd = "env -u DISPLAY '" DEMO_EXE "' --headless --database '" + database +
+                            "' --screenshot '" + shot + "' 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    return ::pclose(p);
   }
 
   std::string dir_, db_;
@@ -174,18 +187,73 @@ TEST_F(DemoTest, ProgramReportsAFailedScreenshotAndExitsWithFailure) {
   };
   for (const Case& c : cases) {
     const std::string shot = dir_ + c.screenshot;
-    const std::string cmd = "env -u DISPLAY '" DEMO_EXE "' --headless --database '" + db_ +
-                            "' --screenshot '" + shot + "' 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
     std::string out;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int status = ::pclose(p);
+    int status = RunHeadless(db_, shot, out);
     ASSERT_TRUE(WIFEXITED(status)) << c.screenshot << ": " << out;
     EXPECT_EQ(WEXITSTATUS(status), 1) << out;
     EXPECT_NE(out.find(std::string(c.says) + " \"" + shot + "\": "), std::string::npos) << out;
   }
+}
+
+// The demo on a PostgreSQL server: the program creates the table (and shows no password); a
+// save over a record another user changed meanwhile is refused with the conflict and keeps what
+// was typed, and after a refresh the user's save goes through.
+TEST_F(DemoTest, TwoUsersOnOneServerTable) {
+  TPgTestServer& server = TPgTestServer::Shared();
+  if (!server.Available()) {
+    if (!server.Installed()) GTEST_SKIP() << "PostgreSQL test skipped: " << server.Reason();
+    FAIL() << server.Reason();
+  }
+  const std::string uri = "postgresql://vrq@127.0.0.1:" + std::to_string(server.Port()) + "/postgres";
+  const std::string withPassword =
+      "postgresql://vrq:" + server.Password() + "@127.0.0.1:" + std::to_string(server.Port()) + "/postgres";
+  std::string out;
+  int status = RunHeadless(withPassword, dir_ + "/shot.png", out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("Created the sample table Parts on " + uri), std::string::npos) << out;
+  EXPECT_EQ(out.find(server.Password()), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/shot.png"));
+  EXPECT_FALSE(EnsureServerDemoTable(uri));  // there already: left as it is
+
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(uri);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 1 of 300"), std::string::npos);
+  // Another user changes the first record after this form read it.
+  TComponent owner(nullptr);
+  auto* other = new TPgDataSet(&owner);
+  other->SetConnectionString(uri);
+  other->SetTableName("Parts");
+  other->Open();
+  other->Edit();
+  other->FieldByName("Description")->SetAsString("Ann's washer");
+  other->Post();
+
+  size_t boxes = t.MessageBoxes().size();
+  t.Focus(form->EditFor("Description"));
+  t.Press('A', {ssCtrl});
+  t.Type("Bob's washer");
+  t.Tab();
+  t.Click(form->NavButton("Save"));
+  ASSERT_EQ(t.MessageBoxes().size(), boxes + 1);
+  EXPECT_NE(t.MessageBoxes().back().Text.find("changed by another user"), std::string::npos);
+  EXPECT_EQ(form->Parts()->GetState(), dsEdit);
+  EXPECT_EQ(form->Parts()->FieldByName("Description")->AsString(), "Bob's washer");
+  other->Refresh();
+  EXPECT_EQ(other->FieldByName("Description")->AsString(), "Ann's washer");  // not overwritten
+
+  t.Click(form->NavButton("Cancel"));
+  form->Parts()->Refresh();
+  EXPECT_EQ(form->Parts()->FieldByName("Description")->AsString(), "Ann's washer");
+  t.Focus(form->EditFor("Description"));
+  t.Press('A', {ssCtrl});
+  t.Type("Bob's washer");
+  t.Tab();
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
+  other->Refresh();
+  EXPECT_EQ(other->FieldByName("Description")->AsString(), "Bob's washer");
+  delete form;
 }
 
 }  // namespace

@@ -212,6 +212,14 @@ bool TPgConnection::InTransaction() const {
   return FConn && PQtransactionStatus(FConn) != PQTRANS_IDLE;
 }
 
+void TPgConnection::RollbackAfterFailure() {
+  if (!FConn || IsBroken() || !InTransaction()) return;
+  try {
+    Exec("ROLLBACK");
+  } catch (const EDatabaseError&) {
+  }
+}
+
 TPgResult TPgConnection::Check(PGresult* r) {
   TPgResult res(r);
   ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;

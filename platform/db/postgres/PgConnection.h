@@ -11,7 +11,8 @@
 //   TPgConnection         Open(setting) (UTF-8 client encoding, ISO dates, exact floats, hex
 //                         bytea, server notices dropped), Close(), IsOpen(), IsBroken() (open
 //                         but the link to the server is gone), Exec(sql) (no parameters),
-//                         ExecParams(sql, params), InTransaction(), Handle(). Movable.
+//                         ExecParams(sql, params), InTransaction(), RollbackAfterFailure(),
+//                         Handle(). Movable.
 //   TPgParam              one parameter: text (UTF-8) or binary bytes, or NULL; an optional
 //                         type (0: the server infers it from where the parameter stands).
 //   TPgResult             a finished result: Rows(), Columns(), IsNull, Value (bytes as the
@@ -91,6 +92,9 @@ class TPgConnection {
   TPgResult Exec(const std::string& sqlUtf8);
   TPgResult ExecParams(const std::string& sqlUtf8, const std::vector<TPgParam>& params);
   bool InTransaction() const;
+  // After a failure inside a transaction: rolls it back unless the link is gone (errors of the
+  // rollback itself are dropped, the first failure is the one to report).
+  void RollbackAfterFailure();
   PGconn* Handle() const { return FConn; }
 
  private:

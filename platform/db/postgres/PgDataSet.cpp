@@ -224,12 +224,7 @@ void TPgDataSet::StartRead(bool describe) {
     more = r.Rows() == kFirstBatch;
     if (!more) c.Exec("COMMIT");
   } catch (...) {
-    if (c.IsOpen() && !c.IsBroken()) {
-      try {
-        c.Exec("ROLLBACK");
-      } catch (const EDatabaseError&) {
-      }
-    }
+    c.RollbackAfterFailure();
     throw;
   }
   Records() = std::move(records);
