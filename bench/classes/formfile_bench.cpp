@@ -1,4 +1,5 @@
-// Writing and reading a form file of 1,000 components with 20 published properties each.
+// Writing and reading a form file of 1,000 and of 100,000 components with 20 published properties
+// each (the large one shows that reading stays linear in the number of components).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,10 +60,12 @@ VRQ_PUBLISH(TBenchForm) { p.Method("ItemChange", &TBenchForm::ItemChange); }
 
 namespace {
 
-std::unique_ptr<TBenchForm> MakeForm() {
+std::unique_ptr<TBenchForm> MakeForm(int count) {
   auto form = std::make_unique<TBenchForm>(nullptr);
   form->SetName("Form1");
-  for (int i = 0; i < 1000; ++i) {
+  // A bulk creator, like the reader: the items need not hear of one another's insertion.
+  const size_t quiet = form->BeginQuietInserts();
+  for (int i = 0; i < count; ++i) {
     auto* c = new TBenchItem(form.get());
     c->SetName("Item" + std::to_string(i));
     c->FLeft = i % 40 * 20;
@@ -86,11 +89,12 @@ std::unique_ptr<TBenchForm> MakeForm() {
     c->FAmount = Currency::FromRaw(123456789);
     SetMethodByName(c, "OnChange", form.get(), "ItemChange");
   }
+  form->EndQuietInserts(quiet);
   return form;
 }
 
-void BM_WriteForm1000x20(benchmark::State& state) {
-  auto form = MakeForm();
+void BM_WriteFormX20(benchmark::State& state) {
+  auto form = MakeForm(static_cast<int>(state.range(0)));
   size_t bytes = 0;
   for (auto _ : state) {
     std::string text = WriteComponentToText(form.get());
@@ -99,17 +103,17 @@ void BM_WriteForm1000x20(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_WriteForm1000x20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFormX20)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadForm1000x20(benchmark::State& state) {
-  std::string text = WriteComponentToText(MakeForm().get());
+void BM_ReadFormX20(benchmark::State& state) {
+  std::string text = WriteComponentToText(MakeForm(static_cast<int>(state.range(0))).get());
   for (auto _ : state) {
     TComponent* root = ReadComponentFromText(text);
     benchmark::DoNotOptimize(root);
     delete root;
   }
 }
-BENCHMARK(BM_ReadForm1000x20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFormX20)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -178,9 +178,19 @@ void TComponent::Notification(TComponent* c, TOperation op) {
   if (op == opRemove && c) {
     freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), c), freeNotifies_.end());
   }
-  // Pass on to every owned component; the list may change while they react.
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->Notification(c, op);
+  // Pass on to every owned component (for inserts, those not inserted quietly); the list may
+  // change while they react.
+  const size_t end = op == opInsert ? quietInsertsFrom_ : SIZE_MAX;
+  for (size_t i = 0; i < components_.size() && i < end; ++i) components_[i]->Notification(c, op);
 }
+
+size_t TComponent::BeginQuietInserts() {
+  size_t previous = quietInsertsFrom_;
+  quietInsertsFrom_ = std::min(previous, components_.size());
+  return previous;
+}
+
+void TComponent::EndQuietInserts(size_t previous) { quietInsertsFrom_ = previous; }
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
   if (root != this) return;

@@ -9,6 +9,7 @@
 // ComponentState: csLoading/csReading while a form file is read (Loaded clears them),
 // csDesigning in a designer, csDestroying while freeing.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,13 @@ class TComponent : public TPersistent {
   TComponent* FindComponent(std::string_view name) const;
   void InsertComponent(TComponent* c);
   void RemoveComponent(TComponent* c);
+  // For a reader that creates many components at once: the components inserted after this call
+  // are not told of one another's insertion (they are all loading; their references are resolved
+  // when reading ends), while the owner and the components it already had hear of every one.
+  // That keeps reading n components linear instead of quadratic. EndQuietInserts takes what
+  // BeginQuietInserts returned, so that reads may nest.
+  size_t BeginQuietInserts();
+  void EndQuietInserts(size_t previous);
   // Frees every owned component, last first.
   void DestroyComponents();
   // Marks csDestroying on this component and every owned one.
@@ -131,6 +139,8 @@ class TComponent : public TPersistent {
   TComponentState state_;
   TComponentStyle style_ = TComponentStyle{csInheritable};
   int tag_ = 0;
+  // Owned components from this index on hear nothing of inserts (see BeginQuietInserts).
+  size_t quietInsertsFrom_ = SIZE_MAX;
 };
 
 // True when `s` is a valid identifier for component and method names.

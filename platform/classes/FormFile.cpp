@@ -489,6 +489,8 @@ class Builder {
         root_ = Create(top, owner_);
         createdRoot_ = true;
       }
+      quietBefore_ = root_->BeginQuietInserts();
+      quiet_ = true;
       Fill(root_, top);
       ResolveFixups();
       Finish();
@@ -663,7 +665,13 @@ class Builder {
     }
   }
 
+  void EndQuiet() {
+    if (quiet_) root_->EndQuietInserts(quietBefore_);
+    quiet_ = false;
+  }
+
   void Finish() {
+    EndQuiet();
     for (TComponent* c : read_) c->SetComponentStateFlag(csReading, false);
     // Loaded runs once for every component, after every value and reference is in place.
     for (size_t i = 0; i < read_.size(); ++i) {
@@ -678,6 +686,7 @@ class Builder {
   }
 
   void Undo() {
+    if (root_) EndQuiet();
     for (TComponent* c : read_) {
       c->SetComponentStateFlag(csReading, false);
       c->SetComponentStateFlag(csLoading, false);
@@ -694,6 +703,8 @@ class Builder {
   TComponent* owner_;
   TComponent* root_ = nullptr;
   bool createdRoot_ = false;
+  bool quiet_ = false;
+  size_t quietBefore_ = 0;
   std::vector<TComponent*> created_;
   std::vector<TComponent*> read_;
   std::vector<Fixup> fixups_;

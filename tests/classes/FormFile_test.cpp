@@ -7,6 +7,22 @@
 #include "tests/classes/Fixtures.h"
 #include "tests/support/WriteFaults.h"
 
+// Counts the inserts it hears.
+class TInsertCounter : public TComponent {
+  VRQ_CLASS(TInsertCounter, TComponent)
+ public:
+  explicit TInsertCounter(TComponent* AOwner) : TComponent(AOwner) {}
+  int heard = 0;
+
+ protected:
+  void Notification(TComponent* c, TOperation op) override {
+    if (op == opInsert) ++heard;
+    inherited::Notification(c, op);
+  }
+};
+
+VRQ_PUBLISH(TInsertCounter) {}
+
 namespace {
 
 // Form1 with two top-level boxes (Box2 nested in Box1) and a component without a parent.
@@ -190,6 +206,27 @@ TEST(FormFile, ReadingRefusesAFolderAndAnOversizedFileBeforeReadingIt) {
   } catch (const EReadError& e) {
     EXPECT_NE(e.Message().find("larger than"), std::string::npos) << e.Message();
   }
+}
+
+// Reading n components must not tell each one of every sibling read before it (quadratic: a
+// large form never finished). Components owned before reading still hear every insert, and
+// after reading every owned component hears inserts again.
+TEST(FormFile, ReadComponentsDoNotHearOneAnothersInsertion) {
+  constexpr int kRead = 3000;
+  TBoxForm form(nullptr);
+  auto* watcher = new TInsertCounter(&form);
+  std::string text = "object F: TBoxForm\n";
+  for (int i = 0; i < kRead; ++i) text += "object I" + std::to_string(i) + ": TInsertCounter\nend\n";
+  text += "end\n";
+  ReadComponentFromText(text, &form);
+  ASSERT_EQ(form.ComponentCount(), kRead + 1);
+  EXPECT_EQ(watcher->heard, kRead);
+  int heardByRead = 0;
+  for (int i = 1; i <= kRead; ++i) heardByRead += static_cast<TInsertCounter*>(form.Components(i))->heard;
+  EXPECT_EQ(heardByRead, 0);
+
+  new TInsertCounter(&form);
+  for (int i = 0; i <= kRead; ++i) EXPECT_EQ(static_cast<TInsertCounter*>(form.Components(i))->heard, i == 0 ? kRead + 1 : 1);
 }
 
 }  // namespace
