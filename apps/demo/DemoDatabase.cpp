@@ -84,6 +84,50 @@ void ForEachSampleRow(F&& row) {
   }
 }
 
+// Columns added to the catalogue after its first release, in each store's dialect, with the
+// values a table made before them gets. A table that lacks one (a file or a server table from an
+// older demo) has it added and filled when the demo opens it, so the form finds every field.
+struct TLaterColumn {
+  const char* Name;
+  const char* SQLiteDeclaration;
+  const char* SQLiteFill;
+  const char* PgDeclaration;
+  const char* PgFill;
+};
+const TLaterColumn kLaterColumns[] = {
+    {"PackQty", "PackQty INTEGER CHECK (PackQty IS NULL OR PackQty >= 1)",
+     "UPDATE Parts SET PackQty = 1 + (Id * 37) % 50",
+     "\"PackQty\" integer CHECK (\"PackQty\" IS NULL OR \"PackQty\" >= 1)",
+     "UPDATE \"Parts\" SET \"PackQty\" = 1 + (\"Id\" * 37) % 50"},
+    {"PackWeight", "PackWeight REAL CHECK (PackWeight IS NULL OR PackWeight >= 0)",
+     "UPDATE Parts SET PackWeight = round(PackQty * UnitWeight + 0.25, 2)",
+     "\"PackWeight\" float8 CHECK (\"PackWeight\" IS NULL OR \"PackWeight\" >= 0)",
+     "UPDATE \"Parts\" SET \"PackWeight\" ="
+     " round((\"PackQty\" * \"UnitWeight\" + 0.25)::numeric, 2)"},
+};
+
+void AddMissingColumns(TSQLiteConnection& db) {
+  for (const TLaterColumn& c : kLaterColumns) {
+    TSQLiteStatement info(db.Handle(), "SELECT 1 FROM pragma_table_info('Parts') WHERE name = ?");
+    info.BindText(1, c.Name);
+    if (info.Step()) continue;
+    db.Exec(std::string("ALTER TABLE Parts ADD COLUMN ") + c.SQLiteDeclaration);
+    db.Exec(c.SQLiteFill);
+  }
+}
+
+void AddMissingColumns(TPgConnection& db) {
+  for (const TLaterColumn& c : kLaterColumns) {
+    if (db.ExecParams("SELECT count(*) FROM information_schema.columns"
+                      " WHERE table_name = 'Parts' AND column_name = $1",
+                      {TPgParam{c.Name}})
+            .Value(0, 0) != "0")
+      continue;
+    db.Exec(std::string("ALTER TABLE \"Parts\" ADD COLUMN ") + c.PgDeclaration);
+    db.Exec(c.PgFill);
+  }
+}
+
 // The table and its sample rows, written into the (empty) file at `tmp`.
 void FillDemoDatabase(const std::string& tmp) {
   TSQLiteConnection db;
@@ -117,6 +161,8 @@ void FillDemoDatabase(const std::string& tmp) {
     ins.Step();
     ins.Reset();
   });
+  // The later columns are filled as in an older file brought up to date.
+  AddMissingColumns(db);
   db.Exec("COMMIT");
   db.Close();
 }
@@ -132,7 +178,20 @@ std::string DefaultDemoDatabasePath() {
 }
 
 bool EnsureDemoDatabase(const std::string& path) {
-  if (path == ":memory:" || FileExists(path)) return false;
+  if (path == ":memory:") return false;
+  if (FileExists(path)) {
+    TSQLiteConnection db;
+    db.Open(path, false);
+    db.Exec("BEGIN IMMEDIATE");
+    try {
+      AddMissingColumns(db);
+      db.Exec("COMMIT");
+    } catch (...) {
+      db.Exec("ROLLBACK");
+      throw;
+    }
+    return false;
+  }
   MakeParents(path);
   // Build into a temporary file and move it into place, so an interrupted or failed first run
   // (a full disk) never leaves a half-filled database behind.
@@ -154,12 +213,17 @@ bool EnsureServerDemoTable(const std::string& connection) {
   setting.Parse(connection);
   TPgConnection db;
   db.Open(setting);
-  if (db.ExecParams("SELECT to_regclass($1) IS NULL", {TPgParam{"\"Parts\""}}).Value(0, 0) != "t")
-    return false;
+  const bool Missing =
+      db.ExecParams("SELECT to_regclass($1) IS NULL", {TPgParam{"\"Parts\""}}).Value(0, 0) == "t";
   // One transaction: an interrupted first run leaves no table behind, and a second program
   // creating it at the same time fails on the name instead of doubling the rows.
   db.Exec("BEGIN");
   try {
+    if (!Missing) {
+      AddMissingColumns(db);
+      db.Exec("COMMIT");
+      return false;
+    }
     db.Exec(
         "CREATE TABLE \"Parts\" ("
         " \"Id\" serial PRIMARY KEY,"
@@ -181,6 +245,7 @@ bool EnsureServerDemoTable(const std::string& connection) {
            TPgParam{std::to_string(r.onHand)}, TPgParam{std::to_string(r.adjustment), !r.hasAdjustment},
            num(r.unitWeight), num(r.discount), num(r.tolerance)});
     });
+    AddMissingColumns(db);
     db.Exec("COMMIT");
   } catch (...) {
     db.RollbackAfterFailure();

@@ -3,12 +3,13 @@
 //
 //   DefaultDemoDatabasePath()   $XDG_DATA_HOME/vrqnkt-demo/parts.db (default ~/.local/share)
 //   EnsureDemoDatabase(path)    creates the folder, the file and the table with sample rows
-//                               when the file does not exist yet; true when it created it
+//                               when the file does not exist yet; true when it created it;
+//                               a file made before the later columns gets them added
 //
 // Table "Parts": PartNo TEXT, Description TEXT NOT NULL, Supplier TEXT, OnHand INTEGER
 // (never negative), Adjustment INTEGER (signed stock correction), UnitWeight REAL (kg),
 // Discount REAL (a fraction: 0.125 is 12.5 %), Tolerance REAL (metres, shown in scientific
-// notation).
+// notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack).
 #pragma once
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
 #include "vrqdbrt/VRQNKTDbEdit.h"
+#include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
@@ -41,7 +42,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 384);
+  SetBounds(0, 0, 520, 444);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -85,6 +86,17 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   auto* tolerance = new TVRQDbSciFloatEdit(this);
   tolerance->SetDecimalPlaces(2);
   AddRow("&Tolerance (m)", "Tolerance", tolerance, 130);
+  // Packs are counted and weighed with spin edits: a click or Up/Down steps, PageUp/PageDown
+  // step by ten.
+  auto* packQty = new TVRQDBIntSpinEdit(this);
+  packQty->SetMin(1);
+  packQty->SetMax(10000);
+  AddRow("Pack &quantity", "PackQty", packQty, 87);
+  auto* packWeight = new TVRQDBFloatSpinEdit(this);
+  packWeight->SetDecimalPlaces(2);
+  packWeight->SetMax(100000);
+  packWeight->SetStep(0.5L);
+  AddRow("Pac&k weight (kg)", "PackWeight", packWeight, 100);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
     e->SetAlignment(taRightJustify);

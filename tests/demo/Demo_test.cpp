@@ -18,6 +18,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
+#include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "tests/support/WriteFaults.h"
 
 namespace {
@@ -136,6 +137,49 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
   for (const auto& c : cases)
     EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored) << c.field;
   delete form;
+}
+
+// The pack columns through their spin edits: clicks, Up/Down and PageUp step, and what was
+// shown is what is stored.
+TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
+  EnsureDemoDatabase(db_);
+  const int qty = std::stoi(Query("SELECT PackQty FROM Parts WHERE Id = 1"));
+  const double weight = std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1"));
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  auto* q = dynamic_cast<TVRQDBIntSpinEdit*>(form->EditFor("PackQty"));
+  auto* w = dynamic_cast<TVRQDBFloatSpinEdit*>(form->EditFor("PackWeight"));
+  ASSERT_TRUE(q && w);
+  t.Click(q->UpButton());
+  t.Click(q->UpButton());
+  t.Press(VK_DOWN);
+  t.Press(VK_PRIOR);  // by ten
+  t.Tab();
+  EXPECT_EQ(t.Focused(), w->InnerEdit());
+  t.Press(VK_UP);
+  t.Press(VK_UP);
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(Query("SELECT PackQty FROM Parts WHERE Id = 1"), std::to_string(qty + 11));
+  EXPECT_DOUBLE_EQ(std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1")), weight + 1);
+  delete form;
+}
+
+// A catalogue made before the pack columns gets them, filled, when it is opened again.
+TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
+  EnsureDemoDatabase(db_);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN PackWeight;"
+                               "ALTER TABLE Parts DROP COLUMN PackQty;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  EXPECT_FALSE(EnsureDemoDatabase(db_));
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE PackQty >= 1 AND PackWeight > 0"),
+            std::to_string(kDemoRowCount));
+  EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }
 
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {

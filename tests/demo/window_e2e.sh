@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo in a real window: starts a private X server (Xvfb), runs the demo on a temporary
 # database, types into a field with real key events (xdotool), saves, and checks the row with
-# sqlite3. Every process it starts is stopped on the way out.
+# sqlite3; then holds the pack quantity's up button with the mouse (the button repeats its click
+# on the real clock) and checks the stored count. Every process it starts is stopped on the way
+# out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -55,3 +57,26 @@ if [ "$got" != "Window test washer" ]; then
   exit 1
 fi
 echo "row 1 holds '$got'"
+
+# Hold the up button of the pack quantity (row 9: its top at 52 + 8 * 30, the button 16 pixels
+# wide right of the 71-pixel edit at 150) for 1.5 s: one click at the press, one after 400 ms,
+# then one every 400 ms, so about four steps; then save.
+before=$(sqlite3 "$tmp/parts.db" "SELECT PackQty FROM Parts WHERE Id = 1")
+xdotool mousemove --window "$wid" 229 297 mousedown 1
+sleep 1.5
+xdotool mouseup 1
+sleep 0.3
+xdotool key --delay 60 ctrl+s
+qty=""
+for _ in $(seq 50); do
+  qty=$(sqlite3 "$tmp/parts.db" "SELECT PackQty FROM Parts WHERE Id = 1" 2>/dev/null || true)
+  [ -n "$qty" ] && [ "$qty" != "$before" ] && break
+  sleep 0.1
+done
+steps=$(( qty - before ))
+if [ "$steps" -lt 2 ] || [ "$steps" -gt 6 ]; then
+  echo "holding the up button stepped the pack quantity from $before to $qty"
+  cat "$tmp/demo.log"
+  exit 1
+fi
+echo "holding the up button stepped the pack quantity from $before to $qty"
