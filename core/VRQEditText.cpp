@@ -1,0 +1,40 @@
+#include "core/VRQEditText.h"
+
+#include "core/VRQNumbers.h"
+#include "platform/rtl/Locale.h"
+
+std::string VRQZeroPad(std::string Text, int MaxLength) {
+  if (MaxLength <= 0 || Text.empty()) return Text;
+  const char Sign = Text[0] == '-' || Text[0] == '+' ? Text[0] : 0;
+  if (Sign) Text.erase(0, 1);
+  if (!Text.empty() && Text[0] >= '0' && Text[0] <= '9')
+    Text = PadChLeftStr(Text, '0', static_cast<Byte>(Sign ? MaxLength - 1 : MaxLength));
+  if (Sign) Text.insert(Text.begin(), Sign);
+  return Text;
+}
+
+TCharSet VRQNumberChars(std::initializer_list<unsigned char> Extra, bool WithDecimalSeparator) {
+  TCharSet S = TCharSet::Range('0', '9') + TCharSet(Extra);
+  S.Include(static_cast<unsigned char>(ThousandSeparator));
+  if (WithDecimalSeparator) S.Include(static_cast<unsigned char>(DecimalSeparator));
+  return S;
+}
+
+TColor VRQEditBackground(const TVRQEditColors& Colors, bool Enabled, bool ReadOnly,
+                         bool Focused) {
+  if (!Enabled) return Colors.Disabled;
+  if (ReadOnly) return Colors.RO;
+  return Focused ? Colors.Focus : Colors.RW;
+}
+
+void VRQPaintFlatRings(TControl* Control, TColor Border, TColor Fill) {
+  const TBrush BorderBrush(static_cast<TColor>(ColorToRGB(Border)));
+  const TBrush FillBrush(static_cast<TColor>(ColorToRGB(Fill)));
+  std::unique_ptr<TCanvas> DC = GetWindowDC(Control);
+  TRect R{0, 0, Control->GetWidth(), Control->GetHeight()};
+  DC->FrameRect(R, BorderBrush);
+  R.Inflate(-1, -1);
+  DC->FrameRect(R, FillBrush);
+  R.Inflate(-1, -1);
+  DC->FrameRect(R, FillBrush);
+}
