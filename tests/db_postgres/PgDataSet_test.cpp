@@ -245,6 +245,32 @@ TEST_F(Pg, ValuesTheDatasetCannotHoldReadAsNullAndAreNeverOverwritten) {
   EXPECT_EQ(check->Fields()[3]->AsString(), "changed");
 }
 
+TEST_F(Pg, AmountsTheServerWouldRoundAreRefusedAndTheEditKept) {
+  Exec("DROP TABLE IF EXISTS amounts; CREATE TABLE amounts (id int PRIMARY KEY, m money, n numeric(8,2));"
+       "INSERT INTO amounts VALUES (1, 1, 1)");
+  TPgDataSet* ds = Open("amounts");
+  struct Case {
+    const char* field;
+    int64_t raw;  // ten-thousandths
+    bool stored;
+  } cases[] = {{"m", 12345, false}, {"n", 12345, false}, {"m", 12300, true}, {"n", -99999900, true}};
+  for (const Case& c : cases) {
+    ds->Edit();
+    ds->FieldByName(c.field)->SetAsCurrency(Currency::FromRaw(c.raw));
+    if (c.stored) {
+      ds->Post();
+    } else {
+      EXPECT_THROW(ds->Post(), EDatabaseError) << c.field;
+      EXPECT_EQ(ds->GetState(), dsEdit);
+      EXPECT_EQ(ds->FieldByName(c.field)->AsCurrency(), Currency::FromRaw(c.raw));
+      ds->Cancel();
+    }
+  }
+  TPgDataSet* back = Open("amounts");
+  EXPECT_EQ(back->FieldByName("m")->AsCurrency(), Currency::FromRaw(12300));
+  EXPECT_EQ(back->FieldByName("n")->AsCurrency(), Currency::FromRaw(-99999900));
+}
+
 // --- many users ----------------------------------------------------------------------------
 
 class PgUsers : public Pg {

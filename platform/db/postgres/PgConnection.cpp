@@ -153,6 +153,7 @@ TPgConnection& TPgConnection::operator=(TPgConnection&& o) noexcept {
   if (this != &o) {
     Close();
     FConn = o.FConn;
+    FPrepared = std::move(o.FPrepared);
     o.FConn = nullptr;
   }
   return *this;
@@ -204,6 +205,7 @@ void TPgConnection::Open(const TPgConnectionSetting& setting) {
 void TPgConnection::Close() {
   if (FConn) PQfinish(FConn);
   FConn = nullptr;
+  FPrepared.clear();
 }
 
 bool TPgConnection::IsBroken() const { return FConn && PQstatus(FConn) != CONNECTION_OK; }
@@ -235,20 +237,47 @@ TPgResult TPgConnection::Exec(const std::string& sqlUtf8) {
   return Check(PQexec(FConn, sqlUtf8.c_str()));
 }
 
-TPgResult TPgConnection::ExecParams(const std::string& sqlUtf8, const std::vector<TPgParam>& params) {
-  if (!FConn) DatabaseError("Not connected to a database server");
+struct TPgConnection::TParamArrays {
   std::vector<const char*> values;
   std::vector<int> lengths, formats;
   std::vector<Oid> types;
-  for (const TPgParam& p : params) {
-    // Text parameters travel NUL-terminated: a NUL would cut the value short without a word.
-    if (!p.Binary && !p.Null && p.Value.find('\0') != std::string::npos)
-      DatabaseError("A text value cannot contain a NUL character");
-    values.push_back(p.Null ? nullptr : p.Value.c_str());
-    lengths.push_back(int(p.Value.size()));
-    formats.push_back(p.Binary ? 1 : 0);
-    types.push_back(p.Type);
+  explicit TParamArrays(const std::vector<TPgParam>& params) {
+    for (const TPgParam& p : params) {
+      // Text parameters travel NUL-terminated: a NUL would cut the value short without a word.
+      if (!p.Binary && !p.Null && p.Value.find('\0') != std::string::npos)
+        DatabaseError("A text value cannot contain a NUL character");
+      values.push_back(p.Null ? nullptr : p.Value.c_str());
+      lengths.push_back(int(p.Value.size()));
+      formats.push_back(p.Binary ? 1 : 0);
+      types.push_back(p.Type);
+    }
   }
-  return Check(PQexecParams(FConn, sqlUtf8.c_str(), int(params.size()), types.data(), values.data(),
-                            lengths.data(), formats.data(), 0));
+  int Count() const { return int(values.size()); }
+};
+
+TPgResult TPgConnection::ExecParams(const std::string& sqlUtf8, const std::vector<TPgParam>& params) {
+  if (!FConn) DatabaseError("Not connected to a database server");
+  TParamArrays a(params);
+  return Check(PQexecParams(FConn, sqlUtf8.c_str(), a.Count(), a.types.data(), a.values.data(),
+                            a.lengths.data(), a.formats.data(), 0));
+}
+
+TPgResult TPgConnection::ExecPrepared(const std::string& sqlUtf8, const std::vector<TPgParam>& params) {
+  if (!FConn) DatabaseError("Not connected to a database server");
+  TParamArrays a(params);
+  // The parameter types are part of the statement: the same text with other types is another.
+  std::string key = sqlUtf8;
+  for (Oid t : a.types) key += "\x1f" + std::to_string(t);
+  auto it = FPrepared.find(key);
+  if (it == FPrepared.end()) {
+    if (FPrepared.size() >= 200) {  // a bounded cache: start afresh
+      Check(PQexec(FConn, "DEALLOCATE ALL"));
+      FPrepared.clear();
+    }
+    std::string name = "vrq_" + std::to_string(FPrepared.size() + 1);
+    Check(PQprepare(FConn, name.c_str(), sqlUtf8.c_str(), a.Count(), a.types.data()));
+    it = FPrepared.emplace(key, name).first;
+  }
+  return Check(PQexecPrepared(FConn, it->second.c_str(), a.Count(), a.values.data(), a.lengths.data(),
+                              a.formats.data(), 0));
 }

@@ -11,7 +11,8 @@
 //   TPgConnection         Open(setting) (UTF-8 client encoding, ISO dates, exact floats, hex
 //                         bytea, server notices dropped), Close(), IsOpen(), IsBroken() (open
 //                         but the link to the server is gone), Exec(sql) (no parameters),
-//                         ExecParams(sql, params), InTransaction(), RollbackAfterFailure(),
+//                         ExecParams(sql, params), ExecPrepared(sql, params) (prepared once
+//                         per connection), InTransaction(), RollbackAfterFailure(),
 //                         Handle(). Movable.
 //   TPgParam              one parameter: text (UTF-8) or binary bytes, or NULL; an optional
 //                         type (0: the server infers it from where the parameter stands).
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct pg_conn;
@@ -80,7 +82,9 @@ class TPgConnection {
  public:
   TPgConnection() = default;
   ~TPgConnection();
-  TPgConnection(TPgConnection&& o) noexcept : FConn(o.FConn) { o.FConn = nullptr; }
+  TPgConnection(TPgConnection&& o) noexcept : FConn(o.FConn), FPrepared(std::move(o.FPrepared)) {
+    o.FConn = nullptr;
+  }
   TPgConnection& operator=(TPgConnection&& o) noexcept;
   TPgConnection(const TPgConnection&) = delete;
   TPgConnection& operator=(const TPgConnection&) = delete;
@@ -91,6 +95,9 @@ class TPgConnection {
   bool IsBroken() const;
   TPgResult Exec(const std::string& sqlUtf8);
   TPgResult ExecParams(const std::string& sqlUtf8, const std::vector<TPgParam>& params);
+  // The same through a statement prepared on the first use of its text (kept per connection,
+  // so a statement a form repeats is parsed and planned once).
+  TPgResult ExecPrepared(const std::string& sqlUtf8, const std::vector<TPgParam>& params);
   bool InTransaction() const;
   // After a failure inside a transaction: rolls it back unless the link is gone (errors of the
   // rollback itself are dropped, the first failure is the one to report).
@@ -99,5 +106,7 @@ class TPgConnection {
 
  private:
   TPgResult Check(PGresult* r);
+  struct TParamArrays;
   PGconn* FConn = nullptr;
+  std::unordered_map<std::string, std::string> FPrepared;  // statement text -> its name
 };

@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgDataSet.h"
 
+#include "platform/db/SQLValueText.h"
 #include "platform/db/postgres/PgTypes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Win1252.h"
@@ -339,6 +340,20 @@ void TPgDataSet::ReadBack(const TPgResult& r, TRecordBuffer& rec) {
   rec = std::move(fresh.at(0));
 }
 
+// The server would round an amount with more decimals than its column keeps (money keeps two
+// in the session's C monetary locale): refused, so that nothing is stored that was not typed.
+void TPgDataSet::CheckDecimals(size_t col, const TFieldValue& v) const {
+  const Currency* c = std::get_if<Currency>(&v);
+  if (!c) return;
+  int decimals = FColumns[col].Oid == kPgMoney ? 2 : FieldDefs()[int(col)].Size;
+  if (FColumns[col].Type != ftBCD && FColumns[col].Oid != kPgMoney) return;
+  int64_t unit = 1;
+  for (int i = decimals; i < 4; ++i) unit *= 10;
+  if (c->Raw() % unit != 0)
+    DatabaseError("Field '" + FieldDefs()[int(col)].Name + "' keeps " + IntToStr(decimals) +
+                  " decimals: " + CurrencyToDecimalText(*c) + " cannot be stored without rounding");
+}
+
 void TPgDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) {
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   std::vector<TPgParam> params;
@@ -347,6 +362,7 @@ void TPgDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) {
     std::string set;
     for (size_t i = 0; i < FColumns.size(); ++i) {
       if (FColumns[i].Computed || rec.Values[i] == old->Values[i]) continue;
+      CheckDecimals(i, rec.Values[i]);
       params.push_back(PgWriteParam(rec.Values[i], FColumns[i].Type, FColumns[i].Oid));
       set += (set.empty() ? "" : ", ") + PgQuoteIdent(FColumns[i].Name) + " = $" + IntToStr(int(params.size()));
     }
@@ -359,6 +375,7 @@ void TPgDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) {
     std::string cols, values;
     for (size_t i = 0; i < FColumns.size(); ++i) {
       if (FColumns[i].Computed || IsNullValue(rec.Values[i])) continue;
+      CheckDecimals(i, rec.Values[i]);
       params.push_back(PgWriteParam(rec.Values[i], FColumns[i].Type, FColumns[i].Oid));
       cols += (cols.empty() ? "" : ", ") + PgQuoteIdent(FColumns[i].Name);
       values += (values.empty() ? "$" : ", $") + IntToStr(int(params.size()));
@@ -366,7 +383,7 @@ void TPgDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) {
     sql = "INSERT INTO " + FQuotedTable +
           (cols.empty() ? std::string(" DEFAULT VALUES") : " (" + cols + ") VALUES (" + values + ")");
   }
-  TPgResult r = Connection().ExecParams(sql + " RETURNING " + SelectList(), params);
+  TPgResult r = Connection().ExecPrepared(sql + " RETURNING " + SelectList(), params);
   if (r.Rows() != 1) DatabaseError(kConflict);
   ReadBack(r, rec);
 }
@@ -375,7 +392,7 @@ void TPgDataSet::InternalDelete(const TRecordBuffer& rec) {
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   std::vector<TPgParam> params;
   std::string sql = "DELETE FROM " + FQuotedTable + KeyWhere(params, rec);
-  if (Connection().ExecParams(sql, params).Affected() != 1) DatabaseError(kConflict);
+  if (Connection().ExecPrepared(sql, params).Affected() != 1) DatabaseError(kConflict);
 }
 
 VRQ_PUBLISH(TPgDataSet) {

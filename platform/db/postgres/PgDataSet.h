@@ -26,7 +26,8 @@
 // defaults apply), and both read the row back (RETURNING). An update or delete names the row's
 // xmin as it was read: when another user changed or deleted the row since, nothing is written
 // and EDatabaseError says "The record was changed by another user"; the edit stays with every
-// value typed. Cancel and Refresh then show the other user's values. A connection lost during
+// value typed. Cancel and Refresh then show the other user's values. An amount with more
+// decimals than its column keeps is refused rather than rounded by the server. A connection lost during
 // a write is reported the same way, the edit kept, and the next write connects again.
 // Column types map to field types as PgTypes.h lists.
 #pragma once
@@ -95,6 +96,7 @@ class TPgDataSet : public TDataSet {
   void StopRead();
   std::string KeyWhere(std::vector<TPgParam>& params, const TRecordBuffer& rec) const;
   void ReadBack(const TPgResult& r, TRecordBuffer& rec);
+  void CheckDecimals(size_t col, const TFieldValue& v) const;
 
   TPgConnectionSetting FSetting;
   TPgConnection FConn;    // writes, and reads that are done
