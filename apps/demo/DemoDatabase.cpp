@@ -104,6 +104,8 @@ const TLaterColumn kLaterColumns[] = {
      "\"PackWeight\" float8 CHECK (\"PackWeight\" IS NULL OR \"PackWeight\" >= 0)",
      "UPDATE \"Parts\" SET \"PackWeight\" ="
      " round((\"PackQty\" * \"UnitWeight\" + 0.25)::numeric, 2)"},
+    {"ModelYear", "ModelYear INTEGER", "UPDATE Parts SET ModelYear = 1990 + (Id * 13) % 35",
+     "\"ModelYear\" integer", "UPDATE \"Parts\" SET \"ModelYear\" = 1990 + (\"Id\" * 13) % 35"},
 };
 
 void AddMissingColumns(TSQLiteConnection& db) {

@@ -9,7 +9,8 @@
 // Table "Parts": PartNo TEXT, Description TEXT NOT NULL, Supplier TEXT, OnHand INTEGER
 // (never negative), Adjustment INTEGER (signed stock correction), UnitWeight REAL (kg),
 // Discount REAL (a fraction: 0.125 is 12.5 %), Tolerance REAL (metres, shown in scientific
-// notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack).
+// notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack),
+// ModelYear INTEGER (the year of the model the part fits).
 #pragma once
 #include <string>
 

@@ -6,6 +6,7 @@
 
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
+#include "vrqdbrt/VRQNKTDbDateTimeSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
@@ -42,7 +43,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 444);
+  SetBounds(0, 0, 520, 474);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -97,6 +98,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   packWeight->SetMax(100000);
   packWeight->SetStep(0.5L);
   AddRow("Pac&k weight (kg)", "PackWeight", packWeight, 100);
+  AddRow("Model &year", "ModelYear", new TVRQDBYearSpinEdit(this), 87);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
     e->SetAlignment(taRightJustify);

@@ -159,8 +159,12 @@ TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
   EXPECT_EQ(t.Focused(), w->InnerEdit());
   t.Press(VK_UP);
   t.Press(VK_UP);
+  t.Tab();
+  t.Type("24");  // a two-digit model year, expanded when the edit is left
+  t.Tab();
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT PackQty FROM Parts WHERE Id = 1"), std::to_string(qty + 11));
+  EXPECT_EQ(Query("SELECT ModelYear FROM Parts WHERE Id = 1"), "2024");
   EXPECT_DOUBLE_EQ(std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1")), weight + 1);
   delete form;
 }
@@ -171,13 +175,15 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN PackWeight;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN ModelYear;"
+                               "ALTER TABLE Parts DROP COLUMN PackWeight;"
                                "ALTER TABLE Parts DROP COLUMN PackQty;", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
   }
   EXPECT_FALSE(EnsureDemoDatabase(db_));
-  EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE PackQty >= 1 AND PackWeight > 0"),
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE PackQty >= 1 AND PackWeight > 0"
+                  " AND ModelYear BETWEEN 1990 AND 2024"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }

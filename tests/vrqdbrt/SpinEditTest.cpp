@@ -15,62 +15,12 @@
 #include "platform/db/sqlite/SQLiteDataSet.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
+#include "tests/vrqdbrt/SpinRig.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 
 namespace {
 
-// Fields: Qty integer, Weight float. Records: 42, 2.5, then one with both null.
-class Spin : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetUSLocale();
-    Form = Tester.Form();
-    Data = new TMemDataSet(Form);
-    Data->FieldDefs().Add("Qty", ftInteger);
-    Data->FieldDefs().Add("Weight", ftFloat);
-    Data->Open();
-    Data->AppendRecord({"42", "2.5"});
-    Data->AppendRecord({"", ""});
-    Data->First();
-    Source = new TDataSource(Form);
-    Source->SetDataSet(Data);
-    Other = Tester.Create<TEdit>(300, 8, 80, 21);
-  }
-  void TearDown() override {
-    VRQArrowsAsTab = SavedArrows;
-    Application->ClearHandledExceptions();
-  }
-
-  template <class S>
-  S* Add(const std::string& field = "") {
-    auto* s = new S(Form);
-    s->SetParent(Form);
-    s->SetLeft(8);
-    s->SetTop(8 + 30 * Count++);
-    if (!field.empty()) {
-      s->SetDataSource(Source);
-      s->SetDataField(field);
-    }
-    return s;
-  }
-  TField* F(const std::string& name) const { return Data->FieldByName(name); }
-  // Stores a value in the first record.
-  void Store(const std::string& field, const std::string& value) {
-    Data->Cancel();
-    Data->First();
-    Data->Edit();
-    F(field)->SetAsString(value);
-    Data->Post();
-  }
-
-  bool SavedArrows = VRQArrowsAsTab;
-  TFormTester Tester;
-  TCustomForm* Form = nullptr;
-  TMemDataSet* Data = nullptr;
-  TDataSource* Source = nullptr;
-  TEdit* Other = nullptr;
-  int Count = 0;
-};
+using Spin = SpinRig;
 
 struct TBox {
   int Left, Top, Width, Height;
