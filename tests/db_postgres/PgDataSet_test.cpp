@@ -95,6 +95,13 @@ TEST(PgConnectionSetting, PasswordIsTakenOutOfEveryForm) {
   plain.Parse("host=db.example dbname=stock");
   EXPECT_EQ(plain.Text(), "host=db.example dbname=stock");  // left as written
   EXPECT_EQ(plain.Password(), "");
+  // Reading the kept text back (a form file) keeps the password; another server never gets it.
+  TPgConnectionSetting s;
+  s.Parse("postgresql://ann:pw@db.example/stock");
+  s.Parse(s.Text());
+  EXPECT_EQ(s.Password(), "pw");
+  s.Parse("postgresql://ann@elsewhere.example/stock");
+  EXPECT_EQ(s.Password(), "");
 }
 
 TEST(PgConnectionSetting, UnreadableTextIsRefusedWithoutRepeatingIt) {

@@ -112,8 +112,10 @@ std::string PgScrubConnectionText(const std::string& text, std::string* password
 
 void TPgConnectionSetting::Parse(const std::string& text) {
   std::string password;
-  FText = Trim(text).empty() ? std::string() : PgScrubConnectionText(text, &password);
-  if (!password.empty()) FPassword = password;
+  std::string scrubbed = Trim(text).empty() ? std::string() : PgScrubConnectionText(text, &password);
+  // The kept password goes only to the server it was given for: another setting drops it.
+  if (!password.empty() || scrubbed != FText) FPassword = password;
+  FText = scrubbed;
 }
 
 // --- results -----------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 //   TPgConnectionSetting  a connection setting as libpq reads it (a "postgresql://" URI or
 //                         "key=value" pairs). Parse(text) validates it, takes out a password
 //                         and keeps the rest; Text() is the setting without the password (what
-//                         may be stored, shown or logged); Password() is kept in memory only.
+//                         may be stored, shown or logged); Password() is kept in memory only,
+//                         and dropped when another setting (another server) is parsed.
 //                         Its messages never repeat the text, which may hold the password.
 //   TPgConnection         Open(setting) (UTF-8 client encoding, ISO dates, exact floats, hex
 //                         bytea, server notices dropped), Close(), IsOpen(), IsBroken() (open
