@@ -6,17 +6,7 @@
 #include "platform/rtl/Locale.h"
 
 // The calculator shows plain numbers whatever the application's display switches are.
-struct TVRQPlainNumbers {
-  TVRQPlainNumbers() : blank(VRQBlankWhenZero), sign(VRQNumPosSign) {
-    VRQBlankWhenZero = false;
-    VRQNumPosSign = false;
-  }
-  ~TVRQPlainNumbers() {
-    VRQBlankWhenZero = blank;
-    VRQNumPosSign = sign;
-  }
-  bool blank, sign;
-};
+static constexpr TVRQNumberOptions kPlain{};
 
 static constexpr int kMaxDigits = 15;
 
@@ -35,22 +25,20 @@ static int SignificantDigits(const std::string& s) {
 void TVRQCalcEngine::Start(Extended value, int decimals) {
   Clear();
   if (!std::isfinite(value)) value = 0;
-  TVRQPlainNumbers plain;
-  display_ = Float2EStr(value, decimals < 0 ? 0 : decimals);
+  display_ = Float2EStr(value, decimals < 0 ? 0 : decimals, kPlain);
   value_ = value;
   entered_ = true;
 }
 
 void TVRQCalcEngine::ShowValue(Extended v) {
   value_ = v;
-  TVRQPlainNumbers plain;
   const Extended a = std::fabs(v);
   if (v == 0) {
     display_ = "0";
     return;
   }
   if (a >= 1e15L || a < 1e-9L) {
-    display_ = SciFloat2EStr(v, kMaxDigits - 1);
+    display_ = SciFloat2EStr(v, kMaxDigits - 1, kPlain);
     // Trailing zeros of the mantissa say nothing.
     const size_t e = display_.find('E');
     size_t end = e;
@@ -60,7 +48,7 @@ void TVRQCalcEngine::ShowValue(Extended v) {
     return;
   }
   const int e10 = int(std::floor(std::log10(a)));
-  display_ = Float2EStr(v, e10 >= kMaxDigits - 1 ? 0 : kMaxDigits - 1 - e10);
+  display_ = Float2EStr(v, e10 >= kMaxDigits - 1 ? 0 : kMaxDigits - 1 - e10, kPlain);
   if (display_.find(DecimalSeparator) != std::string::npos) {
     while (!display_.empty() && display_.back() == '0') display_.pop_back();
     if (!display_.empty() && display_.back() == DecimalSeparator) display_.pop_back();

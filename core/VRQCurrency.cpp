@@ -23,12 +23,13 @@ static const char* const kNegativeLayouts[16] = {"($1)", "-$1", "$-1", "$1-",  "
                                                  "1-$",  "1$-", "-1 $", "-$ 1", "1 $-", "$ 1-",
                                                  "$ -1", "1- $", "($ 1)", "(1 $)"};
 
-static std::string Layout(const char* pattern, const std::string& num) {
+static std::string Layout(const char* pattern, const std::string& num,
+                          const std::string& symbol) {
   std::string out;
-  out.reserve(num.size() + CurrencyString.size() + 4);
+  out.reserve(num.size() + symbol.size() + 4);
   for (const char* p = pattern; *p; ++p) {
     if (*p == '$')
-      out += CurrencyString;
+      out += symbol;
     else if (*p == '1')
       out += num;
     else
@@ -38,7 +39,8 @@ static std::string Layout(const char* pattern, const std::string& num) {
 }
 
 // raw: the amount in units of 10^-scale.
-static std::string FormatAmount(int64_t raw, int scale, int decimals, bool grouped) {
+static std::string FormatAmount(int64_t raw, int scale, int decimals, bool grouped,
+                                const TVRQCurrencyOptions& o) {
   if (decimals < 0) decimals = 0;
   if (decimals > 18) decimals = 18;
   const bool neg = raw < 0;
@@ -50,16 +52,17 @@ static std::string FormatAmount(int64_t raw, int scale, int decimals, bool group
   } else {
     zeros = size_t(decimals - scale);
   }
-  if (u == 0 && VRQBlankWhenZero) return {};
+  if (u == 0 && o.BlankWhenZero) return {};
   char buf[24];
   char* end = buf + sizeof buf;
   char* p = N::WriteDigitsBackward(end, u);
   std::string num;
   N::AppendFixedDigits(num, std::string_view(p, size_t(end - p)), zeros, size_t(decimals), grouped,
                        ThousandSeparator, DecimalSeparator);
-  if (!VRQUseCurrencySymbol) return (neg && u != 0) ? "-" + num : num;
-  if (neg && u != 0) return Layout(kNegativeLayouts[VRQNegativeFormatType & 15], num);
-  return Layout(kPositiveLayouts[VRQCurrencyFormatType & 3], num);
+  if (!o.UseSymbol) return (neg && u != 0) ? "-" + num : num;
+  const std::string& symbol = o.CurrencyString.empty() ? CurrencyString : o.CurrencyString;
+  if (neg && u != 0) return Layout(kNegativeLayouts[o.NegativeLayout & 15], num, symbol);
+  return Layout(kPositiveLayouts[o.Placement & 3], num, symbol);
 }
 
 // Decimals that show a Currency exactly: at least the locale's, at most four.
@@ -76,21 +79,33 @@ static int ExactDecimals(Currency amount) {
 
 std::string Currency2EStr(TVRQCurrency amount) { return Currency2EStr(amount, 2); }
 std::string Currency2EStr(TVRQCurrency amount, int decimals) {
-  return FormatAmount(static_cast<int32_t>(amount), 2, decimals, false);
+  return Currency2EStr(amount, decimals, TVRQCurrencyOptions::Current());
+}
+std::string Currency2EStr(TVRQCurrency amount, int decimals, const TVRQCurrencyOptions& options) {
+  return FormatAmount(static_cast<int32_t>(amount), 2, decimals, false, options);
 }
 std::string Currency2EStr(Currency amount) { return Currency2EStr(amount, ExactDecimals(amount)); }
 std::string Currency2EStr(Currency amount, int decimals) {
-  return FormatAmount(amount.Raw(), 4, decimals, false);
+  return Currency2EStr(amount, decimals, TVRQCurrencyOptions::Current());
+}
+std::string Currency2EStr(Currency amount, int decimals, const TVRQCurrencyOptions& options) {
+  return FormatAmount(amount.Raw(), 4, decimals, false, options);
 }
 std::string Currency2CEStr(TVRQCurrency amount) { return Currency2CEStr(amount, 2); }
 std::string Currency2CEStr(TVRQCurrency amount, int decimals) {
-  return FormatAmount(static_cast<int32_t>(amount), 2, decimals, true);
+  return Currency2CEStr(amount, decimals, TVRQCurrencyOptions::Current());
+}
+std::string Currency2CEStr(TVRQCurrency amount, int decimals, const TVRQCurrencyOptions& options) {
+  return FormatAmount(static_cast<int32_t>(amount), 2, decimals, true, options);
 }
 std::string Currency2CEStr(Currency amount) {
   return Currency2CEStr(amount, ExactDecimals(amount));
 }
 std::string Currency2CEStr(Currency amount, int decimals) {
-  return FormatAmount(amount.Raw(), 4, decimals, true);
+  return Currency2CEStr(amount, decimals, TVRQCurrencyOptions::Current());
+}
+std::string Currency2CEStr(Currency amount, int decimals, const TVRQCurrencyOptions& options) {
+  return FormatAmount(amount.Raw(), 4, decimals, true, options);
 }
 
 [[noreturn]] static void BadAmount(std::string_view text) {
@@ -106,9 +121,10 @@ static bool EndsWithText(std::string_view s, std::string_view suffix) {
 }
 
 // Reads an amount in units of 10^-scale, with |amount| <= limit (limit + 1 for negatives).
-static int64_t ParseAmount(std::string_view text, int scale, uint64_t limit) {
+static int64_t ParseAmount(std::string_view text, int scale, uint64_t limit,
+                           const std::string& symbol) {
   std::string_view s = N::TrimBlanks(text);
-  const std::string_view cs = N::TrimBlanks(CurrencyString);
+  const std::string_view cs = N::TrimBlanks(symbol);
   bool neg = false, paren = false, sign = false, curr = false;
   for (bool changed = true; changed;) {
     changed = false;
@@ -175,12 +191,18 @@ static int64_t ParseAmount(std::string_view text, int scale, uint64_t limit) {
   return neg ? int64_t(0 - v) : int64_t(v);
 }
 
-TVRQCurrency Str2VRQCurrency(std::string_view text) {
-  return TVRQCurrency{int32_t(ParseAmount(text, 2, uint64_t(INT32_MAX)))};
+TVRQCurrency Str2VRQCurrency(std::string_view text) { return Str2VRQCurrency(text, {}); }
+TVRQCurrency Str2VRQCurrency(std::string_view text, const TVRQCurrencyOptions& options) {
+  const std::string& symbol =
+      options.CurrencyString.empty() ? CurrencyString : options.CurrencyString;
+  return TVRQCurrency{int32_t(ParseAmount(text, 2, uint64_t(INT32_MAX), symbol))};
 }
 
-Currency Str2Currency(std::string_view text) {
-  return Currency::FromRaw(ParseAmount(text, 4, uint64_t(INT64_MAX)));
+Currency Str2Currency(std::string_view text) { return Str2Currency(text, {}); }
+Currency Str2Currency(std::string_view text, const TVRQCurrencyOptions& options) {
+  const std::string& symbol =
+      options.CurrencyString.empty() ? CurrencyString : options.CurrencyString;
+  return Currency::FromRaw(ParseAmount(text, 4, uint64_t(INT64_MAX), symbol));
 }
 
 TVRQCurrency Float2VRQCurrency(Extended value) {

@@ -386,11 +386,11 @@ static void AppendNum(std::string& out, unsigned v) {
 }
 
 static std::string FormatValue(const TVRQDateFormat& f, double value, bool blankDate,
-                               bool blankTime) {
+                               bool blankTime, const TVRQDateOptions& o) {
   TVRQDayTime dt{0, 0};
   if (!SplitValue(value, dt)) throw EConvertError("Invalid date or time value");
   if (f.hasDate && (dt.day < kMinDay || dt.day > kMaxDay)) DateOutOfRange();
-  if (VRQBlankWhenZero && (!blankDate || dt.day == 0) && (!blankTime || dt.ms == 0))
+  if (o.BlankWhenZero && (!blankDate || dt.day == 0) && (!blankTime || dt.ms == 0))
     return std::string();
   TVRQCivil c{1899, 12, 30};
   if (f.hasDate) c = CivilFromDay(dt.day);
@@ -490,33 +490,45 @@ static std::string FormatValue(const TVRQDateFormat& f, double value, bool blank
   return out;
 }
 
-std::string Date2Str(TDateTime date) {
+std::string Date2Str(TDateTime date) { return Date2Str(date, TVRQDateOptions::Current()); }
+std::string Date2Str(TDateTime date, const TVRQDateOptions& options) {
   // Date only: the time of day plays no part.
-  return FormatValue(CompiledFormat(ShortDateFormat), std::trunc(date), true, false);
+  return FormatValue(CompiledFormat(ShortDateFormat), std::trunc(date), true, false, options);
 }
 
 std::string Date2FormatStr(TDateTime date, std::string_view format) {
+  return Date2FormatStr(date, format, TVRQDateOptions::Current());
+}
+std::string Date2FormatStr(TDateTime date, std::string_view format,
+                           const TVRQDateOptions& options) {
   const TVRQDateFormat& f = CompiledFormat(format);
-  return FormatValue(f, date, f.hasDate || !f.hasTime, f.hasTime);
+  return FormatValue(f, date, f.hasDate || !f.hasTime, f.hasTime, options);
 }
 
 std::string Time2Str(TDateTime time) { return Time2FormatStr(time, LongTimeFormat); }
+std::string Time2Str(TDateTime time, const TVRQDateOptions& options) {
+  return Time2FormatStr(time, LongTimeFormat, options);
+}
 
 std::string Time2FormatStr(TDateTime time, std::string_view format) {
+  return Time2FormatStr(time, format, TVRQDateOptions::Current());
+}
+std::string Time2FormatStr(TDateTime time, std::string_view format,
+                           const TVRQDateOptions& options) {
   const TVRQDateFormat& f = CompiledFormat(format);
-  return FormatValue(f, time, f.hasDate, f.hasTime || !f.hasDate);
+  return FormatValue(f, time, f.hasDate, f.hasTime || !f.hasDate, options);
 }
 
 // ---- parsing ----------------------------------------------------------------------------------
 
-// The outcome of a failed parse: an error while VRQRaiseDateError, 0 otherwise.
-static TDateTime DateFailure(std::string_view text) {
-  if (VRQRaiseDateError) BadDate(text);
+// The outcome of a failed parse: an error while the options raise, 0 otherwise.
+static TDateTime DateFailure(std::string_view text, const TVRQDateOptions& o) {
+  if (o.RaiseError) BadDate(text);
   return 0;
 }
 
-static TDateTime TimeFailure(std::string_view text) {
-  if (VRQRaiseDateError) BadTime(text);
+static TDateTime TimeFailure(std::string_view text, const TVRQDateOptions& o) {
+  if (o.RaiseError) BadTime(text);
   return 0;
 }
 
@@ -592,8 +604,12 @@ static bool MakeDay(int64_t y, int64_t m, int64_t d, int64_t& day) {
 }
 
 TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
+  return StrFormat2Date(text, format, TVRQDateOptions::Current());
+}
+TDateTime StrFormat2Date(std::string_view text, std::string_view format,
+                         const TVRQDateOptions& o) {
   const std::string_view s = N::TrimBlanks(text);
-  if (s.empty()) return VRQBlankWhenZero ? 0 : DateFailure(text);
+  if (s.empty()) return o.BlankWhenZero ? 0 : DateFailure(text, o);
   const TVRQDateFormat& f = CompiledFormat(format);
   int64_t year = -1, month = -1, day = -1;
   int yearDigits = 4;
@@ -616,7 +632,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
       unsigned v = 0;
       while (k < width && i + k < s.size() && N::IsDigit(s[i + k]))
         v = v * 10 + unsigned(s[i + k++] - '0');
-      if (k == 0) return DateFailure(text);
+      if (k == 0) return DateFailure(text, o);
       i += k;
       switch (tok.kind) {
         case dtDay:
@@ -658,7 +674,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
           } else if (i < s.size() && AnsiUpperChar(s[i]) == AnsiUpperChar(ch)) {
             ++i;
           } else {
-            return DateFailure(text);
+            return DateFailure(text, o);
           }
         }
         break;
@@ -671,7 +687,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
             i < s.size() &&
             (s[i] == sep || (tok.kind == dtDateSep ? (s[i] == '/' || s[i] == '-' || s[i] == '.')
                                                    : (s[i] == ':' || s[i] == '.')));
-        if (!ok) return DateFailure(text);
+        if (!ok) return DateFailure(text, o);
         ++i;
         break;
       }
@@ -680,7 +696,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
         skipBlanks();
         int m = 0;
         const size_t len = MatchMonth(s.substr(i), m);
-        if (len == 0) return DateFailure(text);
+        if (len == 0) return DateFailure(text, o);
         month = m;
         i += len;
         break;
@@ -690,7 +706,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
         skipBlanks();
         int d = 0;
         const size_t len = MatchDay(s.substr(i), d);
-        if (len == 0) return DateFailure(text);
+        if (len == 0) return DateFailure(text, o);
         i += len;
         break;
       }
@@ -698,7 +714,7 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
         skipBlanks();
         bool pm = false;
         const size_t len = MatchMarker(s.substr(i), pm);
-        if (len == 0) return DateFailure(text);
+        if (len == 0) return DateFailure(text, o);
         marker = pm ? 1 : 0;
         i += len;
         break;
@@ -713,15 +729,15 @@ TDateTime StrFormat2Date(std::string_view text, std::string_view format) {
     }
   }
   skipBlanks();
-  if (i != s.size()) return DateFailure(text);
+  if (i != s.size()) return DateFailure(text, o);
   if (year < 0) year = ThisYear();
-  if (yearDigits <= 2) year = VRQExpandYear(Word(year), VRQ2DigitYr, VRQ2DigitCutOff);
+  if (yearDigits <= 2) year = VRQExpandYear(Word(year), o.TwoDigitYr, o.TwoDigitCutOff);
   if (month < 0) month = 1;
   if (day < 0) day = 1;
-  if (marker >= 0 && !ApplyMarker(hour, marker == 1)) return DateFailure(text);
+  if (marker >= 0 && !ApplyMarker(hour, marker == 1)) return DateFailure(text, o);
   int64_t civil = 0;
   if (!MakeDay(year, month, day, civil) || !ValidTime(hour, minute, second, msec))
-    return DateFailure(text);
+    return DateFailure(text, o);
   return Combine(civil, int64_t(((hour * 60 + minute) * 60 + second) * 1000 + msec));
 }
 
@@ -754,9 +770,10 @@ static bool IsDateSeparator(char c) {
   return c == DateSeparator || c == '/' || c == '-' || c == '.' || c == ',' || N::IsBlank(c);
 }
 
-TDateTime Str2Date(std::string_view text) {
+TDateTime Str2Date(std::string_view text) { return Str2Date(text, TVRQDateOptions::Current()); }
+TDateTime Str2Date(std::string_view text, const TVRQDateOptions& o) {
   const std::string_view s = N::TrimBlanks(text);
-  if (s.empty()) return VRQBlankWhenZero ? 0 : DateFailure(text);
+  if (s.empty()) return o.BlankWhenZero ? 0 : DateFailure(text, o);
   unsigned nums[3];
   int digits[3];
   int count = 0;
@@ -764,7 +781,7 @@ TDateTime Str2Date(std::string_view text) {
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
     if (N::IsDigit(c)) {
-      if (count == 3) return DateFailure(text);
+      if (count == 3) return DateFailure(text, o);
       unsigned v = 0;
       int k = 0;
       while (i < s.size() && N::IsDigit(s[i])) {
@@ -780,11 +797,11 @@ TDateTime Str2Date(std::string_view text) {
       int m = 0, d = 0;
       size_t len = MatchMonth(s.substr(i), m);
       if (len > 0) {
-        if (namedMonth != 0) return DateFailure(text);
+        if (namedMonth != 0) return DateFailure(text, o);
         namedMonth = m;
       } else {
         len = MatchDay(s.substr(i), d);
-        if (len == 0) return DateFailure(text);
+        if (len == 0) return DateFailure(text, o);
       }
       i += len;
     }
@@ -823,21 +840,22 @@ TDateTime Str2Date(std::string_view text) {
       if (order[k] == 2) yearDigits = int(w);
     }
   } else {
-    return DateFailure(text);
+    return DateFailure(text, o);
   }
   if (part[2] < 0) {
     part[2] = ThisYear();
     yearDigits = 4;
   }
-  if (yearDigits <= 2) part[2] = VRQExpandYear(Word(part[2]), VRQ2DigitYr, VRQ2DigitCutOff);
+  if (yearDigits <= 2) part[2] = VRQExpandYear(Word(part[2]), o.TwoDigitYr, o.TwoDigitCutOff);
   int64_t civil = 0;
-  if (!MakeDay(part[2], part[1], part[0], civil)) return DateFailure(text);
+  if (!MakeDay(part[2], part[1], part[0], civil)) return DateFailure(text, o);
   return double(civil);
 }
 
-TDateTime Str2Time(std::string_view text) {
+TDateTime Str2Time(std::string_view text) { return Str2Time(text, TVRQDateOptions::Current()); }
+TDateTime Str2Time(std::string_view text, const TVRQDateOptions& o) {
   const std::string_view s = N::TrimBlanks(text);
-  if (s.empty()) return VRQBlankWhenZero ? 0 : TimeFailure(text);
+  if (s.empty()) return o.BlankWhenZero ? 0 : TimeFailure(text, o);
   size_t i = 0;
   auto skipBlanks = [&] {
     while (i < s.size() && N::IsBlank(s[i])) ++i;
@@ -852,11 +870,11 @@ TDateTime Str2Time(std::string_view text) {
   int count = 0;
   for (;;) {
     skipBlanks();
-    if (i >= s.size() || !N::IsDigit(s[i]) || count == 4) return TimeFailure(text);
+    if (i >= s.size() || !N::IsDigit(s[i]) || count == 4) return TimeFailure(text, o);
     unsigned v = 0;
     int k = 0;
     while (i < s.size() && N::IsDigit(s[i])) {
-      if (++k > 4) return TimeFailure(text);
+      if (++k > 4) return TimeFailure(text, o);
       v = v * 10 + unsigned(s[i++] - '0');
     }
     parts[count++] = v;
@@ -870,17 +888,17 @@ TDateTime Str2Time(std::string_view text) {
     break;
   }
   if (i < s.size()) {
-    if (marker >= 0) return TimeFailure(text);
+    if (marker >= 0) return TimeFailure(text, o);
     const size_t len = MatchMarker(s.substr(i), pm);
-    if (len == 0) return TimeFailure(text);
+    if (len == 0) return TimeFailure(text, o);
     marker = pm;
     i += len;
     skipBlanks();
-    if (i != s.size()) return TimeFailure(text);
+    if (i != s.size()) return TimeFailure(text, o);
   }
   unsigned hour = parts[0];
-  if (marker >= 0 && !ApplyMarker(hour, marker == 1)) return TimeFailure(text);
-  if (!ValidTime(hour, parts[1], parts[2], parts[3])) return TimeFailure(text);
+  if (marker >= 0 && !ApplyMarker(hour, marker == 1)) return TimeFailure(text, o);
+  if (!ValidTime(hour, parts[1], parts[2], parts[3])) return TimeFailure(text, o);
   return double(((hour * 60 + parts[1]) * 60 + parts[2]) * 1000 + parts[3]) / double(kMSecsPerDay);
 }
 

@@ -26,6 +26,9 @@ Word ThisYear();
 Word ThisMonth();
 // IsLeapYear(Word year) is the run-time library's (platform/rtl/SysUtils.h).
 
+// Each formatter and parser takes the switches it reads (VRQBlankWhenZero, VRQRaiseDateError,
+// VRQ2DigitYr, VRQ2DigitCutOff) as options; the form without them reads the process-wide ones.
+
 // Expands a year below 100 by a two-digit rule (see TVRQ2DigitYr); other years are returned
 // as they are.
 Word VRQExpandYear(Word year, TVRQ2DigitYr rule, Word cutOff);
@@ -33,9 +36,12 @@ Word VRQExpandYear(Word year, TVRQ2DigitYr rule, Word cutOff);
 // The date part in ShortDateFormat. "" for the date 0 (30 December 1899) while VRQBlankWhenZero.
 // EConvertError for dates outside the years 1 to 9999 and for NaN.
 std::string Date2Str(TDateTime date);
+std::string Date2Str(TDateTime date, const TVRQDateOptions& options);
 // The value in `format` (letters above; date and time letters both work). "" while
 // VRQBlankWhenZero when everything the format shows is zero (date 0, time 00:00:00.000).
 std::string Date2FormatStr(TDateTime date, std::string_view format);
+std::string Date2FormatStr(TDateTime date, std::string_view format,
+                           const TVRQDateOptions& options);
 // Reads a date in the order of day, month and year of ShortDateFormat: numbers separated by any
 // of DateSeparator, '/', '-', '.', ',' or blanks; a month may be given by its short or long
 // name in any position; day names are skipped. Two numbers are day and month of the current
@@ -45,6 +51,7 @@ std::string Date2FormatStr(TDateTime date, std::string_view format);
 // Empty text reads as 0 while VRQBlankWhenZero is set. Unreadable text and impossible dates
 // raise EConvertError while VRQRaiseDateError is set and give 0 otherwise.
 TDateTime Str2Date(std::string_view text);
+TDateTime Str2Date(std::string_view text, const TVRQDateOptions& options);
 // Reads text in `format` (as Date2FormatStr writes it): numbers with up to the letter's digits
 // (a year up to four unless a number follows directly), names in any case (short or long for
 // either name letter; day names are checked for presence only), the separators as the letters
@@ -52,11 +59,16 @@ TDateTime Str2Date(std::string_view text);
 // any run of blanks. Parts the format lacks are taken as day 1, January, the current year and
 // midnight. Errors and empty text as Str2Date.
 TDateTime StrFormat2Date(std::string_view text, std::string_view format);
+TDateTime StrFormat2Date(std::string_view text, std::string_view format,
+                         const TVRQDateOptions& options);
 
 // The time of day in LongTimeFormat. "" for midnight while VRQBlankWhenZero.
 std::string Time2Str(TDateTime time);
+std::string Time2Str(TDateTime time, const TVRQDateOptions& options);
 // The value in `format`; "" while VRQBlankWhenZero when everything it shows is zero.
 std::string Time2FormatStr(TDateTime time, std::string_view format);
+std::string Time2FormatStr(TDateTime time, std::string_view format,
+                           const TVRQDateOptions& options);
 // Reads a time of day: hours, then optionally minutes, seconds and milliseconds, separated by
 // TimeSeparator, ':' or '.' (and DecimalSeparator before the milliseconds), and optionally an
 // am/pm marker (TimeAMString/TimePMString, AM/PM, A/P, any case) before or after them; blanks
@@ -66,6 +78,7 @@ std::string Time2FormatStr(TDateTime time, std::string_view format);
 // Errors and empty text as Str2Date. Text written by any time format that keeps the order
 // hours, minutes, seconds, milliseconds reads back to the time it shows.
 TDateTime Str2Time(std::string_view text);
+TDateTime Str2Time(std::string_view text, const TVRQDateOptions& options);
 
 // Calendar arithmetic. The counts are whole numbers (a fraction is dropped, toward zero), except
 // for days, hours, minutes and seconds, which may be fractional. Month steps keep the day of

@@ -17,3 +17,32 @@ TCurrencyFormatType VRQCurrencyFormatType = TCurrencyFormatType(CurrencyFormat &
 TNegativeFormatType VRQNegativeFormatType = TNegativeFormatType(NegCurrFormat & 15);
 bool VRQUseCurrencySymbol = true;
 bool VRQRaiseDateError = true;
+
+TVRQSwitches TVRQSwitches::Current() {
+  return {VRQNullStr,       VRQROColor,           VRQEnterAsTab,         VRQESCAsUndo,
+          VRQArrowsAsTab,   VRQ2DigitYr,          VRQ2DigitCutOff,       VRQBlankWhenZero,
+          VRQNumPosSign,    VRQCurrencyFormatType, VRQNegativeFormatType, VRQUseCurrencySymbol,
+          VRQRaiseDateError};
+}
+
+TVRQSwitches TVRQSwitches::Initial() {
+  return {"(null)", TColor(13417909), false, false, false, e2yCutOff, 1950, false, false,
+          TCurrencyFormatType(CurrencyFormat & 3), TNegativeFormatType(NegCurrFormat & 15), true,
+          true};
+}
+
+void TVRQSwitches::Apply() const {
+  VRQNullStr = NullStr;
+  VRQROColor = ROColor;
+  VRQEnterAsTab = EnterAsTab;
+  VRQESCAsUndo = ESCAsUndo;
+  VRQArrowsAsTab = ArrowsAsTab;
+  VRQ2DigitYr = TwoDigitYr;
+  VRQ2DigitCutOff = TwoDigitCutOff;
+  VRQBlankWhenZero = BlankWhenZero;
+  VRQNumPosSign = NumPosSign;
+  VRQCurrencyFormatType = CurrencyFormatType;
+  VRQNegativeFormatType = NegativeFormatType;
+  VRQUseCurrencySymbol = UseCurrencySymbol;
+  VRQRaiseDateError = RaiseDateError;
+}

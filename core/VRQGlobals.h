@@ -1,6 +1,7 @@
 // Process-wide switches of the suite's core run-time. They are read by the controls and by the
-// formatting and parsing routines; a control that needs a different setting for one call saves
-// the switch, sets it and restores it afterwards (GUI thread only, no locks).
+// formatting and parsing routines; a control that needs a different setting for one call passes
+// its own options to the routine (below), and a step that must change switches for a while does
+// so inside a TVRQSwitchScope (GUI thread only, no locks).
 #pragma once
 #include <string>
 
@@ -43,3 +44,79 @@ extern bool VRQUseCurrencySymbol;
 // The date and time parsers raise EConvertError for unreadable text only while this is set
 // (initial true); otherwise they return 0.
 extern bool VRQRaiseDateError;
+
+// --- the switches taken explicitly ------------------------------------------------------------
+// The core formatters and parsers take the switches they read as an options argument; the
+// routines without one are thin wrappers that pass Current(), the switches as they are now. A
+// control formats under its own options by passing them, without touching the process-wide
+// switches.
+
+// Number text: a zero (as shown) is blank; positive numbers get a leading '+'.
+struct TVRQNumberOptions {
+  bool BlankWhenZero = false;
+  bool PosSign = false;
+  static TVRQNumberOptions Current() { return {VRQBlankWhenZero, VRQNumPosSign}; }
+};
+
+// Currency text: a zero amount is blank; whether the currency string is shown, which string,
+// its placement and the layout of negative amounts. An empty CurrencyString means the locale's.
+struct TVRQCurrencyOptions {
+  bool BlankWhenZero = false;
+  bool UseSymbol = true;
+  TCurrencyFormatType Placement = cftLeft;
+  TNegativeFormatType NegativeLayout = nftParenSymNum;
+  std::string CurrencyString;
+  static TVRQCurrencyOptions Current() {
+    return {VRQBlankWhenZero, VRQUseCurrencySymbol, VRQCurrencyFormatType, VRQNegativeFormatType,
+            {}};
+  }
+};
+
+// Date and time text: a zero value is blank (and empty text reads as zero); unreadable text
+// raises or reads as 0; the two-digit-year rule and its cut-off.
+struct TVRQDateOptions {
+  bool BlankWhenZero = false;
+  bool RaiseError = true;
+  TVRQ2DigitYr TwoDigitYr = e2yCutOff;
+  Word TwoDigitCutOff = 1950;
+  static TVRQDateOptions Current() {
+    return {VRQBlankWhenZero, VRQRaiseDateError, VRQ2DigitYr, VRQ2DigitCutOff};
+  }
+};
+
+// --- saving and restoring every switch ----------------------------------------------------------
+
+// Every process-wide switch of the core at once.
+struct TVRQSwitches {
+  std::string NullStr;
+  TColor ROColor;
+  bool EnterAsTab, ESCAsUndo, ArrowsAsTab;
+  TVRQ2DigitYr TwoDigitYr;
+  Word TwoDigitCutOff;
+  bool BlankWhenZero, NumPosSign;
+  TCurrencyFormatType CurrencyFormatType;
+  TNegativeFormatType NegativeFormatType;
+  bool UseCurrencySymbol, RaiseDateError;
+
+  static TVRQSwitches Current();
+  // The initial switches, with the placement and negative layout of the locale now in force.
+  static TVRQSwitches Initial();
+  // Makes these the process-wide switches.
+  void Apply() const;
+  bool operator==(const TVRQSwitches&) const = default;
+};
+
+// Saves every switch when made and puts them all back when it goes, also when an exception
+// passes. A step that needs other switches for a while (a focused control holding a keyboard
+// convention off, a test) sets them inside such a scope.
+class TVRQSwitchScope {
+ public:
+  TVRQSwitchScope() : FSaved(TVRQSwitches::Current()) {}
+  ~TVRQSwitchScope() { FSaved.Apply(); }
+  TVRQSwitchScope(const TVRQSwitchScope&) = delete;
+  TVRQSwitchScope& operator=(const TVRQSwitchScope&) = delete;
+  const TVRQSwitches& Saved() const { return FSaved; }
+
+ private:
+  TVRQSwitches FSaved;
+};

@@ -85,13 +85,14 @@ static bool NonFinite(long double v, std::string& out) {
   return false;
 }
 
-static std::string FormatFloat(Extended value, int decimals, bool grouped) {
+static std::string FormatFloat(Extended value, int decimals, bool grouped,
+                               const TVRQNumberOptions& o) {
   std::string out;
   if (NonFinite(value, out)) return out;
   decimals = ClampDecimals(decimals);
   const N::Fixed f = N::RoundFixed(std::fabs(value), decimals);
   if (f.n == 0) {
-    if (VRQBlankWhenZero) return out;
+    if (o.BlankWhenZero) return out;
     out += '0';
     if (decimals > 0) {
       out += DecimalSeparator;
@@ -101,7 +102,7 @@ static std::string FormatFloat(Extended value, int decimals, bool grouped) {
   }
   if (value < 0)
     out += '-';
-  else if (VRQNumPosSign)
+  else if (o.PosSign)
     out += '+';
   char buf[24];
   char* end = buf + sizeof buf;
@@ -111,8 +112,8 @@ static std::string FormatFloat(Extended value, int decimals, bool grouped) {
   return out;
 }
 
-static std::string FormatInt(Int64 value, bool grouped) {
-  if (value == 0) return VRQBlankWhenZero ? std::string() : std::string("0");
+static std::string FormatInt(Int64 value, bool grouped, const TVRQNumberOptions& o) {
+  if (value == 0) return o.BlankWhenZero ? std::string() : std::string("0");
   char buf[48];
   char* end = buf + sizeof buf;
   const uint64_t u = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
@@ -136,7 +137,7 @@ static std::string FormatInt(Int64 value, bool grouped) {
   }
   if (value < 0)
     *--p = '-';
-  else if (VRQNumPosSign)
+  else if (o.PosSign)
     *--p = '+';
   return std::string(p, size_t(end - p));
 }
@@ -159,12 +160,20 @@ static bool SameLetters(std::string_view a, const char* upper) {
   return upper[a.size()] == 0;
 }
 
-std::string Int2EStr(Int64 value) { return FormatInt(value, false); }
-std::string Int2CEStr(Int64 value) { return FormatInt(value, true); }
-std::string Float2EStr(Extended value, int decimals) { return FormatFloat(value, decimals, false); }
-std::string Float2CEStr(Extended value, int decimals) { return FormatFloat(value, decimals, true); }
+std::string Int2EStr(Int64 value, const TVRQNumberOptions& options) {
+  return FormatInt(value, false, options);
+}
+std::string Int2CEStr(Int64 value, const TVRQNumberOptions& options) {
+  return FormatInt(value, true, options);
+}
+std::string Float2EStr(Extended value, int decimals, const TVRQNumberOptions& options) {
+  return FormatFloat(value, decimals, false, options);
+}
+std::string Float2CEStr(Extended value, int decimals, const TVRQNumberOptions& options) {
+  return FormatFloat(value, decimals, true, options);
+}
 
-std::string SciFloat2EStr(Extended value, int decimals) {
+std::string SciFloat2EStr(Extended value, int decimals, const TVRQNumberOptions& o) {
   std::string out;
   if (NonFinite(value, out)) return out;
   decimals = ClampDecimals(decimals);
@@ -192,11 +201,11 @@ std::string SciFloat2EStr(Extended value, int decimals) {
     }
   }
   if (n == 0) {
-    if (VRQBlankWhenZero) return out;
+    if (o.BlankWhenZero) return out;
     exponent = 0;
   } else if (value < 0) {
     out += '-';
-  } else if (VRQNumPosSign) {
+  } else if (o.PosSign) {
     out += '+';
   }
   char buf[24];

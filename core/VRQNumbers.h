@@ -10,9 +10,13 @@
 
 // Decimal text of an integer: "-1234". Empty text for 0 while VRQBlankWhenZero is set; a
 // leading '+' for positive values while VRQNumPosSign is set; zero never has a sign.
-std::string Int2EStr(Int64 value);
+// Each formatter takes the switches it reads as options; the form without them reads the
+// process-wide switches.
+std::string Int2EStr(Int64 value, const TVRQNumberOptions& options);
+inline std::string Int2EStr(Int64 value) { return Int2EStr(value, TVRQNumberOptions::Current()); }
 // As Int2EStr with the digits grouped by threes with ThousandSeparator: "-1,234,567".
-std::string Int2CEStr(Int64 value);
+std::string Int2CEStr(Int64 value, const TVRQNumberOptions& options);
+inline std::string Int2CEStr(Int64 value) { return Int2CEStr(value, TVRQNumberOptions::Current()); }
 
 // Fixed notation with `decimals` decimals (0..30) and DecimalSeparator: "-1234.50".
 // Rounding: the value is first taken to 15 significant decimal digits (the precision of a
@@ -20,13 +24,22 @@ std::string Int2CEStr(Int64 value);
 // decimals, so 2.675 gives "2.68" and 0.125 gives "0.13" with two decimals. Signs and
 // VRQBlankWhenZero as Int2EStr, applied to the rounded value (-0.001 gives "0.00", or "" while
 // VRQBlankWhenZero). Infinities and NaN give "INF", "-INF", "NAN".
-std::string Float2EStr(Extended value, int decimals);
+std::string Float2EStr(Extended value, int decimals, const TVRQNumberOptions& options);
+inline std::string Float2EStr(Extended value, int decimals) {
+  return Float2EStr(value, decimals, TVRQNumberOptions::Current());
+}
 // As Float2EStr with the integer digits grouped with ThousandSeparator.
-std::string Float2CEStr(Extended value, int decimals);
+std::string Float2CEStr(Extended value, int decimals, const TVRQNumberOptions& options);
+inline std::string Float2CEStr(Extended value, int decimals) {
+  return Float2CEStr(value, decimals, TVRQNumberOptions::Current());
+}
 // Scientific notation: a mantissa 1 <= m < 10 with `decimals` decimals, 'E', the exponent's sign
 // and at least two digits: "-1.2346E+03", "5.00E-07". Rounding, signs and VRQBlankWhenZero as
 // Float2EStr; at most 15 significant digits, later ones are zeros.
-std::string SciFloat2EStr(Extended value, int decimals);
+std::string SciFloat2EStr(Extended value, int decimals, const TVRQNumberOptions& options);
+inline std::string SciFloat2EStr(Extended value, int decimals) {
+  return SciFloat2EStr(value, decimals, TVRQNumberOptions::Current());
+}
 
 // Reads an integer: blanks around it, an optional sign, digits with ThousandSeparator between
 // them (where that is a no-break space, a plain blank as well). The texts a user passes through

@@ -12,35 +12,12 @@ namespace {
 constexpr const char* kIntegerFieldsOnly = "Only Integer type Fields permitted.";
 constexpr const char* kFloatFieldsOnly = "Only Float type Fields permitted.";
 
-// Sets the core's number switches for one formatting step and puts them back however it ends.
-class TNumSwitchScope {
- public:
-  TNumSwitchScope(bool BlankWhenZero, bool NumPosSign) : TNumSwitchScope(BlankWhenZero) {
-    VRQNumPosSign = NumPosSign;
-  }
-  explicit TNumSwitchScope(bool BlankWhenZero) { VRQBlankWhenZero = BlankWhenZero; }
-  ~TNumSwitchScope() {
-    VRQBlankWhenZero = FBlankWhenZero;
-    VRQNumPosSign = FNumPosSign;
-  }
-  TNumSwitchScope(const TNumSwitchScope&) = delete;
-  TNumSwitchScope& operator=(const TNumSwitchScope&) = delete;
-
- private:
-  const bool FBlankWhenZero = VRQBlankWhenZero;
-  const bool FNumPosSign = VRQNumPosSign;
-};
-
 // The text of a bound in a bounds message. A zero bound must not vanish from the message
 // because the application blanks zeros elsewhere.
-std::string BoundInt(Integer Bound) {
-  TNumSwitchScope Scope(false, VRQNumPosSign);
-  return Int2EStr(Bound);
-}
+std::string BoundInt(Integer Bound) { return Int2EStr(Bound, {false, VRQNumPosSign}); }
 
 std::string BoundFloat(Extended Bound, Byte DecimalPlaces) {
-  TNumSwitchScope Scope(false, VRQNumPosSign);
-  return Float2EStr(Bound, DecimalPlaces);
+  return Float2EStr(Bound, DecimalPlaces, {false, VRQNumPosSign});
 }
 
 // Negative values in ColorFontNeg, the others in ColorFontPos; the font changes only when the
@@ -211,8 +188,8 @@ TVRQDbIntEdit::TVRQDbIntEdit(TComponent* AOwner) : TVRQDbPosEdit(AOwner) {
 }
 
 std::string TVRQDbPosEdit::TextOf(Int64 Value) const {
-  TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  return PadNumber(FShowThousandSeparators ? Int2CEStr(Value) : Int2EStr(Value));
+  const TVRQNumberOptions Options{FBlankWhenZero, FShowPosSign};
+  return PadNumber(FShowThousandSeparators ? Int2CEStr(Value, Options) : Int2EStr(Value, Options));
 }
 
 std::string TVRQDbPosEdit::BoundText(Int64 Bound) const { return BoundInt(Integer(Bound)); }
@@ -237,14 +214,12 @@ TVRQDbFloatEdit::TVRQDbFloatEdit(TComponent* AOwner) : TVRQDbPosFloatEdit(AOwner
 }
 
 std::string TVRQDbPosFloatEdit::NumberText(Extended Value) const {
-  return FShowThousandSeparators ? Float2CEStr(Value, FDecimalPlaces)
-                                 : Float2EStr(Value, FDecimalPlaces);
+  const TVRQNumberOptions Options{FBlankWhenZero, FShowPosSign};
+  return FShowThousandSeparators ? Float2CEStr(Value, FDecimalPlaces, Options)
+                                 : Float2EStr(Value, FDecimalPlaces, Options);
 }
 
-std::string TVRQDbPosFloatEdit::TextOf(Extended Value) const {
-  TNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  return PadNumber(NumberText(Value));
-}
+std::string TVRQDbPosFloatEdit::TextOf(Extended Value) const { return PadNumber(NumberText(Value)); }
 
 std::string TVRQDbPosFloatEdit::BoundText(Extended Bound) const {
   return BoundFloat(Bound, FDecimalPlaces);
@@ -339,10 +314,9 @@ void TVRQDbSciFloatEdit::SetDecimalPlaces(Byte Value) {
   DisplayText();
 }
 
-// VRQNumPosSign is not the edit's to set.
+// The plus sign is not the edit's to choose: it follows VRQNumPosSign.
 std::string TVRQDbSciFloatEdit::TextOf(Extended Value) const {
-  TNumSwitchScope Scope(FBlankWhenZero);
-  return SciFloat2EStr(Value, FDecimalPlaces);
+  return SciFloat2EStr(Value, FDecimalPlaces, {FBlankWhenZero, VRQNumPosSign});
 }
 
 // The bound in fixed notation, as the bounds are set, not as the value is shown.

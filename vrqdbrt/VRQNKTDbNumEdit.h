@@ -15,9 +15,9 @@
 //   TVRQDbSciFloatEdit     a floating-point field in scientific notation; '+', '-' and 'E' are
 //                          typed as characters (an exponent needs them).
 //
-// Every display formats under the control's own BlankWhenZero / ShowPosSign: the core's
-// process-wide switches are set for the one call and put back afterwards, also when it raises.
-// The displayed text is parsed back at once, so the held value is always the value shown.
+// Every display formats under the control's own BlankWhenZero / ShowPosSign, passed to the core
+// formatters as options (the process-wide switches are not touched). The displayed text is
+// parsed back at once, so the held value is always the value shown.
 #pragma once
 #include "vrqdbrt/VRQDbTypedValue.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"

@@ -14,6 +14,8 @@ static void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
+using TFloatText = std::string (*)(Extended, int);
+static const TFloatText kFloatTexts[] = {Float2EStr, Float2CEStr, SciFloat2EStr};
 static const char* const kLocales[] = {"en_US", "de_DE", "fr_FR", "de_CH", "da_DK", "sv_SE"};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Extended f = Str2Float(text);
     if (std::isfinite(f)) {
       const int decimals = int(size % 7);
-      for (auto format : {Float2EStr, Float2CEStr, SciFloat2EStr}) {
+      for (TFloatText format : kFloatTexts) {
         const std::string shown = format(f, decimals);
         Check(format(Str2Float(shown), decimals) == shown);
       }

@@ -10,36 +10,12 @@ class CoreGlobalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUSLocale();
-    VRQBlankWhenZero = false;
-    VRQNumPosSign = false;
-    VRQUseCurrencySymbol = true;
-    VRQCurrencyFormatType = cftLeft;
-    VRQNegativeFormatType = nftParenSymNum;
-    VRQRaiseDateError = true;
-    VRQ2DigitYr = e2yCutOff;
-    VRQ2DigitCutOff = 1950;
+    TVRQSwitches::Initial().Apply();
   }
-  void TearDown() override {
-    VRQBlankWhenZero = saved_.blank;
-    VRQNumPosSign = saved_.pos;
-    VRQUseCurrencySymbol = saved_.sym;
-    VRQCurrencyFormatType = saved_.cf;
-    VRQNegativeFormatType = saved_.nf;
-    VRQRaiseDateError = saved_.raise;
-    VRQ2DigitYr = saved_.rule;
-    VRQ2DigitCutOff = saved_.cutoff;
-    SetUSLocale();
-  }
+  void TearDown() override { SetUSLocale(); }
 
  private:
-  struct Saved {
-    bool blank = VRQBlankWhenZero, pos = VRQNumPosSign, sym = VRQUseCurrencySymbol;
-    TCurrencyFormatType cf = VRQCurrencyFormatType;
-    TNegativeFormatType nf = VRQNegativeFormatType;
-    bool raise = VRQRaiseDateError;
-    TVRQ2DigitYr rule = VRQ2DigitYr;
-    Word cutoff = VRQ2DigitCutOff;
-  } saved_;
+  TVRQSwitchScope switches_;  // every switch back as it was, after TearDown
 };
 
 // Locales whose separators cover the cases: ',' and '.', '.' and ',', a no-break space,

@@ -10,20 +10,7 @@
 
 namespace {
 
-// Also puts back the switches the core fixture leaves alone.
-struct GlobalSettingsTest : CoreGlobalsTest {
-  std::string nullStr = VRQNullStr;
-  TColor roColor = VRQROColor;
-  bool enter = VRQEnterAsTab, esc = VRQESCAsUndo, arrows = VRQArrowsAsTab;
-  void TearDown() override {
-    VRQNullStr = nullStr;
-    VRQROColor = roColor;
-    VRQEnterAsTab = enter;
-    VRQESCAsUndo = esc;
-    VRQArrowsAsTab = arrows;
-    CoreGlobalsTest::TearDown();
-  }
-};
+using GlobalSettingsTest = CoreGlobalsTest;
 
 TEST_F(GlobalSettingsTest, EachPropertyIsItsSwitch) {
   TVRQGlobalSettings settings(nullptr);

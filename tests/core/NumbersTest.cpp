@@ -9,6 +9,10 @@
 
 using NumbersTest = CoreGlobalsTest;
 
+// The three fixed forms of a float, under the process-wide switches.
+using TFloatText = std::string (*)(Extended, int);
+static const TFloatText kFloatTexts[] = {Float2EStr, Float2CEStr, SciFloat2EStr};
+
 // Rounds the decimal digit string (a point after `pointPos` digits) half away from zero to
 // `keep` digits, by string arithmetic.
 static void RoundDigits(std::string& digits, int& pointPos, size_t keep) {
@@ -125,12 +129,12 @@ TEST_F(NumbersTest, EveryFormatterReadsBackUnderEverySwitch) {
         ASSERT_EQ(Str2Int64(Int2CEStr(i)), i) << locale << " " << Int2CEStr(i);
         const long double v = n == 1 ? 0.0L : RandomValue(rng);
         const int decimals = int(rng() % 6);
-        for (auto format : {Float2EStr, Float2CEStr, SciFloat2EStr}) {
+        for (TFloatText format : kFloatTexts) {
           const std::string text = format(v, decimals);
           const long double back = Str2Float(text);
           ASSERT_EQ(format(back, decimals), text) << locale << " " << text;
           const double scale = std::pow(10.0, -decimals);
-          const double tolerance = format == SciFloat2EStr ? std::fabs(double(v)) * scale
+          const double tolerance = format == TFloatText(SciFloat2EStr) ? std::fabs(double(v)) * scale
                                                            : std::fabs(double(v)) * 1e-14 + scale;
           ASSERT_NEAR(double(back), double(v), tolerance) << locale << " " << text;
         }

@@ -310,7 +310,7 @@ TEST_F(BaseEdit, FieldTypePredicates) {
 
 // More field types than the rig's dataset has.
 TEST(BaseEditPredicates, EveryFamilyByType) {
-  TSwitchGuard switches;
+  TVRQSwitchScope switches;
   TFormTester tester;
   auto* data = new TMemDataSet(tester.Form());
   const TFieldType types[] = {ftSmallint, ftInteger, ftWord,    ftLargeint, ftFloat, ftBCD,

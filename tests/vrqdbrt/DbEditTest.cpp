@@ -75,7 +75,7 @@ TEST_F(TextEdit, TextFunctionsChangeNothing) {
 // The whole road: a text edit bound to an SQLite column, typed into and left; the row in the
 // database holds the cleaned text once the record is posted.
 TEST(TextEditSQLite, TypedTextReachesTheDatabaseTrimmed) {
-  TSwitchGuard switches;
+  TVRQSwitchScope switches;
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("vrqdbrt_spine_" + std::to_string(::getpid()) + ".db");
   std::filesystem::remove(file);

@@ -12,22 +12,6 @@
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
 
-// Puts the core's process-wide switches back as they were.
-struct TSwitchGuard {
-  bool EnterAsTab = VRQEnterAsTab;
-  bool ESCAsUndo = VRQESCAsUndo;
-  bool ArrowsAsTab = VRQArrowsAsTab;
-  std::string NullStr = VRQNullStr;
-  TColor ROColor = VRQROColor;
-  ~TSwitchGuard() {
-    VRQEnterAsTab = EnterAsTab;
-    VRQESCAsUndo = ESCAsUndo;
-    VRQArrowsAsTab = ArrowsAsTab;
-    VRQNullStr = NullStr;
-    VRQROColor = ROColor;
-  }
-};
-
 // Fields: Name (string 20), Code (string 10, required), Qty (integer), Price (float),
 // Born (date). Records: Alice A1 5 1.5 2000-01-02, then a record whose Name is null.
 class EditRig : public ::testing::Test {
@@ -67,7 +51,7 @@ class EditRig : public ::testing::Test {
   // The colour of a pixel of the rendered form, at (x, y) of the control's window rectangle.
   TColor WindowPixel(TControl* c, int x, int y);
 
-  TSwitchGuard Switches;
+  TVRQSwitchScope Switches;  // every core switch back as it was
   TFormTester Tester;
   TCustomForm* Form = nullptr;
   TMemDataSet* Data = nullptr;

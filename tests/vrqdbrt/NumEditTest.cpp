@@ -41,8 +41,6 @@ class NumEdit : public ::testing::Test {
     Other = Tester.Create<TEdit>(200, 8, 80, 21);
   }
   void TearDown() override {
-    VRQBlankWhenZero = SavedBlank;
-    VRQNumPosSign = SavedPosSign;
     SetUSLocale();
     Application->ClearHandledExceptions();
   }
@@ -69,8 +67,7 @@ class NumEdit : public ::testing::Test {
     return texts;
   }
 
-  bool SavedBlank = VRQBlankWhenZero;
-  bool SavedPosSign = VRQNumPosSign;
+  TVRQSwitchScope Switches;  // every core switch back as it was
   TFormTester Tester;
   TCustomForm* Form = nullptr;
   TMemDataSet* Data = nullptr;
