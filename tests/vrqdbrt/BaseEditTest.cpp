@@ -115,7 +115,7 @@ TEST_F(BaseEdit, ExitStartHandlerChangesTheValueAndCanSkipValidation) {
     Focus(other);
     EXPECT_EQ(seen, "7");
     EXPECT_EQ(e->GetText(), "70");
-    EXPECT_EQ(FieldOf("Qty")->AsInteger(), 70);
+    EXPECT_EQ(F("Qty")->AsInteger(), 70);
     EXPECT_GT(e->Converts, 0);
     EXPECT_EQ(e->SawExitValidating, v);
     EXPECT_EQ(e->BoundsChecks, v ? 1 : 0);
@@ -140,7 +140,7 @@ TEST_F(BaseEdit, ExitStartHandlerSeesTheTypedText) {
   Focus(other);
   EXPECT_EQ(seen, "Bob");
   EXPECT_EQ(e->GetText(), "Bob!");
-  EXPECT_EQ(FieldOf("Name")->AsString(), "Bob!");
+  EXPECT_EQ(F("Name")->AsString(), "Bob!");
 }
 
 TEST_F(BaseEdit, BoundsCheckRunsOnlyWhenAFlagAsksForIt) {
@@ -157,17 +157,17 @@ TEST_F(BaseEdit, BoundsCheckRunsOnlyWhenAFlagAsksForIt) {
     e->SetBoundsValidation(c.bounds);
     e->SetBoundsYearEnable(c.year);
     e->BoundsChecks = 0;
-    size_t before = MessageTexts().size();
+    size_t before = Messages().size();
     Focus(e);
     Type("9");
     Focus(other);
     EXPECT_EQ(e->BoundsChecks, c.checks);
-    ASSERT_EQ(MessageTexts().size() - before, c.messages);
+    ASSERT_EQ(Messages().size() - before, c.messages);
     if (c.messages) {
-      EXPECT_EQ(MessageTexts().back(), "Your entered Value is not acceptable!");
+      EXPECT_EQ(Messages().back(), "Your entered Value is not acceptable!");
     }
     // A bounds report changes nothing: the value is written.
-    EXPECT_EQ(FieldOf("Qty")->AsInteger(), 9);
+    EXPECT_EQ(F("Qty")->AsInteger(), 9);
     Data->Cancel();
   }
 }
@@ -176,7 +176,7 @@ TEST_F(BaseEdit, BoundsCheckRunsOnlyWhenAFlagAsksForIt) {
 // handler, leaves the exit handling: the focus stays and the field keeps its value.
 TEST_F(BaseEdit, ConversionErrorsOnExit) {
   Data->Edit();
-  FieldOf("Name")->SetAsString("12");
+  F("Name")->SetAsString("12");
   Data->Post();
   auto* e = AddEdit<TNumberEdit>("E1", "Name");
   auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
@@ -197,10 +197,10 @@ TEST_F(BaseEdit, ConversionErrorsOnExit) {
     EXPECT_EQ(Focused(), e);
     if (handler) {
       EXPECT_EQ(reported, "12x");
-      EXPECT_EQ(FieldOf("Name")->AsString(), "12x");
+      EXPECT_EQ(F("Name")->AsString(), "12x");
     } else {
       EXPECT_EQ(HandledMessages().size() - handled, 2u);  // typing, then leaving
-      EXPECT_EQ(FieldOf("Name")->AsString(), "12");
+      EXPECT_EQ(F("Name")->AsString(), "12");
     }
     Data->Cancel();
   }
@@ -218,7 +218,7 @@ TEST_F(BaseEdit, IgnoreConvertErrorSkipsTheExitProtocol) {
   EXPECT_EQ(Focused(), other);
   EXPECT_EQ(e->Converts, converts);
   EXPECT_EQ(e->BoundsChecks, 0);
-  EXPECT_EQ(FieldOf("Qty")->AsInteger(), 8);
+  EXPECT_EQ(F("Qty")->AsInteger(), 8);
 }
 
 TEST_F(BaseEdit, NullFieldShowsTheNullTextInTheCache) {
@@ -270,7 +270,7 @@ TEST_F(BaseEdit, RefusedInputKeepsTheNullState) {
     Focus(other);
     EXPECT_EQ(Focused(), other);
     EXPECT_TRUE(HandledMessages().empty());
-    EXPECT_TRUE(FieldOf("Name")->IsNull());
+    EXPECT_TRUE(F("Name")->IsNull());
     if (Data->GetState() != dsBrowse) Data->Cancel();
   }
 }

@@ -63,7 +63,7 @@ TEST_F(Custom, CtrlNEntersTheNullState) {
     e->SetOnNull([&](TObject*) { ++nulls; });
     Focus(e);
     Char(14);
-    EXPECT_EQ(FieldOf("Name")->IsNull(), c.fieldNull);
+    EXPECT_EQ(F("Name")->IsNull(), c.fieldNull);
     EXPECT_EQ(e->GetText(), c.text);
     EXPECT_EQ(nulls, c.onNull);
     EXPECT_EQ(e->GetText().find('\x0e'), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(Custom, SetNullKeepsARequiredFieldAndSwallowsFieldErrors) {
   auto* code = AddEdit<TVRQNKTDbEdit>("Code", "Code");
   code->SetNull(true);
   EXPECT_FALSE(code->GetNull());
-  EXPECT_EQ(FieldOf("Code")->AsString(), "A1");
+  EXPECT_EQ(F("Code")->AsString(), "A1");
 
   // The dataset cannot enter edit mode: the field stays, the control still shows null.
   Source->SetAutoEdit(false);
@@ -83,7 +83,7 @@ TEST_F(Custom, SetNullKeepsARequiredFieldAndSwallowsFieldErrors) {
   name->SetNull(true);
   EXPECT_TRUE(name->GetNull());
   EXPECT_EQ(name->GetText(), VRQNullStr);
-  EXPECT_EQ(FieldOf("Name")->AsString(), "Alice");
+  EXPECT_EQ(F("Name")->AsString(), "Alice");
 
   // Unbound: only the flag and the text.
   auto* free = AddEdit<TVRQNKTDbEdit>("Free", "");
@@ -246,7 +246,7 @@ TEST_F(Custom, TextEnteredIntoANullFieldIsStored) {
     c.enter();
     EXPECT_FALSE(e->GetNull());
     Focus(other);
-    EXPECT_EQ(FieldOf("Name")->AsString(), "x");
+    EXPECT_EQ(F("Name")->AsString(), "x");
     EXPECT_EQ(e->GetText(), "x");
     Data->Cancel();
   }
@@ -384,7 +384,7 @@ TEST_F(Custom, EnterAndExitRunInOrder) {
   a->SetOnEnter([&](TObject*) { log += "A:OnEnter "; });
   a->SetOnExit([&](TObject*) { log += "A:OnExit "; });
   b->SetOnEnter([&](TObject*) { log += "B:OnEnter "; });
-  FieldOf("Name")->SetOnChange([&](TField*) { log += "field "; });
+  F("Name")->SetOnChange([&](TField*) { log += "field "; });
   Focus(a);
   EXPECT_EQ(log, "A:CM_ENTER A:DataChange A:OnEnter ");
   Type("Bob");  // the first key puts the dataset in edit mode, which re-reads the field
@@ -393,7 +393,7 @@ TEST_F(Custom, EnterAndExitRunInOrder) {
   EXPECT_EQ(log,
             "A:CM_EXIT A:DoExitStart A:UpdateData field A:DataChange A:OnExit "
             "B:CM_ENTER B:DataChange B:OnEnter ");
-  EXPECT_EQ(FieldOf("Name")->AsString(), "Bob");
+  EXPECT_EQ(F("Name")->AsString(), "Bob");
   EXPECT_EQ(Focused(), b);
 }
 
@@ -405,7 +405,7 @@ TEST_F(Custom, FailingRecordUpdateIsRetriedOnce) {
   for (int failures : {1, 2}) {
     SCOPED_TRACE(failures);
     int left = failures;
-    FieldOf("Name")->SetOnValidate([&](TField*) {
+    F("Name")->SetOnValidate([&](TField*) {
       if (left-- > 0) throw EDatabaseError("refused");
     });
     Focus(a);
@@ -413,7 +413,7 @@ TEST_F(Custom, FailingRecordUpdateIsRetriedOnce) {
     Tab();
     if (failures == 1) {
       EXPECT_EQ(Focused(), b);
-      EXPECT_EQ(FieldOf("Name")->AsString(), "Bob");
+      EXPECT_EQ(F("Name")->AsString(), "Bob");
       EXPECT_TRUE(HandledMessages().empty());
     } else {
       EXPECT_EQ(Focused(), a);
@@ -422,7 +422,7 @@ TEST_F(Custom, FailingRecordUpdateIsRetriedOnce) {
       EXPECT_EQ(HandledMessages()[0], "refused");
       EXPECT_EQ(a->GetText(), "Bob");
     }
-    FieldOf("Name")->SetOnValidate(nullptr);
+    F("Name")->SetOnValidate(nullptr);
     Data->Cancel();
   }
 }
@@ -440,7 +440,7 @@ TEST_F(Custom, MaxLengthTakenFromTheOldStringFieldIsDropped) {
 TEST_F(Custom, LinkAnswersMessagesAndActions) {
   auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
   EXPECT_EQ(e->Perform(CM_GETDATALINK), reinterpret_cast<intptr_t>(e->DataLink()));
-  EXPECT_EQ(e->GetField(), FieldOf("Name"));
+  EXPECT_EQ(e->GetField(), F("Name"));
 
   struct TSourceAction : TBasicAction {
     using TBasicAction::TBasicAction;

@@ -37,7 +37,7 @@ TEST_F(TextEdit, TextIsCleanedBeforeItIsStoredAndShownAsStored) {
     Focus(e);
     Type(c.typed);
     Focus(other);
-    EXPECT_EQ(FieldOf("Name")->GetAsString(), c.stored);
+    EXPECT_EQ(F("Name")->GetAsString(), c.stored);
     EXPECT_EQ(e->GetText(), c.stored);
     Data->Cancel();
   }
@@ -47,7 +47,7 @@ TEST_F(TextEdit, AnUnchangedCleanTextIsNotWritten) {
   auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
   auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
   int writes = 0;
-  FieldOf("Name")->SetOnChange([&](TField*) { ++writes; });
+  F("Name")->SetOnChange([&](TField*) { ++writes; });
   Focus(e);
   Type("Alice  ");  // cleans up to the stored value
   Focus(other);
@@ -69,7 +69,7 @@ TEST_F(TextEdit, TextFunctionsChangeNothing) {
   EXPECT_EQ(e->UpperText(), "HELLO WORLD");
   EXPECT_EQ(e->ProperText(), "Hello World");
   EXPECT_EQ(e->GetText(), shown);
-  EXPECT_EQ(FieldOf("Name")->AsString(), "Alice");
+  EXPECT_EQ(F("Name")->AsString(), "Alice");
 }
 
 // The whole road: a text edit bound to an SQLite column, typed into and left; the row in the

@@ -1,27 +1,70 @@
 #include "tests/vrqdbrt/EditRig.h"
 
 #include "platform/controls/Application.h"
+#include "platform/db/sqlite/SQLiteDataSet.h"
+#include "platform/rtl/Locale.h"
 
-void EditRig::SetUp() {
-  Form = Tester.Form();
-  Form->SetName("RigForm");
-  Data = new TMemDataSet(Form);
-  Data->SetName("Data");
-  Data->FieldDefs().Add("Name", ftString, 20);
-  Data->FieldDefs().Add("Code", ftString, 10, true);
-  Data->FieldDefs().Add("Qty", ftInteger);
-  Data->FieldDefs().Add("Price", ftFloat);
-  Data->FieldDefs().Add("Born", ftDate);
-  Data->Open();
-  Data->AppendRecord({"Alice", "A1", "5", "1.5", ""});
-  Data->AppendRecord({"", "B2", "6", "2.5", ""});
-  Data->First();
-  Source = new TDataSource(Form);
-  Source->SetName("Source");
-  Source->SetDataSet(Data);
+TRigData EditRig::EditData() {
+  return {{{"Name", ftString, 20},
+           {"Code", ftString, 10, true},
+           {"Qty", ftInteger},
+           {"Price", ftFloat},
+           {"Born", ftDate}},
+          {{"Alice", "A1", "5", "1.5", ""}, {"", "B2", "6", "2.5", ""}},
+          "RigForm",
+          "Data",
+          "Source"};
 }
 
-void EditRig::TearDown() { Application->ClearHandledExceptions(); }
+EditRig::EditRig(TRigData Data, bool WithOther) : FData(std::move(Data)), FWithOther(WithOther) {}
+
+void EditRig::SetUp() {
+  SetUSLocale();
+  Form = Tester.Form();
+  if (!FData.FormName.empty()) Form->SetName(FData.FormName);
+  Data = new TMemDataSet(Form);
+  Data->SetName(FData.DataName);
+  for (const auto& f : FData.Fields) Data->FieldDefs().Add(f.Name, f.Type, f.Size, f.Required);
+  Data->Open();
+  for (const auto& r : FData.Records) Data->AppendRecord(r);
+  Data->First();
+  Source = new TDataSource(Form);
+  Source->SetName(FData.SourceName);
+  Source->SetDataSet(Data);
+  if (FWithOther) Other = Tester.Create<TEdit>(300, 8, 80, 21);
+}
+
+void EditRig::TearDown() {
+  Application->ClearHandledExceptions();
+  SetUSLocale();
+}
+
+void EditRig::Store(const std::string& field, const std::string& value) {
+  Data->Cancel();
+  Data->First();
+  Data->Edit();
+  F(field)->SetAsString(value);
+  Data->Post();
+}
+
+void EditRig::Enter(TWinControl* c, const std::string& text) {
+  Tester.Focus(Other);
+  Tester.Focus(c);
+  Tester.Type(text);
+  Tester.Focus(Other);
+}
+
+TSQLiteDataSet* EditRig::OpenSQLite(const std::vector<std::string>& sql, const std::string& table,
+                                    TDataSource*& source) {
+  auto* db = new TSQLiteDataSet(Form);
+  db->SetDatabaseName(":memory:");
+  for (const std::string& s : sql) db->ExecSQL(s);
+  db->SetTableName(table);
+  db->Open();
+  source = new TDataSource(Form);
+  source->SetDataSet(db);
+  return db;
+}
 
 void EditRig::Focus(TWinControl* c) { Tester.Focus(c); }
 void EditRig::Type(const std::string& text) { Tester.Type(text); }
@@ -31,7 +74,7 @@ void EditRig::Tab(bool back) { Tester.Tab(back); }
 TWinControl* EditRig::Focused() const { return Tester.Focused(); }
 int EditRig::Beeps() const { return Tester.BeepCount(); }
 
-std::vector<std::string> EditRig::MessageTexts() const {
+std::vector<std::string> EditRig::Messages() const {
   std::vector<std::string> texts;
   for (const auto& box : Tester.MessageBoxes()) texts.push_back(box.Text);
   return texts;

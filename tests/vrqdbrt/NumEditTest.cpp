@@ -14,66 +14,24 @@
 #include "platform/db/sqlite/SQLiteDataSet.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
+#include "tests/vrqdbrt/EditRig.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
 
 // Fields: Qty integer, Big largeint, Price float, Rate float, Name string, Amount currency.
 // Records: 42, 5, 2.6, 0.125, "x", 1 and then one with every field null.
-class NumEdit : public ::testing::Test {
+class NumEdit : public EditRig {
  protected:
-  void SetUp() override {
-    SetUSLocale();
-    Form = Tester.Form();
-    Data = new TMemDataSet(Form);
-    Data->FieldDefs().Add("Qty", ftInteger);
-    Data->FieldDefs().Add("Big", ftLargeint);
-    Data->FieldDefs().Add("Price", ftFloat);
-    Data->FieldDefs().Add("Rate", ftFloat);
-    Data->FieldDefs().Add("Name", ftString, 20);
-    Data->FieldDefs().Add("Amount", ftCurrency);
-    Data->Open();
-    Data->AppendRecord({"42", "5", "2.6", "0.125", "x", "1"});
-    Data->AppendRecord({"", "", "", "", "", ""});
-    Data->First();
-    Source = new TDataSource(Form);
-    Source->SetDataSet(Data);
-    Other = Tester.Create<TEdit>(200, 8, 80, 21);
-  }
-  void TearDown() override {
-    SetUSLocale();
-    Application->ClearHandledExceptions();
-  }
-
-  template <class E>
-  E* Add(const std::string& field = "") {
-    auto* e = Tester.Create<E>(8, 8 + 30 * Count++, 120, 21);
-    if (!field.empty()) {
-      e->SetDataSource(Source);
-      e->SetDataField(field);
-    }
-    return e;
-  }
-  TField* F(const std::string& name) const { return Data->FieldByName(name); }
-  // Focus the edit, replace its text by typing, and leave it.
-  void Enter(TWinControl* e, const std::string& text) {
-    Tester.Focus(e);
-    Tester.Type(text);
-    Tester.Focus(Other);
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : Tester.MessageBoxes()) texts.push_back(box.Text);
-    return texts;
-  }
-
-  TVRQSwitchScope Switches;  // every core switch back as it was
-  TFormTester Tester;
-  TCustomForm* Form = nullptr;
-  TMemDataSet* Data = nullptr;
-  TDataSource* Source = nullptr;
-  TEdit* Other = nullptr;
-  int Count = 0;
+  NumEdit()
+      : EditRig({.Fields = {{"Qty", ftInteger},
+                            {"Big", ftLargeint},
+                            {"Price", ftFloat},
+                            {"Rate", ftFloat},
+                            {"Name", ftString, 20},
+                            {"Amount", ftCurrency}},
+                 .Records = {{"42", "5", "2.6", "0.125", "x", "1"}, {"", "", "", "", "", ""}}},
+                true) {}
 };
 
 // Every display formats under the control's options and leaves the process-wide switches as it
