@@ -1,5 +1,5 @@
 // Costs of the controls layer: one typed character, the memory of an edit, rendering a form of
-// fifty controls, repainting one invalidated edit.
+// fifty controls and one of five hundred, repainting one invalidated edit.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -117,6 +117,46 @@ void BM_RepaintOneEdit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RepaintOneEdit)->Unit(benchmark::kMicrosecond);
+
+// A form of 500 controls in 50 rows of 10 (edits, labels, combo boxes, check boxes, panels and
+// speed buttons in turn), rendered whole: placed on the form, or grouped on 10 panels of 5 rows
+// as forms usually are.
+struct FiveHundredControls {
+  TFormTester t{1510, 1290};
+  explicit FiveHundredControls(bool grouped) {
+    TWinControl* parent = t.Form();
+    for (int i = 0; i < 500; ++i) {
+      int x = 10 + (i % 10) * 150, y = 10 + (i / 10) * 24;
+      if (grouped) {
+        if (i % 50 == 0) parent = t.Create<TPanel>(0, (i / 50) * 128, 1510, 128);
+        y = 8 + (i % 50 / 10) * 24;
+      }
+      switch (i % 10) {
+        case 0: case 1: case 2: case 3:
+          t.Create<TEdit>(x, y, 140, 21, parent)->SetText("Edit text " + std::to_string(i));
+          break;
+        case 4: case 5: t.Create<TLabel>(x, y, -1, -1, parent)->SetCaption("Label " + std::to_string(i)); break;
+        case 6: {
+          auto* c = t.Create<TComboBox>(x, y, 140, 21, parent);
+          c->SetStyle(csOwnerDrawFixed);
+          c->GetItems()->Add("Item");
+          c->SetItemIndex(0);
+          break;
+        }
+        case 7: t.Create<TCheckBox>(x, y, 140, 17, parent)->SetCaption("Check " + std::to_string(i)); break;
+        case 8: t.Create<TPanel>(x, y, 140, 21, parent)->SetCaption("Panel"); break;
+        default: t.Create<TSpeedButton>(x, y, 23, 22, parent); break;
+      }
+    }
+  }
+};
+
+void BM_RenderForm500(benchmark::State& state) {
+  FiveHundredControls f(state.range(0) != 0);
+  for (auto _ : state) f.t.RenderAll();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RenderForm500)->ArgName("grouped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

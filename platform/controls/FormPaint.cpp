@@ -65,7 +65,7 @@ void TCustomForm::RenderAll() {
   PaintPending();
 }
 
-void TCustomForm::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
+void TCustomForm::Paint(TCanvas& Canvas) { FillBackground(Canvas, GetClientRect(), FColor); }
 
 namespace {
 void PaintChildren(TWinControl* Parent, TCanvas& Client) {

@@ -78,7 +78,7 @@ void TTabSheet::Dispatch(TMessage& Message) {
   if (Message.Msg == CM_TEXTCHANGED && FParent) FParent->Invalidate();
 }
 
-void TTabSheet::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
+void TTabSheet::Paint(TCanvas& Canvas) { FillBackground(Canvas, GetClientRect(), FColor); }
 
 // --- TPageControl
 

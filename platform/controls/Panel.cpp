@@ -75,7 +75,7 @@ void TCustomPanel::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TCustomPanel::Paint(TCanvas& Canvas) {
   TRect r = GetClientRect();
-  FillRectColor(Canvas, r, FColor);
+  FillBackground(Canvas, r, FColor);
   if (FBevelOuter != bvNone) r = DrawBevel(Canvas, r, FBevelOuter == bvRaised, FBevelWidth);
   r.Inflate(-FBorderWidth, -FBorderWidth);
   if (FBevelInner != bvNone) r = DrawBevel(Canvas, r, FBevelInner == bvRaised, FBevelWidth);

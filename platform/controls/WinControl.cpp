@@ -494,7 +494,63 @@ void TWinControl::PaintNonClient(TCanvas& Canvas) {
   else if (st & WS_BORDER) DrawSingleBorder(Canvas, r);
 }
 
-void TWinControl::Paint(TCanvas& Canvas) { FillRectColor(Canvas, GetClientRect(), FColor); }
+void TWinControl::Paint(TCanvas& Canvas) { FillBackground(Canvas, GetClientRect(), FColor); }
+
+void TWinControl::FillBackground(TCanvas& Canvas, const TRect& R, TColor Color) const {
+  TRect area = IntersectRect(R, Canvas.GetClipRect());
+  if (area.IsEmpty()) return;
+  std::vector<TRect> holes;
+  for (TControl* c : FControls)
+    if (c->IsWindowed() && c->GetVisible()) {
+      TRect r = IntersectRect(c->BoundsRect(), area);
+      if (!r.IsEmpty()) holes.push_back(r);
+    }
+  if (holes.empty()) {
+    FillRectColor(Canvas, area, Color);
+    return;
+  }
+  // Sweep down the holes' top and bottom edges. Between two edges the holes that span the band
+  // (kept sorted by their left edge) leave the same gaps on every row; a band whose gaps equal
+  // the previous band's extends it, so each gap is filled as one rectangle.
+  std::vector<int> edges{area.Top, area.Bottom};
+  for (const TRect& h : holes) {
+    edges.push_back(h.Top);
+    edges.push_back(h.Bottom);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::sort(holes.begin(), holes.end(), [](const TRect& a, const TRect& b) { return a.Top < b.Top; });
+  std::vector<TRect> active;
+  std::vector<std::pair<int, int>> gaps, pending;  // x ranges of this band and of the one open
+  int pendingTop = area.Top;
+  size_t next = 0;
+  auto flush = [&](int bottom) {
+    for (const auto& g : pending) FillRectColor(Canvas, TRect{g.first, pendingTop, g.second, bottom}, Color);
+  };
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    int top = edges[e];
+    active.erase(std::remove_if(active.begin(), active.end(), [&](const TRect& h) { return h.Bottom <= top; }),
+                 active.end());
+    for (; next < holes.size() && holes[next].Top <= top; ++next) {
+      auto at = std::upper_bound(active.begin(), active.end(), holes[next],
+                                 [](const TRect& a, const TRect& b) { return a.Left < b.Left; });
+      active.insert(at, holes[next]);
+    }
+    gaps.clear();
+    int x = area.Left;
+    for (const TRect& h : active) {
+      if (h.Left > x) gaps.emplace_back(x, h.Left);
+      x = std::max(x, h.Right);
+    }
+    if (x < area.Right) gaps.emplace_back(x, area.Right);
+    if (gaps != pending) {
+      flush(top);
+      pending.swap(gaps);
+      pendingTop = top;
+    }
+  }
+  flush(area.Bottom);
+}
 
 namespace {
 

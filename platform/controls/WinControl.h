@@ -133,6 +133,10 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   void PaintNonClient(TCanvas& Canvas) override;
   void Paint(TCanvas& Canvas) override;
+  // Fills R (client coordinates) with Color, leaving out the visible windowed children: a
+  // windowed control paints every pixel of its window rectangle itself, so each pixel of a
+  // frame is painted once.
+  void FillBackground(TCanvas& Canvas, const TRect& R, TColor Color) const;
   void ParentColorChanged() override;
   void ParentFontChanged() override;
   void BoundsChanged() override;
