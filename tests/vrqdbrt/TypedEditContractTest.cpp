@@ -1,0 +1,162 @@
+// The contract every typed edit keeps, one row per class: a field of another type is refused
+// with the class's message, the field's value is shown, a visit writes nothing, typed text
+// (with the sign key) is converted and written, a null field shows the null text until typing
+// replaces it, Ctrl+N clears the field, and a missed bound is reported with the focus kept.
+// A new typed edit adds a row here.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/classes/Published.h"
+#include "tests/vrqdbrt/EditRig.h"
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
+
+namespace {
+
+// Fields: Qty integer, Price float, Rate float, Name string. Records: 42, 2.56789 (more
+// decimals than the edits show), 0.125, "x", then one with every field null.
+class TypedEditContract : public EditRig {
+ protected:
+  TypedEditContract()
+      : EditRig({.Fields = {{"Qty", ftInteger},
+                            {"Price", ftFloat},
+                            {"Rate", ftFloat},
+                            {"Name", ftString, 20}},
+                 .Records = {{"42", "2.56789", "0.125", "x"}, {"", "", "", ""}}},
+                true) {}
+};
+
+struct TRow {
+  const char* name;
+  TVRQDbBaseEdit* (*make)(TComponent* owner);
+  const char* field;       // of the class's family, holding `shown` in the first record
+  const char* shown;       // the first record's value as the edit shows it
+  const char* wrongField;  // a field of another type
+  const char* wrongFieldMessage;
+  const char* typed;  // typed over the whole text, sign key included
+  const char* typedShown;
+  double stored;  // what the field holds after leaving
+  int beeps;      // keys refused while typing
+};
+
+void PrintTo(const TRow& row, std::ostream* os) { *os << row.name; }
+
+template <class E>
+TVRQDbBaseEdit* Make(TComponent* owner) {
+  return new E(owner);
+}
+
+constexpr const char* kInteger = "Only Integer type Fields permitted.";
+constexpr const char* kFloat = "Only Float type Fields permitted.";
+
+const TRow kRows[] = {
+    {"TVRQDbPosEdit", Make<TVRQDbPosEdit>, "Qty", "42", "Name", kInteger, "17-", "17", 17, 1},
+    {"TVRQDbIntEdit", Make<TVRQDbIntEdit>, "Qty", "42", "Price", kInteger, "17-", "-17", -17, 0},
+    {"TVRQDbPosFloatEdit", Make<TVRQDbPosFloatEdit>, "Price", "2.5679", "Qty", kFloat, "9.75-",
+     "9.75", 9.75, 1},
+    {"TVRQDbFloatEdit", Make<TVRQDbFloatEdit>, "Price", "2.5679", "Name", kFloat, "9.75-",
+     "-9.7500", -9.75, 0},
+    {"TVRQDbPercentEdit", Make<TVRQDbPercentEdit>, "Rate", "12.50", "Qty", kFloat, "50-", "-50.00",
+     -0.5, 0},
+    {"TVRQDbSciFloatEdit", Make<TVRQDbSciFloatEdit>, "Price", "2.5679E+00", "Name", kFloat,
+     "-1.5e-3", "-1.5e-3", -0.0015, 0},
+};
+
+class Rows : public TypedEditContract, public ::testing::WithParamInterface<TRow> {
+ protected:
+  TVRQDbBaseEdit* New() {
+    TVRQDbBaseEdit* e = GetParam().make(Form);
+    e->SetParent(Form);
+    e->SetBounds(8, 8 + 30 * Count++, 120, 21);
+    e->SetDataSource(Source);
+    return e;
+  }
+  TVRQDbBaseEdit* Bound() {
+    TVRQDbBaseEdit* e = New();
+    e->SetDataField(GetParam().field);
+    return e;
+  }
+  // The first record's value as the field held it.
+  double Initial() const {
+    Data->First();
+    return F(GetParam().field)->AsFloat();
+  }
+};
+
+TEST_P(Rows, WrongFieldTypeIsRefused) {
+  TVRQDbBaseEdit* e = New();
+  try {
+    e->SetDataField(GetParam().wrongField);
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidFieldType& x) {
+    EXPECT_STREQ(x.what(), GetParam().wrongFieldMessage);
+  }
+  EXPECT_EQ(e->GetDataField(), "");
+}
+
+TEST_P(Rows, ShowsTheFieldAndAVisitWritesNothing) {
+  const double initial = Initial();
+  TVRQDbBaseEdit* e = Bound();
+  EXPECT_EQ(e->GetText(), GetParam().shown);
+  Tester.Focus(e);
+  Tester.Focus(Other);
+  EXPECT_EQ(Data->GetState(), dsBrowse);
+  EXPECT_EQ(F(GetParam().field)->AsFloat(), initial);
+}
+
+TEST_P(Rows, TypedTextWithTheSignKeyRoundTrips) {
+  TVRQDbBaseEdit* e = Bound();
+  const int beeps = Beeps();
+  Tester.Focus(e);
+  Tester.Type(GetParam().typed);
+  EXPECT_EQ(e->GetText(), GetParam().typedShown);
+  EXPECT_EQ(Beeps() - beeps, GetParam().beeps);
+  Tester.Focus(Other);
+  Data->Post();
+  EXPECT_DOUBLE_EQ(F(GetParam().field)->AsFloat(), GetParam().stored);
+  Data->Next();
+  Data->First();
+  TVRQDbBaseEdit* again = Bound();  // a new edit reads back what the first one wrote
+  EXPECT_EQ(again->GetText(), e->GetText());
+}
+
+TEST_P(Rows, NullFieldShowsTheNullTextUntilTypingReplacesIt) {
+  TVRQDbBaseEdit* e = Bound();
+  Data->Last();
+  EXPECT_TRUE(e->GetNull());
+  EXPECT_EQ(e->GetText(), VRQNullStr);
+  Enter(e, GetParam().typed);
+  EXPECT_FALSE(e->GetNull());
+  Data->Post();
+  EXPECT_DOUBLE_EQ(F(GetParam().field)->AsFloat(), GetParam().stored);
+}
+
+TEST_P(Rows, CtrlNClearsTheField) {
+  TVRQDbBaseEdit* e = Bound();
+  Tester.Focus(e);
+  Tester.KeyPress(14);
+  EXPECT_TRUE(e->GetNull());
+  EXPECT_EQ(e->GetText(), VRQNullStr);
+  Tester.Focus(Other);
+  Data->Post();
+  EXPECT_TRUE(F(GetParam().field)->IsNull());
+}
+
+TEST_P(Rows, MissedBoundIsReportedAndTheFocusStays) {
+  TVRQDbBaseEdit* e = Bound();
+  SetPropValue(e, "BoundLower", "-1");
+  SetPropValue(e, "BoundUpper", "-1");
+  e->SetBoundsValidation(true);
+  Enter(e, "5");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Your entered Value is above the acceptable limit of -1", 0), 0u)
+      << Messages()[0];
+  EXPECT_EQ(Tester.Focused(), e);
+  EXPECT_EQ(e->GetBoundsError(), ebeAbove);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedEdits, Rows, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
