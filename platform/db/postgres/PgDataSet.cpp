@@ -172,7 +172,6 @@ void TPgDataSet::InitRecord(TRecordBuffer& rec) {
 void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out, int row0) {
   size_t n = FColumns.size();
   size_t width = size_t(r.Columns());
-  out.reserve(out.size() + size_t(r.Rows() - row0));
   for (int row = row0; row < r.Rows(); ++row) {
     TRecordBuffer rec;
     rec.Values.resize(width);
