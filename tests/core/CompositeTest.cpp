@@ -65,7 +65,9 @@ TEST(Composite, LayoutSharesTheButtonColumn) {
     p->SetBounds(0, 0, c.w, c.h);
     EXPECT_EQ(BoxOf(p->FInner), c.inner) << c.buttons << " " << c.w << "x" << c.h;
     EXPECT_EQ(BoxOf(p->FParts.Button(0)), c.first) << c.buttons << " " << c.w << "x" << c.h;
-    if (c.buttons > 1) EXPECT_EQ(BoxOf(p->FParts.Button(1)), c.second) << c.w << "x" << c.h;
+    if (c.buttons > 1) {
+      EXPECT_EQ(BoxOf(p->FParts.Button(1)), c.second) << c.w << "x" << c.h;
+    }
     delete p;
   }
 }
