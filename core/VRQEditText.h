@@ -1,5 +1,4 @@
-// Pieces every edit of the suite shares, data-aware or not: the core switches set for one
-// formatting step, zero padding, the characters a number edit takes, the colour scheme and the
+// Pieces every edit of the suite shares, data-aware or not: zero padding, the characters a number edit takes, the colour scheme and the
 // flat border.
 #pragma once
 #include <initializer_list>
@@ -8,25 +7,6 @@
 #include "core/VRQGlobals.h"
 #include "platform/controls/Control.h"
 #include "platform/rtl/Types.h"
-
-// Sets the core's number switches for one formatting step and puts them back however it ends.
-class TVRQNumSwitchScope {
- public:
-  TVRQNumSwitchScope(bool BlankWhenZero, bool NumPosSign) {
-    VRQBlankWhenZero = BlankWhenZero;
-    VRQNumPosSign = NumPosSign;
-  }
-  ~TVRQNumSwitchScope() {
-    VRQBlankWhenZero = FBlankWhenZero;
-    VRQNumPosSign = FNumPosSign;
-  }
-  TVRQNumSwitchScope(const TVRQNumSwitchScope&) = delete;
-  TVRQNumSwitchScope& operator=(const TVRQNumSwitchScope&) = delete;
-
- private:
-  const bool FBlankWhenZero = VRQBlankWhenZero;
-  const bool FNumPosSign = VRQNumPosSign;
-};
 
 // A number text padded with zeros on the left to MaxLength (the pad length held in one byte);
 // a leading sign stays in front of the zeros. Empty texts (a blanked zero) and texts that are

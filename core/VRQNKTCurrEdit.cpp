@@ -10,42 +10,6 @@
 
 namespace {
 
-// The core's currency switches (and the platform's currency string) set to an edit's format
-// for one formatting or parsing step, and put back however it ends.
-class TCurrencyScope {
- public:
-  TCurrencyScope(TVRQCurrencyFormatType Type, const std::string& Str, TCurrencyFormatType Format,
-                 TNegativeFormatType Negative, bool BlankWhenZero) {
-    VRQBlankWhenZero = BlankWhenZero;
-    switch (Type) {
-      case ecfPlain: VRQUseCurrencySymbol = false; break;
-      case ecfSystem: VRQUseCurrencySymbol = true; break;
-      case ecfCustom:
-        CurrencyString = Str;
-        VRQCurrencyFormatType = Format;
-        VRQNegativeFormatType = Negative;
-        VRQUseCurrencySymbol = true;
-        break;
-    }
-  }
-  ~TCurrencyScope() {
-    VRQBlankWhenZero = FBlank;
-    CurrencyString = FStr;
-    VRQCurrencyFormatType = FFormat;
-    VRQNegativeFormatType = FNegative;
-    VRQUseCurrencySymbol = FSymbol;
-  }
-  TCurrencyScope(const TCurrencyScope&) = delete;
-  TCurrencyScope& operator=(const TCurrencyScope&) = delete;
-
- private:
-  const bool FBlank = VRQBlankWhenZero;
-  const std::string FStr = CurrencyString;
-  const TCurrencyFormatType FFormat = VRQCurrencyFormatType;
-  const TNegativeFormatType FNegative = VRQNegativeFormatType;
-  const bool FSymbol = VRQUseCurrencySymbol;
-};
-
 // An amount rounded half away from zero to whole hundredths.
 Currency ToCents(Currency Amount) {
   const int64_t raw = Amount.Raw();
@@ -138,20 +102,23 @@ void TVRQBaseCurrEdit::SetAsFloat(Extended Value) {
 
 Int64 TVRQBaseCurrEdit::GetInt64() const { return FAmount.Trunc(); }
 
-void TVRQBaseCurrEdit::DisplayText() {
-  std::string Text;
-  {
-    TCurrencyScope Scope(FFormatType, FCurrencyStr, FCurrencyFormat, FNegativeFormat,
-                         FBlankWhenZero);
-    Text = FormatAmount(FAmount, FDecimalPlaces, FShowThousandSeparators);
+TVRQCurrencyOptions TVRQBaseCurrEdit::Options(bool BlankWhenZero) const {
+  switch (FFormatType) {
+    case ecfPlain: return {BlankWhenZero, false, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
+    case ecfSystem: return {BlankWhenZero, true, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
+    default: return {BlankWhenZero, true, FCurrencyFormat, FNegativeFormat, FCurrencyStr};
   }
-  ShowValueText(Text, FAmount < Currency());
+}
+
+void TVRQBaseCurrEdit::DisplayText() {
+  ShowValueText(FormatAmount(FAmount, FDecimalPlaces, FShowThousandSeparators,
+                             Options(FBlankWhenZero)),
+                FAmount < Currency());
 }
 
 void TVRQBaseCurrEdit::Convert2Value() {
   if (FNull) return;
-  TCurrencyScope Scope(FFormatType, FCurrencyStr, FCurrencyFormat, FNegativeFormat, false);
-  FAmount = ParseAmount(GetStrValue());
+  FAmount = ParseAmount(GetStrValue(), Options(false));
 }
 
 void TVRQBaseCurrEdit::DoBoundsValidation() {
@@ -170,10 +137,8 @@ void TVRQBaseCurrEdit::DoBoundsValidation() {
   const Currency Lower = amount(FBoundLower), Upper = amount(FBoundUpper);
   const TVRQBoundsError Kind = FAmount < Lower ? ebeBelow : Upper < FAmount ? ebeAbove : ebeNone;
   std::string Bound;
-  if (Kind != ebeNone) {
-    TCurrencyScope Scope(FFormatType, FCurrencyStr, FCurrencyFormat, FNegativeFormat, false);
-    Bound = FormatAmount(Kind == ebeBelow ? Lower : Upper, FDecimalPlaces, false);
-  }
+  if (Kind != ebeNone)
+    Bound = FormatAmount(Kind == ebeBelow ? Lower : Upper, FDecimalPlaces, false, Options(false));
   ReportBoundsError(Kind, VRQBoundsMessage(Kind, Bound));
 }
 
@@ -187,12 +152,14 @@ TVRQCurrency TVRQCurrEdit::GetAsVRQCurrency() const {
 void TVRQCurrEdit::SetAsVRQCurrency(TVRQCurrency Value) {
   SetAmount(Currency::FromRaw(int64_t(static_cast<int32_t>(Value)) * 100));
 }
-std::string TVRQCurrEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped) const {
+std::string TVRQCurrEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                                     const TVRQCurrencyOptions& O) const {
   const TVRQCurrency a{static_cast<int32_t>(Amount.Raw() / 100)};
-  return Grouped ? Currency2CEStr(a, Decimals) : Currency2EStr(a, Decimals);
+  return Grouped ? Currency2CEStr(a, Decimals, O) : Currency2EStr(a, Decimals, O);
 }
-Currency TVRQCurrEdit::ParseAmount(const std::string& Text) const {
-  return Currency::FromRaw(int64_t(static_cast<int32_t>(Str2VRQCurrency(Text))) * 100);
+Currency TVRQCurrEdit::ParseAmount(const std::string& Text,
+                                    const TVRQCurrencyOptions& O) const {
+  return Currency::FromRaw(int64_t(static_cast<int32_t>(Str2VRQCurrency(Text, O))) * 100);
 }
 Currency TVRQCurrEdit::Normalised(Currency Amount) const {
   const Currency c = ToCents(Amount);
@@ -209,11 +176,13 @@ void TVRQLongCurrEdit::SetAsCents(Int64 Value) {
     throw EOverflow("The amount of " + Int2EStr(Value) + " hundredths is out of range");
   SetAmount(Currency::FromRaw(Value * 100));
 }
-std::string TVRQLongCurrEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped) const {
-  return Grouped ? Currency2CEStr(Amount, Decimals) : Currency2EStr(Amount, Decimals);
+std::string TVRQLongCurrEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                                     const TVRQCurrencyOptions& O) const {
+  return Grouped ? Currency2CEStr(Amount, Decimals, O) : Currency2EStr(Amount, Decimals, O);
 }
-Currency TVRQLongCurrEdit::ParseAmount(const std::string& Text) const {
-  return Normalised(Str2Currency(Text));
+Currency TVRQLongCurrEdit::ParseAmount(const std::string& Text,
+                                    const TVRQCurrencyOptions& O) const {
+  return Normalised(Str2Currency(Text, O));
 }
 Currency TVRQLongCurrEdit::Normalised(Currency Amount) const {
   // The extremes of Currency have no whole-hundredths neighbour beyond them.
@@ -225,11 +194,13 @@ Currency TVRQLongCurrEdit::Normalised(Currency Amount) const {
 TVRQCurrencyEdit::TVRQCurrencyEdit(TComponent* AOwner) : TVRQBaseCurrEdit(AOwner) {
   DisplayText();
 }
-std::string TVRQCurrencyEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped) const {
-  return Grouped ? Currency2CEStr(Amount, Decimals) : Currency2EStr(Amount, Decimals);
+std::string TVRQCurrencyEdit::FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                                     const TVRQCurrencyOptions& O) const {
+  return Grouped ? Currency2CEStr(Amount, Decimals, O) : Currency2EStr(Amount, Decimals, O);
 }
-Currency TVRQCurrencyEdit::ParseAmount(const std::string& Text) const {
-  return Str2Currency(Text);
+Currency TVRQCurrencyEdit::ParseAmount(const std::string& Text,
+                                    const TVRQCurrencyOptions& O) const {
+  return Str2Currency(Text, O);
 }
 
 // ---- published properties -------------------------------------------------------------------

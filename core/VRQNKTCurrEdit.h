@@ -15,6 +15,7 @@
 // parsing are the core's currency routines with the edit's format applied for the one call, so
 // every text the edit shows reads back to the amount shown.
 #pragma once
+#include "core/VRQGlobals.h"
 #include "core/VRQNKTEdit.h"
 #include "platform/rtl/Currency.h"
 
@@ -59,8 +60,12 @@ class TVRQBaseCurrEdit : public TVRQBaseEdit {
  protected:
   // The amount as the class holds it: the text of an amount and the amount of a text (raising
   // EConvertError for a text that is no amount, ERangeError/EOverflow outside the range).
-  virtual std::string FormatAmount(Currency Amount, int Decimals, bool Grouped) const = 0;
-  virtual Currency ParseAmount(const std::string& Text) const = 0;
+  virtual std::string FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                                   const TVRQCurrencyOptions& Options) const = 0;
+  virtual Currency ParseAmount(const std::string& Text,
+                               const TVRQCurrencyOptions& Options) const = 0;
+  // The currency options of the edit's format.
+  TVRQCurrencyOptions Options(bool BlankWhenZero) const;
   // An amount as the class holds it (rounded to its decimals, checked against its range).
   virtual Currency Normalised(Currency Amount) const { return Amount; }
   void SetAmount(Currency Value);
@@ -91,8 +96,10 @@ class TVRQCurrEdit : public TVRQBaseCurrEdit {
   void SetAsVRQCurrency(TVRQCurrency Value);
 
  protected:
-  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped) const override;
-  Currency ParseAmount(const std::string& Text) const override;
+  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                           const TVRQCurrencyOptions& Options) const override;
+  Currency ParseAmount(const std::string& Text,
+                       const TVRQCurrencyOptions& Options) const override;
   Currency Normalised(Currency Amount) const override;
 };
 
@@ -106,8 +113,10 @@ class TVRQLongCurrEdit : public TVRQBaseCurrEdit {
   void SetAsCurrency(Currency Value) { SetAmount(Value); }
 
  protected:
-  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped) const override;
-  Currency ParseAmount(const std::string& Text) const override;
+  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                           const TVRQCurrencyOptions& Options) const override;
+  Currency ParseAmount(const std::string& Text,
+                       const TVRQCurrencyOptions& Options) const override;
   Currency Normalised(Currency Amount) const override;
 };
 
@@ -120,6 +129,8 @@ class TVRQCurrencyEdit : public TVRQBaseCurrEdit {
   Byte DecimalsLimit() const override { return 4; }
 
  protected:
-  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped) const override;
-  Currency ParseAmount(const std::string& Text) const override;
+  std::string FormatAmount(Currency Amount, int Decimals, bool Grouped,
+                           const TVRQCurrencyOptions& Options) const override;
+  Currency ParseAmount(const std::string& Text,
+                       const TVRQCurrencyOptions& Options) const override;
 };

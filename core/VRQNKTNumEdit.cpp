@@ -9,13 +9,9 @@
 namespace {
 
 // A bound in a bounds message: never blanked, whatever the application does elsewhere.
-std::string BoundText(Int64 Bound) {
-  TVRQNumSwitchScope Scope(false, VRQNumPosSign);
-  return Int2EStr(Bound);
-}
+std::string BoundText(Int64 Bound) { return Int2EStr(Bound, {false, VRQNumPosSign}); }
 std::string BoundText(Extended Bound, int Decimals) {
-  TVRQNumSwitchScope Scope(false, VRQNumPosSign);
-  return Float2EStr(Bound, Decimals);
+  return Float2EStr(Bound, Decimals, {false, VRQNumPosSign});
 }
 
 template <class T>
@@ -47,15 +43,15 @@ std::string TVRQBaseNumericEdit::Padded(const std::string& Text) const {
 }
 
 std::string TVRQBaseNumericEdit::NumberText(Int64 Value) const {
-  TVRQNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  return Padded(FShowThousandSeparators ? Int2CEStr(Value) : Int2EStr(Value));
+  const TVRQNumberOptions Options{FBlankWhenZero, FShowPosSign};
+  return Padded(FShowThousandSeparators ? Int2CEStr(Value, Options) : Int2EStr(Value, Options));
 }
 
 std::string TVRQBaseNumericEdit::NumberText(Extended Value, int Decimals,
                                             const char* Suffix) const {
-  TVRQNumSwitchScope Scope(FBlankWhenZero, FShowPosSign);
-  std::string Text = FShowThousandSeparators ? Float2CEStr(Value, Decimals)
-                                             : Float2EStr(Value, Decimals);
+  const TVRQNumberOptions Options{FBlankWhenZero, FShowPosSign};
+  std::string Text = FShowThousandSeparators ? Float2CEStr(Value, Decimals, Options)
+                                             : Float2EStr(Value, Decimals, Options);
   if (!Text.empty()) Text += Suffix;
   return Padded(Text);
 }
@@ -231,12 +227,7 @@ void TVRQSciFloatEdit::SetDecimalPlaces(Byte Value) {
 }
 
 void TVRQSciFloatEdit::DisplayText() {
-  std::string Text;
-  {
-    TVRQNumSwitchScope Scope(FBlankWhenZero, false);
-    Text = SciFloat2EStr(FValue, FDecimalPlaces);
-  }
-  ShowValueText(Text, !(FValue >= 0));
+  ShowValueText(SciFloat2EStr(FValue, FDecimalPlaces, {FBlankWhenZero, false}), !(FValue >= 0));
 }
 
 void TVRQSciFloatEdit::Convert2Value() {
