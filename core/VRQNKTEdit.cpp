@@ -392,7 +392,7 @@ void TVRQBaseEdit::DoExitStart() {
     FExitValidating = false;
   }
   DisplayText();
-  if (FBoundsEnabled && Validate) DoBoundsValidation();
+  if (BoundsWanted() && Validate) DoBoundsValidation();
 }
 
 void TVRQBaseEdit::DoBoundsValidation() {

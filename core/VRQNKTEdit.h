@@ -199,6 +199,8 @@ class TVRQBaseEdit : public TVRQNKTCustomEdit {
   // Reports a missed bound: the handler hears of it, or the user gets Message and the control
   // keeps the focus.
   void ReportBoundsError(TVRQBoundsError Kind, const std::string& Message);
+  // Whether leaving the control checks bounds.
+  virtual bool BoundsWanted() const { return FBoundsEnabled; }
   // Clears the value (the null state holds the value 0 / empty).
   virtual void ClearValue() {}
   void RememberEntryState() override;

@@ -25,9 +25,11 @@ class NKTEditRig : public CoreGlobalsTest {
   E* Add() {
     return Tester.Create<E>(8, 8 + 30 * Count++, 120, 21);
   }
-  // Focus the edit, replace its text by typing, and leave it.
+  // Focus the edit, replace its text by typing, and leave it (also when a refused exit kept
+  // the focus in it).
   void Enter(TWinControl* e, const std::string& text) {
     Tester.Focus(e);
+    if (auto* edit = dynamic_cast<TCustomEdit*>(e)) edit->SelectAll();
     Tester.Type(text);
     Tester.Focus(Other);
   }
