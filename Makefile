@@ -8,7 +8,7 @@ DEB_PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark
                 fonts-dejavu-core libhowardhinnant-date-dev tzdata libsdl2-dev \
                 xvfb xdotool libpq-dev postgresql
 
-.PHONY: all deps configure build test bench demo clean
+.PHONY: all deps configure build test sanitize bench demo clean
 
 all: build
 
@@ -37,6 +37,21 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole test suite once more, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first report stops the program and fails its test. The only
+# leak allowed is the one in .ci/lsan.supp (fontconfig's initialisation); matching it needs the
+# slow unwinder. Benchmarks are left out of this build.
+SAN_BUILD ?= build-sanitize
+SAN_ENV := ASAN_OPTIONS=halt_on_error=1:fast_unwind_on_malloc=0 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVRQ_SANITIZE=ON -DVRQ_BUILD_BENCH=OFF > $(SAN_BUILD).configure.log 2>&1 \
+	  || { cat $(SAN_BUILD).configure.log; exit 1; }
+	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
 # The sample application: a window when a display is there, else a rendered PNG of its form.
 # Options for the program: make demo DEMO_ARGS="--database FILE --screenshot FILE --headless"
 demo: deps
@@ -49,4 +64,4 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD).configure.log
+	rm -rf $(BUILD) $(BUILD).configure.log $(SAN_BUILD) $(SAN_BUILD).configure.log

@@ -162,6 +162,14 @@ void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handle
   x += w + 4;
 }
 
+TPartsForm::~TPartsForm() {
+  // The dataset closes while the base class frees it, and the application outlives the form:
+  // neither may call back into a form that is already gone.
+  FSource->SetOnDataChange({});
+  FSource->SetOnStateChange({});
+  if (Application) Application->SetOnException({});
+}
+
 void TPartsForm::OpenDatabase(const std::string& database) {
   FParts->Close();
   bool server = IsServerDatabase(database);

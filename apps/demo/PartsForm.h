@@ -17,6 +17,8 @@ class TPartsForm : public TForm {
   VRQ_CLASS(TPartsForm, TForm)
  public:
   explicit TPartsForm(TComponent* AOwner);
+  // Unhooks the form's handlers from the data source and the application.
+  ~TPartsForm() override;
   // Opens the Parts table of an SQLite file, or of a PostgreSQL server for a
   // "postgresql://..." setting (see IsServerDatabase).
   void OpenDatabase(const std::string& database);

@@ -110,6 +110,7 @@ int Run(int argc, char** argv) {
   }
   Application->SetMainForm(form);
   Application->Run();
+  CloseWindowBackend();
   return 0;
 }
 

@@ -39,6 +39,9 @@ class TBackend {
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual bool ClipboardHasText() = 0;
+  // False when the clipboard's text holds characters the code page lacks (ClipboardText has
+  // them as '?'), so that a paste can be refused instead of changing what the user copied.
+  virtual bool ClipboardTextFits() { return true; }
 
   virtual void Beep(uint32_t type) = 0;
 

@@ -9,6 +9,7 @@ void TClipboard::SetAsText(const std::string& Value) {
 bool TClipboard::HasFormat(unsigned Format) const {
   return Format == CF_TEXT && Application->GetBackend()->ClipboardHasText();
 }
+bool TClipboard::TextFitsCodePage() const { return Application->GetBackend()->ClipboardTextFits(); }
 void TClipboard::Clear() { Application->GetBackend()->SetClipboardText(std::string()); }
 
 TClipboard* Clipboard() {

@@ -9,6 +9,8 @@ class TClipboard {
   std::string GetAsText() const;
   void SetAsText(const std::string& Value);
   bool HasFormat(unsigned Format) const;
+  // False when the text holds characters the code page lacks (GetAsText has '?' for them).
+  bool TextFitsCodePage() const;
   void Clear();
 };
 

@@ -235,6 +235,10 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
         Clipboard()->SetAsText(FEdit.SelText());
       if (Message.Msg == WM_COPY) return;
       if (Message.Msg == WM_PASTE) {
+        if (!Clipboard()->TextFitsCodePage()) {
+          MessageBeep(0);  // refused whole, never pasted with '?' in it
+          return;
+        }
         std::string s = Clipboard()->GetAsText();
         size_t eol = s.find_first_of("\r\n");
         if (eol != std::string::npos) s.resize(eol);

@@ -333,6 +333,11 @@ void TCustomEdit::DoCopy() {
 void TCustomEdit::DoPaste() {
   if (WindowReadOnly()) return;
   if (!Clipboard()->HasFormat(CF_TEXT)) return;
+  // Text with characters the edit cannot hold is refused whole, never pasted with '?' in them.
+  if (!Clipboard()->TextFitsCodePage()) {
+    MessageBeep(0);
+    return;
+  }
   std::string s = Clipboard()->GetAsText();
   // A single-line edit takes the first line.
   size_t eol = s.find_first_of("\r\n");

@@ -254,6 +254,34 @@ TEST(Edit, CharCaseAndPasswordChar) {
   EXPECT_EQ(t.ClipboardText(), "");
 }
 
+// Copied text with a character the code page lacks is refused whole with a beep, in the edit
+// and in the combo box's edit; text that fits (the euro sign is in the code page) is pasted.
+TEST(Edit, PasteOfTextTheCodePageCannotHoldBeepsAndChangesNothing) {
+  struct Case {
+    const char* utf8;
+    const char* expText;
+    int beeps;
+  } cases[] = {
+      {"5 \xE2\x82\xAC", "ab5 \x80", 0},  // "5 <euro>"
+      {"5 \xE2\x84\xA6", "ab", 1},         // "5 <ohm>"
+      {"\xF0\x9F\x98\x80", "ab", 1},      // an emoji
+  };
+  for (const Case& c : cases) {
+    TFormTester t;
+    auto* e = t.Create<TEdit>(10, 10);
+    auto* combo = t.Create<TComboBox>(10, 40, 120, 21);
+    for (TWinControl* w : {static_cast<TWinControl*>(e), static_cast<TWinControl*>(combo)}) {
+      const int before = t.BeepCount();
+      t.Focus(w);
+      t.Type("ab");
+      t.Backend()->SetClipboardUtf8(c.utf8);
+      t.Press('V', TShiftState{ssCtrl});
+      EXPECT_EQ(w == e ? e->GetText() : combo->GetText(), c.expText) << c.utf8;
+      EXPECT_EQ(t.BeepCount() - before, c.beeps) << c.utf8;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -67,6 +67,16 @@ class SQLite : public ::testing::Test {
     return ds;
   }
 
+  // The message of the EDatabaseError that Post raises ("(posted)" when it does not).
+  static std::string PostError(TDataSet* ds) {
+    try {
+      ds->Post();
+    } catch (const EDatabaseError& e) {
+      return e.what();
+    }
+    return "(posted)";
+  }
+
   std::string dir, path;
   std::unique_ptr<Raw> raw;
   TComponent owner{nullptr};
@@ -213,12 +223,8 @@ TEST_F(SQLite, BusyDatabaseThenSuccess) {
   raw->Exec("BEGIN IMMEDIATE; UPDATE t SET id = id");  // another program holds the write lock
   ds->Edit();
   ds->FieldByName("v")->SetAsString("b");
-  try {
-    ds->Post();
-    FAIL() << "no error";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(std::string(e.what()).find("locked"), std::string::npos) << e.what();
-  }
+  std::string error = PostError(ds);
+  EXPECT_NE(error.find("locked"), std::string::npos) << error;
   EXPECT_EQ(ds->GetState(), dsEdit);
   EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
   EXPECT_THROW(ds->Delete(), EDatabaseError);
@@ -226,6 +232,38 @@ TEST_F(SQLite, BusyDatabaseThenSuccess) {
   raw->Exec("COMMIT");
   ds->Post();
   EXPECT_EQ(raw->One("SELECT v FROM t"), "b");
+}
+
+// A file deleted under an open dataset: the post says so (SQLite itself speaks of a read-only
+// database) and the typed value stays in the edit.
+TEST_F(SQLite, DeletedFileIsReportedAsGone) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t VALUES (1, 'a')");
+  TSQLiteDataSet* ds = Open("t");
+  raw.reset();
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ds->Edit();
+  ds->FieldByName("v")->SetAsString("b");
+  std::string error = PostError(ds);
+  EXPECT_NE(error.find("'" + path + "' was deleted or moved while it was open"), std::string::npos) << error;
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
+}
+
+// Text in a typed column (another program wrote it) reads as null, and a post that passes over
+// it, also one that clears the field that already reads as null, leaves the stored text alone.
+TEST_F(SQLite, ValuesAFieldCannotHoldAreNeverOverwritten) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER, r REAL, d DATE, v TEXT);"
+            "INSERT INTO t VALUES (1, 'twelve', 'x', 'soon', 'a')");
+  TSQLiteDataSet* ds = Open("t");
+  for (const char* f : {"n", "r", "d"}) EXPECT_TRUE(ds->FieldByName(f)->IsNull()) << f;
+  ds->Edit();
+  ds->FieldByName("v")->SetAsString("b");
+  for (const char* f : {"n", "r", "d"}) ds->FieldByName(f)->Clear();
+  ds->Post();
+  int type = 0;
+  EXPECT_EQ(raw->One("SELECT n || '/' || r || '/' || d || '/' || v FROM t"), "twelve/x/soon/b");
+  raw->One("SELECT n FROM t", &type);
+  EXPECT_EQ(type, SQLITE_TEXT);
 }
 
 TEST_F(SQLite, HostileNamesAndValuesStayData) {

@@ -13,6 +13,7 @@
 #include "platform/db/postgres/PgTypes.h"
 #include "platform/db/postgres/testing/PgTestServer.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -474,7 +475,9 @@ TEST_F(Pg, AMillionRowsOpenAtOnceAndScrollToTheEndHeldOnce) {
   TPgDataSet* ds = Open("big");
   EXPECT_EQ(ds->FieldByName("label")->AsString(), "row 1");
   long opened = StatusKb("VmRSS:") - before;
-  EXPECT_LT(opened, 8 * 1024) << "kB after open: the open read the table, not a first batch";
+  if (!kUnderAddressSanitizer) {
+    EXPECT_LT(opened, 8 * 1024) << "kB after open: the open read the table, not a first batch";
+  }
   int seen = 1;
   while (!ds->Eof() && seen <= kRows) {
     ds->Next();
@@ -487,8 +490,10 @@ TEST_F(Pg, AMillionRowsOpenAtOnceAndScrollToTheEndHeldOnce) {
   long grown = StatusKb("VmRSS:") - before;
   long peak = StatusKb("VmHWM:") - before;
   // Held once: the peak is the records themselves, not a second copy of the table on the way.
-  EXPECT_LT(peak, grown + grown / 5 + 16 * 1024) << "grown " << grown << " kB, peak " << peak << " kB";
-  EXPECT_LT(grown, long(kRows) * 400 / 1024) << "kB for " << kRows << " rows";
+  if (!kUnderAddressSanitizer) {
+    EXPECT_LT(peak, grown + grown / 5 + 16 * 1024) << "grown " << grown << " kB, peak " << peak << " kB";
+    EXPECT_LT(grown, long(kRows) * 400 / 1024) << "kB for " << kRows << " rows";
+  }
   ds->Close();
   Exec("DROP TABLE big");
 }

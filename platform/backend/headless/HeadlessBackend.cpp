@@ -1,6 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
 #include "platform/controls/Application.h"
+#include "platform/rtl/Win1252.h"
 
 void THeadlessBackend::WaitUntil(uint64_t untilMs) {
   // Nothing can arrive from outside: waiting is moving the clock.
@@ -60,4 +61,11 @@ THeadlessBackend* HeadlessBackend() {
 THeadlessBackend* UseHeadlessBackend() {
   Application->SetBackend(HeadlessBackend());
   return HeadlessBackend();
+}
+
+void THeadlessBackend::SetClipboardUtf8(const std::string& utf8) {
+  bool lossless = true;
+  clipboard_ = Utf8ToWin1252(utf8, &lossless);
+  hasClip_ = true;
+  clipFits_ = lossless;
 }

@@ -32,8 +32,13 @@ class THeadlessBackend : public TBackend {
   int ScreenWidth() override { return width_; }
   int ScreenHeight() override { return height_; }
   std::string ClipboardText() override { return clipboard_; }
-  void SetClipboardText(const std::string& text) override { clipboard_ = text; hasClip_ = true; }
+  void SetClipboardText(const std::string& text) override {
+    clipboard_ = text;
+    hasClip_ = true;
+    clipFits_ = true;
+  }
   bool ClipboardHasText() override { return hasClip_; }
+  bool ClipboardTextFits() override { return clipFits_; }
   void Beep(uint32_t type) override { beeps_.push_back(type); }
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
   void FormShown(TCustomForm*) override {}
@@ -46,7 +51,9 @@ class THeadlessBackend : public TBackend {
   // Test controls.
   void Advance(uint64_t ms) { now_ += ms; }
   void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
-  void ClearClipboard() { clipboard_.clear(); hasClip_ = false; }
+  void ClearClipboard() { clipboard_.clear(); hasClip_ = false; clipFits_ = true; }
+  // What another program copied, in UTF-8, converted as a window system's clipboard would be.
+  void SetClipboardUtf8(const std::string& utf8);
   int BeepCount() const { return static_cast<int>(beeps_.size()); }
   const std::vector<uint32_t>& Beeps() const { return beeps_; }
   const std::vector<THeadlessMessageBox>& MessageBoxes() const { return boxes_; }
@@ -66,6 +73,7 @@ class THeadlessBackend : public TBackend {
   int height_ = 768;
   std::string clipboard_;
   bool hasClip_ = false;
+  bool clipFits_ = true;
   std::vector<uint32_t> beeps_;
   std::vector<THeadlessMessageBox> boxes_;
   int presents_ = 0;

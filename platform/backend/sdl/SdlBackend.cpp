@@ -107,6 +107,14 @@ void TSdlBackend::SetClipboardText(const std::string& text) {
 
 bool TSdlBackend::ClipboardHasText() { return SDL_HasClipboardText() == SDL_TRUE; }
 
+bool TSdlBackend::ClipboardTextFits() {
+  char* t = SDL_GetClipboardText();
+  bool lossless = true;
+  if (t) Utf8ToWin1252(t, &lossless);
+  SDL_free(t);
+  return lossless;
+}
+
 void TSdlBackend::Beep(uint32_t) {
   // A short tone; machines without sound stay silent.
   if (!audioTried_) {
@@ -395,12 +403,17 @@ Word TSdlBackend::VirtualKey(SDL_Keycode k) {
 }
 
 namespace {
+TSdlBackend*& TheWindowBackend() {
+  static TSdlBackend* backend = nullptr;
+  return backend;
+}
+
 // The SDL backend, started once when a display is there; null without one.
 TSdlBackend* WindowBackend() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wl = std::getenv("WAYLAND_DISPLAY");
   if ((!x11 || !*x11) && (!wl || !*wl)) return nullptr;
-  static TSdlBackend* backend = nullptr;
+  TSdlBackend*& backend = TheWindowBackend();
   if (!backend) {
     backend = new TSdlBackend();
     if (!backend->Ready()) {
@@ -419,4 +432,12 @@ bool UseWindowBackendIfAvailable() {
   }
   UseHeadlessBackend();
   return false;
+}
+
+void CloseWindowBackend() {
+  TSdlBackend*& backend = TheWindowBackend();
+  if (!backend) return;
+  UseHeadlessBackend();
+  delete backend;
+  backend = nullptr;
 }

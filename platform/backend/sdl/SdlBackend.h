@@ -34,6 +34,7 @@ class TSdlBackend : public TBackend {
   int ScreenHeight() override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  bool ClipboardTextFits() override;
   bool ClipboardHasText() override;
   void Beep(uint32_t type) override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
@@ -71,3 +72,6 @@ class TSdlBackend : public TBackend {
 // The one start-up call of a windowed application: installs the SDL backend when a display is
 // available and returns true; otherwise installs the headless backend and returns false.
 bool UseWindowBackendIfAvailable();
+// The last call of a windowed application, after its message loop: closes the windows, gives the
+// application the headless backend and shuts SDL down.
+void CloseWindowBackend();

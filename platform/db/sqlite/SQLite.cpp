@@ -5,11 +5,25 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Win1252.h"
 
-void SQLiteError(sqlite3* db, int rc) {
-  const char* msg = db ? sqlite3_errmsg(db) : nullptr;
-  std::string text = msg && *msg ? msg : sqlite3_errstr(rc);
-  throw EDatabaseError(Utf8ToWin1252(text));
+namespace {
+
+// The connection's last message, in words a user can act on where SQLite's are misleading.
+std::string SQLiteMessage(sqlite3* db, int rc, const char* given = nullptr) {
+  const int code = db ? sqlite3_extended_errcode(db) : rc;
+  if (db && (code == SQLITE_READONLY_DBMOVED || rc == SQLITE_READONLY_DBMOVED)) {
+    // SQLite says "attempt to write a readonly database" when the file was deleted or
+    // replaced under an open connection.
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::string("The database file '") + (file ? file : "") +
+           "' was deleted or moved while it was open";
+  }
+  const char* msg = given ? given : db ? sqlite3_errmsg(db) : nullptr;
+  return msg && *msg ? msg : sqlite3_errstr(rc);
 }
+
+}  // namespace
+
+void SQLiteError(sqlite3* db, int rc) { throw EDatabaseError(Utf8ToWin1252(SQLiteMessage(db, rc))); }
 
 // --- TSQLiteStatement --------------------------------------------------------------------
 
@@ -55,9 +69,9 @@ bool TSQLiteStatement::Step() {
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   // The statement's error is reported by the connection; reset so it can run again later.
-  std::string msg = sqlite3_errmsg(FDb);
+  std::string msg = SQLiteMessage(FDb, rc);
   sqlite3_reset(FStmt);
-  throw EDatabaseError(Utf8ToWin1252(msg.empty() ? sqlite3_errstr(rc) : msg));
+  throw EDatabaseError(Utf8ToWin1252(msg));
 }
 
 void TSQLiteStatement::Reset() {
@@ -129,7 +143,7 @@ void TSQLiteConnection::Exec(const std::string& sqlUtf8) {
   char* err = nullptr;
   int rc = sqlite3_exec(FDb, sqlUtf8.c_str(), nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
-    std::string msg = err ? err : sqlite3_errstr(rc);
+    std::string msg = SQLiteMessage(FDb, rc, err);
     sqlite3_free(err);
     throw EDatabaseError(Utf8ToWin1252(msg));
   }
