@@ -253,6 +253,32 @@ TEST_F(Pg, ValuesTheDatasetCannotHoldReadAsNullAndAreNeverOverwritten) {
   EXPECT_EQ(check->Fields()[3]->AsString(), "changed");
 }
 
+// Keys the dataset cannot hold exactly still name their own row: text outside the code page
+// (which reads as '?', like another row's key) and a timestamp with microseconds. The rows share
+// their xmin (one transaction), so only the key tells them apart.
+TEST_F(Pg, KeysTheDatasetCannotHoldExactlyNameTheirOwnRow) {
+  Exec("DROP TABLE IF EXISTS inexact; CREATE TABLE inexact (k text, t timestamp, note text,"
+       " PRIMARY KEY (k, t));"
+       "INSERT INTO inexact VALUES ('\xe6\x97\xa5\xe6\x9c\xac', '2024-01-01 10:00:00.123456', 'a'),"
+       " ('\?\?', '2024-01-01 10:00:00.123', 'b')");
+  TPgDataSet* ds = Open("inexact");
+  ASSERT_TRUE(ds->Locate("note", "a"));
+  EXPECT_EQ(ds->FieldByName("k")->AsString(), "??");  // as shown: like the other row's key
+  ds->Edit();
+  ds->FieldByName("note")->SetAsString("changed");
+  ds->Post();  // no false conflict from the rounded timestamp
+  ds->Refresh();
+  ASSERT_TRUE(ds->Locate("note", "b"));  // the other row is untouched
+  ds->Delete();
+  auto* check = new TPgDataSet(owner.get());
+  check->SetConnectionString(Conn());
+  check->SetSQL("SELECT note, t::text FROM inexact");
+  check->Open();
+  ASSERT_EQ(check->GetRecordCount(), 1);
+  EXPECT_EQ(check->Fields()[0]->AsString(), "changed");
+  EXPECT_EQ(check->Fields()[1]->AsString(), "2024-01-01 10:00:00.123456");
+}
+
 TEST_F(Pg, AmountsTheServerWouldRoundAreRefusedAndTheEditKept) {
   Exec("DROP TABLE IF EXISTS amounts; CREATE TABLE amounts (id int PRIMARY KEY, m money, n numeric(8,2));"
        "INSERT INTO amounts VALUES (1, 1, 1)");

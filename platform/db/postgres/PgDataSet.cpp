@@ -129,6 +129,13 @@ void TPgDataSet::DescribeTable() {
   }
   // Plain and partitioned tables have xmin; a partitioned one needs its key to find a row.
   FByCtid = keys == 0;
+  FKeyNames.clear();
+  for (TColumn& col : FColumns)
+    if (col.Key) {
+      col.KeySlot = int(FColumns.size() + 1 + FKeyNames.size());
+      FKeyNames.push_back(PgQuoteIdent(col.Name));
+    }
+  if (FByCtid) FKeyNames.push_back("ctid");
   FWritable = kind == 'r' || (kind == 'p' && keys > 0);
 }
 
@@ -138,6 +145,7 @@ void TPgDataSet::DescribeQuery(const TPgResult& r) {
   FColumns.clear();
   FWritable = false;
   FByCtid = false;
+  FKeyNames.clear();
   for (int i = 0; i < r.Columns(); ++i) {
     TColumn col;
     col.Name = r.ColumnName(i);
@@ -164,7 +172,7 @@ std::string TPgDataSet::SelectList() const {
 
 void TPgDataSet::InitRecord(TRecordBuffer& rec) {
   inherited::InitRecord(rec);
-  if (!IsQuery()) rec.Values.resize(FColumns.size() + (FByCtid ? 2 : 1));
+  rec.Values.resize(FColumns.size() + HiddenCount());
 }
 
 // --- reading -----------------------------------------------------------------------------
@@ -174,7 +182,7 @@ void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out,
   size_t width = size_t(r.Columns());
   for (int row = row0; row < r.Rows(); ++row) {
     TRecordBuffer rec;
-    rec.Values.resize(width);
+    rec.Values.resize(n + HiddenCount());
     KeyHash key;
     for (size_t i = 0; i < width; ++i) {
       int col = int(i);
@@ -182,7 +190,10 @@ void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out,
       std::string_view text = r.Value(row, col);
       if (i < n) {
         rec.Values[i] = PgReadValue(text, FColumns[i].Type, FColumns[i].Oid);
-        if (FColumns[i].Key) key.Add(text);
+        if (FColumns[i].KeySlot >= 0) {
+          rec.Values[size_t(FColumns[i].KeySlot)] = std::string(text);
+          key.Add(text);
+        }
       } else if (i == n) {
         rec.Values[i] = PgReadValue(text, ftLargeint, kPgInt8);  // xmin
       } else {
@@ -321,12 +332,10 @@ std::string TPgDataSet::KeyWhere(std::vector<TPgParam>& params, const TRecordBuf
     w += (w.empty() ? " WHERE " : " AND ") + lhs + " = $" + IntToStr(int(params.size()));
   };
   size_t n = FColumns.size();
-  if (FByCtid) {
-    const std::string* ctid = std::get_if<std::string>(&rec.Values.at(n + 1));
-    add("ctid", ctid ? TextParam(*ctid) : TPgParam{"", true});
-  } else {
-    for (size_t i = 0; i < n; ++i)
-      if (FColumns[i].Key) add(PgQuoteIdent(FColumns[i].Name), PgWriteParam(rec.Values[i], FColumns[i].Type, FColumns[i].Oid));
+  for (size_t k = 0; k < FKeyNames.size(); ++k) {
+    // The key's own text: the server reads it back as exactly the value it sent.
+    const std::string* text = std::get_if<std::string>(&rec.Values.at(n + 1 + k));
+    add(FKeyNames[k], text ? TextParam(*text) : TPgParam{"", true});
   }
   const int64_t* xmin = std::get_if<int64_t>(&rec.Values.at(n));
   add("xmin", xmin ? TextParam(std::to_string(*xmin)) : TPgParam{"", true});

@@ -81,6 +81,7 @@ class TPgDataSet : public TDataSet {
     unsigned Oid = 0;
     TFieldType Type = ftUnknown;
     bool Key = false;       // part of the primary key
+    int KeySlot = -1;       // where the record keeps the key's text as the server sent it
     bool Computed = false;  // generated: never written
   };
 
@@ -109,6 +110,11 @@ class TPgDataSet : public TDataSet {
   std::string FQuotedTable;
   bool FWritable = false;
   bool FByCtid = false;   // rows found by ctid (no primary key)
+  std::vector<std::string> FKeyNames;  // quoted: the primary key's columns, or ctid
+  // Values of a table's record past its fields: the row's xmin, then the text of each key
+  // column (or the ctid) exactly as the server sent it, so that a key the dataset cannot hold
+  // exactly (text outside the code page, microseconds) still names its own row and no other.
+  size_t HiddenCount() const { return IsQuery() ? 0 : 1 + FKeyNames.size(); }
   int64_t FSerial = 0;    // keys of query records
   std::vector<std::pair<int, TFieldValue>> FParams;
 };
