@@ -2,7 +2,10 @@
 // shared by many users, edited through the suite's data-aware controls.
 //
 //   demo [--database FILE|postgresql://...] [--screenshot FILE] [--headless] [--timing]
+//   demo --palette [--screenshot FILE] [--headless]
 //
+// --palette shows the second form instead: one of each of the core's palette controls, with no
+// database (headless, it renders that form to palette.png beside the default database).
 // A postgresql:// setting gets the table "Parts" created on the server when it is missing; put
 // the password in ~/.pgpass (or PGPASSFILE) rather than on the command line.
 // With a display it opens a window (and, with --screenshot, also saves the first painted frame).
@@ -13,9 +16,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "apps/demo/DemoDatabase.h"
+#include "apps/demo/PaletteForm.h"
 #include "apps/demo/PartsForm.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -27,23 +32,60 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: demo [--database FILE|postgresql://...] [--screenshot FILE] [--headless] [--timing]\n");
+               "usage: demo [--database FILE|postgresql://...] [--screenshot FILE] [--headless] [--timing]\n"
+               "       demo --palette [--screenshot FILE] [--headless]\n");
 }
 
-std::string DefaultScreenshotPath(const std::string& database) {
+std::string DefaultScreenshotPath(const std::string& database, const char* name = "demo.png") {
   size_t slash = database.rfind('/');
   std::string dir = slash == std::string::npos ? std::string(".") : database.substr(0, slash);
-  return dir + "/demo.png";
+  return dir + "/" + name;
+}
+
+void SaveForm(TCustomForm* form, const std::string& path) {
+  form->RenderAll();
+  form->Buffer()->SaveToFile(path);
+  std::printf("Rendered the form to %s\n", path.c_str());
+}
+
+// Runs a shown form in its window until it is closed, saving its first frame first when asked.
+int RunInWindow(TCustomForm* form, const std::string& screenshot) {
+  if (!screenshot.empty()) {
+    Application->ProcessMessages();
+    SaveForm(form, screenshot);
+  }
+  Application->SetMainForm(form);
+  Application->Run();
+  CloseWindowBackend();
+  return 0;
+}
+
+// The palette form: in a window until it is closed, or rendered to a PNG file.
+int RunPalette(bool headless, const std::string& screenshot) {
+  const bool window = !headless && UseWindowBackendIfAvailable();
+  if (!window) UseHeadlessBackend();
+  auto* form = new TPaletteForm(Application);
+  form->Show();
+  if (window) return RunInWindow(form, screenshot);
+  std::string path = screenshot;
+  if (path.empty()) {
+    path = DefaultScreenshotPath(DefaultDemoDatabasePath(), "palette.png");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  }
+  SaveForm(form, path);
+  return 0;
 }
 
 int Run(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   std::string database, screenshot;
-  bool headless = false, timing = false;
+  bool headless = false, timing = false, palette = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--headless") {
       headless = true;
+    } else if (a == "--palette") {
+      palette = true;
     } else if (a == "--timing") {
       timing = true;
     } else if ((a == "--database" || a == "--screenshot") && i + 1 < argc) {
@@ -56,6 +98,7 @@ int Run(int argc, char** argv) {
       return 2;
     }
   }
+  if (palette) return RunPalette(headless, screenshot);
   if (database.empty()) database = DefaultDemoDatabasePath();
   bool server = IsServerDatabase(database);
   // What is shown of the setting: a server setting without its password.
@@ -86,11 +129,6 @@ int Run(int argc, char** argv) {
   form->Show();
   form->SelectFirst();
 
-  auto save = [&](const std::string& path) {
-    form->RenderAll();
-    form->Buffer()->SaveToFile(path);
-    std::printf("Rendered the form to %s\n", path.c_str());
-  };
   auto elapsedMs = [&] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   };
@@ -101,17 +139,11 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (!window) {
-    save(screenshot.empty() ? DefaultScreenshotPath(server ? DefaultDemoDatabasePath() : database) : screenshot);
+    SaveForm(form, screenshot.empty() ? DefaultScreenshotPath(server ? DefaultDemoDatabasePath() : database)
+                                      : screenshot);
     return 0;
   }
-  if (!screenshot.empty()) {
-    Application->ProcessMessages();
-    save(screenshot);
-  }
-  Application->SetMainForm(form);
-  Application->Run();
-  CloseWindowBackend();
-  return 0;
+  return RunInWindow(form, screenshot);
 }
 
 }  // namespace
