@@ -310,7 +310,7 @@ void TControl::SetColor(TColor Value) {
   if (FColor == Value) return;
   FColor = Value;
   Perform(CM_COLORCHANGED);
-  if (auto* w = dynamic_cast<TWinControl*>(this))
+  if (TWinControl* w = AsWindowed(this))
     for (int i = 0; i < w->ControlCount(); ++i)
       if (TControl* c = w->Controls(i); c->FParentColor) c->ParentColorChanged();
 }
@@ -326,7 +326,7 @@ void TControl::ParentColorChanged() {
   if (FColor == FParent->FColor) return;
   FColor = FParent->FColor;
   Perform(CM_COLORCHANGED);
-  if (auto* w = dynamic_cast<TWinControl*>(this))
+  if (TWinControl* w = AsWindowed(this))
     for (int i = 0; i < w->ControlCount(); ++i)
       if (TControl* c = w->Controls(i)) c->ParentColorChanged();
 }
@@ -336,7 +336,7 @@ void TControl::SetFont(TFont* Value) { FFont->Assign(Value); }
 void TControl::FontChanged(TObject*) {
   if (!FInFontChange) FParentFont = false;
   Perform(CM_FONTCHANGED);
-  if (auto* w = dynamic_cast<TWinControl*>(this))
+  if (TWinControl* w = AsWindowed(this))
     for (int i = 0; i < w->ControlCount(); ++i)
       if (TControl* c = w->Controls(i)) c->ParentFontChanged();
 }

@@ -295,7 +295,7 @@ bool TCustomForm::AcceleratorKey(char Key) { return DialogChar(Key); }
 
 void TCustomForm::ControlRemoved(TControl* Control) {
   if (Control == this) return;
-  auto* w = dynamic_cast<TWinControl*>(Control);
+  TWinControl* w = AsWindowed(Control);
   auto contains = [&](TControl* c) {
     for (; c; c = c->GetParent())
       if (c == Control) return true;
@@ -365,7 +365,7 @@ TControl* TCustomForm::ControlAtFormPos(int X, int Y, bool AllowDisabled) const 
     found = c;
     TPoint off = c->GetClientOffset();
     p = TPoint{p.X - c->GetLeft() - off.X, p.Y - c->GetTop() - off.Y};
-    auto* w = dynamic_cast<TWinControl*>(c);
+    TWinControl* w = AsWindowed(c);
     if (!w) break;
     cur = w;
   }
@@ -399,7 +399,7 @@ void TCustomForm::RouteMouse(Cardinal Msg, TMouseButton Button, TShiftState Shif
     bool up = Msg == WM_LBUTTONUP || Msg == WM_RBUTTONUP || Msg == WM_MBUTTONUP;
     if (down) {
       if (Button == mbLeft) target->ControlState().Include(csLButtonDown);
-      auto* w = dynamic_cast<TWinControl*>(target);
+      TWinControl* w = AsWindowed(target);
       if (w && w != this && w->FocusOnClick() && !w->Focused() && w->CanFocus()) {
         w->SetFocus();
         if (!w->Focused()) {  // the move was abandoned: the click is lost

@@ -79,7 +79,7 @@ void PaintChildren(TWinControl* Parent, TCanvas& Client) {
     TRect cr = c->GetClientRect();
     TCanvas client(&window, OffsetRect(cr, off.X, off.Y));
     c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&client));
-    if (auto* w = dynamic_cast<TWinControl*>(c)) PaintChildren(w, client);
+    if (TWinControl* w = AsWindowed(c)) PaintChildren(w, client);
   };
   for (int i = 0; i < Parent->ControlCount(); ++i)
     if (!Parent->Controls(i)->IsWindowed()) paintOne(Parent->Controls(i));

@@ -69,7 +69,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   if (std::find(FControls.begin(), FControls.end(), AControl) != FControls.end()) return;
   FControls.push_back(AControl);
   AControl->FParent = this;
-  if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+  if (TWinControl* w = AsWindowed(AControl)) {
     FTabList.push_back(w);
     if (FHandle) w->CreateHandle();
   }
@@ -261,14 +261,14 @@ void TWinControl::DestroyWnd() { FHandle = 0; }
 void TWinControl::CreateHandle() {
   if (!FHandle) CreateWnd();
   for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+    if (TWinControl* w = AsWindowed(c)) w->CreateHandle();
 }
 
 void TWinControl::DestroyHandle() {
   if (!FHandle) return;
   FControlState.Include(csDestroyingHandle);
   for (TControl* c : FControls)
-    if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+    if (TWinControl* w = AsWindowed(c)) w->DestroyHandle();
   DestroyWnd();
   FHandle = 0;
   FFrameWidth = -1;

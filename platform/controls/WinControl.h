@@ -168,6 +168,12 @@ class TWinControl : public TControl {
   void RemoveFocus();
 };
 
+// The control as a windowed control, or null: the virtual IsWindowed instead of a type cast,
+// since creating, parenting and freeing controls asks it of every child.
+inline TWinControl* AsWindowed(TControl* Control) {
+  return Control->IsWindowed() ? static_cast<TWinControl*>(Control) : nullptr;
+}
+
 // A windowed control that paints itself on a canvas (panels, grids, buttons).
 class TCustomControl : public TWinControl {
   VRQ_CLASS(TCustomControl, TWinControl)
