@@ -65,8 +65,9 @@ void TVRQComposite::FocusInner() const {
 }
 
 void TVRQComposite::FocusRoundTrip() const {
-  if (GetParentForm(&FPanel) && FPanel.CanFocus()) FPanel.SetFocus();
-  FocusInner();
+  if (!GetParentForm(&FPanel) || !FPanel.CanFocus()) return;
+  FPanel.SetFocus();
+  if (FInner && FInner->CanFocus()) FInner->SetFocus();
 }
 
 void TVRQComposite::SetOnMouseMove(const TMouseMoveEvent& Value) const {
