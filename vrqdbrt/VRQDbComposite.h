@@ -9,6 +9,7 @@
 // The copies every data-aware composite keeps of its inner edit's properties (see
 // VRQ_COMPOSITE_COPY). The colours and the null text start as the edit's own do, from the core
 // globals at construction; Alignment starts right-justified, as the composite sets its edit.
+// ReadOnly is each composite's own (a calculator edit also disables its button).
 #define VRQ_DB_COMPOSITE_COPIES                                                        \
   VRQ_COMPOSITE_COPY(TAlignment, Alignment, SetAlignment, taRightJustify)              \
   VRQ_COMPOSITE_COPY(bool, AllowKbdNull, SetAllowKbdNull, true)                        \
@@ -22,7 +23,6 @@
   VRQ_COMPOSITE_COPY(TColor, ColorRW, SetColorRW, clWindow)                            \
   VRQ_COMPOSITE_COPY(bool, Null, SetNull, false)                                       \
   VRQ_COMPOSITE_COPY(std::string, NullStr, SetNullStr, VRQNullStr)                     \
-  VRQ_COMPOSITE_COPY(bool, ReadOnly, SetReadOnly, false)                               \
   VRQ_COMPOSITE_COPY(bool, TabStop, SetTabStop, true)                                  \
  public:                                                                               \
   /* NullStr is written only while it is not the suite-wide null text and is shown. */ \

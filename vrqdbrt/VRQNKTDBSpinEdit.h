@@ -31,6 +31,8 @@ struct TVRQSpinParts;
 #define VRQ_SPIN_COMMON(StepType, InitialPageStep, InitialWrap)                          \
   VRQ_COMPOSITE_EVENTS                                                                  \
   VRQ_COMPOSITE_OVERRIDES(16)                                                           \
+  /* Read-only: clicks, repeats and the spin keys do nothing. */                         \
+  VRQ_COMPOSITE_COPY(bool, ReadOnly, SetReadOnly, false)                                \
  public:                                                                                \
   TVRQSpeedBtn* UpButton() const { return FUp; }                                        \
   TVRQSpeedBtn* DownButton() const { return FDown; }                                    \
