@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "core/VRQConvertors.h"
+#include "core/VRQDates.h"
 #include "core/VRQLabels.h"
+#include "core/VRQNKTComboBox.h"
 #include "core/VRQNKTCurrEdit.h"
 #include "core/VRQNKTDateTimeEdit.h"
 #include "core/VRQNKTMathEdit.h"
@@ -193,6 +195,24 @@ TPaletteForm::TPaletteForm(TComponent* AOwner) : TForm(AOwner) {
   FEnterAsTab->SetChecked(FSettings->GetEnterAsTab());
   FEnterAsTab->SetOnClick(TNotifyEvent(this, &TPaletteForm::EnterAsTabClick));
   AddRow(2, "Settings", FEnterAsTab, 180, 17);
+
+  // --- the drop-down lists
+  auto* colours = Make<TVRQComboBox>(this);
+  for (const char* item : {"Red", "Green", "Blue"}) colours->GetItems()->Add(item);
+  colours->SetItemIndex(1);
+  AddRow(2, "List", colours, 180);
+  auto* months = Make<TVRQMonthComboBox>(this);
+  months->SetMonth(ThisMonth());
+  AddRow(2, "Month list", months, 180);
+  auto* days = Make<TVRQDOWComboBox>(this);
+  days->SetISO8601(true);
+  days->SetDOW(1);
+  AddRow(2, "Day list", days, 180);
+  auto* zones = Make<TVRQTZComboBox>(this);
+  zones->SetKeyName("Europe/London");
+  AddRow(2, "Time zone", zones, 200);
+  auto* euro = Make<TVRQEMUComboBox>(this);
+  AddRow(2, "Euro currency", euro, 200);
 }
 
 TPaletteForm::~TPaletteForm() {

@@ -18,7 +18,8 @@ TEST(PaletteForm, ShowsOneOfEachAndDrivesTheNonVisualComponents) {
   auto* form = new TPaletteForm(nullptr);
   TFormTester t(form);
   for (const char* row : {"Text", "Integer", "Date", "Amount", "Complex", "Fraction", "Link",
-                          "Diagonal rule", "Labelled vector", "Matrix", "Convertor"})
+                          "Diagonal rule", "Labelled vector", "Matrix", "Convertor", "Month list",
+                          "Time zone", "Euro currency"})
     EXPECT_NE(form->ControlFor(row), nullptr) << row;
   t.Render();
 
