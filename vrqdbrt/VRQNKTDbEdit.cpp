@@ -2,6 +2,7 @@
 
 #include "vrqdbrt/VRQDbTypedValue.h"
 
+#include "core/VRQEditText.h"
 #include "core/VRQMessages.h"
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
@@ -271,27 +272,14 @@ void TVRQNKTCustomDbEdit::FlattenControl() {
     ActiveFill = FColorFocus;
   }
   FInactiveColor = InactiveFill;
-  const TBrush ActiveBorderBrush(static_cast<TColor>(ColorToRGB(FColorBorderFocus)));
-  const TBrush InactiveBorderBrush(static_cast<TColor>(ColorToRGB(FColorBorderUnfocus)));
-  const TBrush ActiveFillBrush(static_cast<TColor>(ColorToRGB(ActiveFill)));
-  const TBrush InactiveFillBrush(static_cast<TColor>(ColorToRGB(InactiveFill)));
-
-  // The canvas is released (and the brushes go) however this ends.
-  std::unique_ptr<TCanvas> DC = GetWindowDC(this);
-  TRect R{0, 0, GetWidth(), GetHeight()};
   const bool Active =
       !ComponentState().Contains(csDesigning) && (FHasFocus || FMouseOver);
-  const TBrush& Border = Active ? ActiveBorderBrush : InactiveBorderBrush;
-  const TBrush& Fill = Active ? ActiveFillBrush : InactiveFillBrush;
   if (Active)
     SetColor(GetReadOnly() ? FColorRO : FColorFocus);
   else
     SetColor(FInactiveColor);
-  DC->FrameRect(R, Border);
-  R.Inflate(-1, -1);
-  DC->FrameRect(R, Fill);
-  R.Inflate(-1, -1);
-  DC->FrameRect(R, Fill);
+  VRQPaintFlatRings(this, Active ? FColorBorderFocus : FColorBorderUnfocus,
+                    Active ? ActiveFill : InactiveFill);
 }
 
 // --- enter and exit

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/VRQEditText.h"
 #include "core/VRQMessages.h"
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
@@ -27,20 +28,6 @@ void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
   if (Edit.GetFont()->GetColor() == Want) return;
   Edit.GetFont()->SetColor(Want);
   Edit.Invalidate();
-}
-
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-
-// The smallest 64-bit value has no positive counterpart; it keeps its sign.
-Int64 Negated(Int64 V) { return V == INT64_MIN ? V : -V; }
-
-// ValidChars of the number edits: digits, the given signs and characters, and the locale's
-// separators as they are now.
-TCharSet NumberChars(std::initializer_list<unsigned char> Extra, bool WithDecimalSeparator) {
-  TCharSet S = TCharSet::Range('0', '9') + TCharSet(Extra);
-  S.Include(static_cast<unsigned char>(ThousandSeparator));
-  if (WithDecimalSeparator) S.Include(static_cast<unsigned char>(DecimalSeparator));
-  return S;
 }
 
 }  // namespace
@@ -125,7 +112,7 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
       ClearSelection();
       if (!GetStrValue().empty()) {
         Convert2Value();
-        if (FIntValue < 0) FIntValue = Negated(FIntValue);
+        if (FIntValue < 0) FIntValue = VRQNegated(FIntValue);
         if (FFloatValue < 0) FFloatValue = -FFloatValue;
         Key = 0;
         ShowSignedValue();
@@ -136,7 +123,7 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
       ClearSelection();
       if (!GetStrValue().empty()) {
         Convert2Value();
-        if (FUseSignToggling || FIntValue > 0) FIntValue = Negated(FIntValue);
+        if (FUseSignToggling || FIntValue > 0) FIntValue = VRQNegated(FIntValue);
         if (FUseSignToggling || FFloatValue > 0) FFloatValue = -FFloatValue;
         Key = 0;
         ShowSignedValue();
@@ -152,22 +139,10 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
   inherited::KeyPress(Key);
 }
 
+// A blanked zero stays blank; a text that is no number (INF, NAN) is not padded.
 std::string TVRQDbBaseNumericEdit::PadNumber(std::string Text, const char* Suffix) const {
   Text += Suffix;
-  const int Max = GetMaxLength();
-  // A blanked zero stays blank; a text that is no number (INF, NAN) is not padded.
-  if (!FZeroPad || Max <= 0 || Text.empty()) return Text;
-  char Sign = 0;
-  if (Text[0] == '-' || Text[0] == '+') {
-    Sign = Text[0];
-    Text.erase(0, 1);
-  }
-  if (!Text.empty() && IsDigit(Text[0])) {
-    // The padded length is held in one byte.
-    Text = PadChLeftStr(Text, '0', static_cast<Byte>(Sign ? Max - 1 : Max));
-  }
-  if (Sign) Text.insert(Text.begin(), Sign);
-  return Text;
+  return FZeroPad ? VRQZeroPad(Text, GetMaxLength()) : Text;
 }
 
 // ---- TVRQDbPosEdit / TVRQDbIntEdit ----------------------------------------------------------
@@ -176,14 +151,14 @@ TVRQDbPosEdit::TVRQDbPosEdit(TComponent* AOwner)
     : TVRQDbBaseNumericEdit(AOwner),
       FValueCore(*this, *this, FIntValue, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly) {
   FTyped = &FValueCore;
-  FValidChars = NumberChars({'+'}, false);
+  FValidChars = VRQNumberChars({'+'}, false);
   FBoundLower = 0;
   FBoundUpper = 0;
   DisplayText();
 }
 
 TVRQDbIntEdit::TVRQDbIntEdit(TComponent* AOwner) : TVRQDbPosEdit(AOwner) {
-  FValidChars = NumberChars({'+', '-'}, false);
+  FValidChars = VRQNumberChars({'+', '-'}, false);
   DisplayText();
 }
 
@@ -202,14 +177,14 @@ TVRQDbPosFloatEdit::TVRQDbPosFloatEdit(TComponent* AOwner)
     : TVRQDbBaseNumericEdit(AOwner),
       FValueCore(*this, *this, FFloatValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
   FTyped = &FValueCore;
-  FValidChars = NumberChars({'+'}, true);
+  FValidChars = VRQNumberChars({'+'}, true);
   FBoundLower = 0;
   FBoundUpper = 0;
   DisplayText();
 }
 
 TVRQDbFloatEdit::TVRQDbFloatEdit(TComponent* AOwner) : TVRQDbPosFloatEdit(AOwner) {
-  FValidChars = NumberChars({'+', '-'}, true);
+  FValidChars = VRQNumberChars({'+', '-'}, true);
   DisplayText();
 }
 
@@ -231,7 +206,7 @@ void TVRQDbPosFloatEdit::ValueShown(Extended Value) { ColorFontBySign(*this, !(V
 // ---- TVRQDbPercentEdit ----------------------------------------------------------------------
 
 TVRQDbPercentEdit::TVRQDbPercentEdit(TComponent* AOwner) : TVRQDbFloatEdit(AOwner) {
-  FValidChars = NumberChars({'+', '-', '%'}, true);
+  FValidChars = VRQNumberChars({'+', '-', '%'}, true);
   FDecimalPlaces = 2;
   FShowPercent = false;
   FScaled = true;
@@ -285,7 +260,7 @@ TVRQDbSciFloatEdit::TVRQDbSciFloatEdit(TComponent* AOwner)
     : TVRQDbBaseEdit(AOwner),
       FValueCore(*this, *this, FValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
   FTyped = &FValueCore;
-  FValidChars = NumberChars({'+', '-', 'E', 'e'}, true);
+  FValidChars = VRQNumberChars({'+', '-', 'E', 'e'}, true);
   FBoundLower = 0;
   FBoundUpper = 0;
   FBlankWhenZero = false;
