@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/classes/FormFile.h"
 #include "platform/testing/FormTester.h"
 
 // Bytes allocated and not yet freed, for the memory figure.
@@ -157,6 +158,22 @@ void BM_RenderForm500(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RenderForm500)->ArgName("grouped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Reading a form file of n edits parented to the form (ownership, parenting and the reader's
+// notifications must stay linear in n), then freeing the form.
+void BM_ReadFormOfEdits(benchmark::State& state) {
+  std::string text = "object Form1: TForm\n  Width = 800\n  Height = 600\n";
+  for (int i = 0; i < state.range(0); ++i)
+    text += "  object Edit" + std::to_string(i) + ": TEdit\n    Left = " + std::to_string(i % 6 * 130) +
+            "\n    Top = " + std::to_string(i / 6 % 24 * 24) + "\n    Width = 121\n    Text = 'x'\n  end\n";
+  text += "end\n";
+  for (auto _ : state) {
+    TComponent* form = ReadComponentFromText(text);
+    benchmark::DoNotOptimize(form);
+    delete form;
+  }
+}
+BENCHMARK(BM_ReadFormOfEdits)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
@@ -66,7 +67,9 @@ void TWinControl::Dispatch(TMessage& Message) {
 // --- children
 
 void TWinControl::InsertControl(TControl* AControl) {
-  if (std::find(FControls.begin(), FControls.end(), AControl) != FControls.end()) return;
+  // A control is in FControls exactly while its FParent is this (only these two set it), so
+  // the test costs nothing however many children there are.
+  if (AControl->FParent == this) return;
   FControls.push_back(AControl);
   AControl->FParent = this;
   if (TWinControl* w = AsWindowed(AControl)) {
@@ -77,13 +80,15 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-  auto it = std::find(FControls.begin(), FControls.end(), AControl);
-  if (it == FControls.end()) return;
-  FControls.erase(it);
+  // Searched from the back: controls are freed last-first (an owner frees its components so),
+  // which keeps freeing a parent of n children linear.
+  auto it = std::find(FControls.rbegin(), FControls.rend(), AControl);
+  if (it == FControls.rend()) return;
+  FControls.erase(std::next(it).base());
   // By address: a control being destroyed no longer has its dynamic type.
-  auto t = std::find_if(FTabList.begin(), FTabList.end(),
+  auto t = std::find_if(FTabList.rbegin(), FTabList.rend(),
                         [&](TWinControl* w) { return static_cast<TControl*>(w) == AControl; });
-  if (t != FTabList.end()) FTabList.erase(t);
+  if (t != FTabList.rend()) FTabList.erase(std::next(t).base());
   AControl->FParent = nullptr;
   if (AControl->FAlign != alNone && !ComponentState().Contains(csDestroying)) Realign();
 }
