@@ -90,7 +90,7 @@ void TVRQBaseCurrEdit::SetAmount(Currency Value) {
   Value = Normalised(Value);
   if (Value == FAmount && !FNull) return;
   FAmount = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 

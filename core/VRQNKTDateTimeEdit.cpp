@@ -50,7 +50,7 @@ TVRQYearEdit::TVRQYearEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) {
 void TVRQYearEdit::SetYear(Word Value) {
   if (FYear == Value && !FNull) return;
   FYear = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -110,7 +110,7 @@ TVRQDateEdit::TVRQDateEdit(TComponent* AOwner) : TVRQYearEdit(AOwner) {
 void TVRQDateEdit::SetDate(TDateTime Value) {
   if (FDate == Value && !FNull) return;
   FDate = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -149,7 +149,7 @@ void TVRQDateEdit::SetDay(Word Value) {
 
 void TVRQDateEdit::SetDateKeepingTime(TDateTime NewDate) {
   FDate = Joined(DayOf(NewDate), TimeOf(FDate));
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -274,7 +274,7 @@ TVRQTimeEdit::TVRQTimeEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) {
 void TVRQTimeEdit::SetTime(TDateTime Value) {
   if (FTime == Value && !FNull) return;
   FTime = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -310,7 +310,7 @@ void TVRQTimeEdit::SetParts(int Index, Word Value) {
   p[Index] = Value;
   const TDateTime T = EncodeTime(p[0], p[1], p[2], p[3]);
   FTime = Joined(DayOf(FTime), T);
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 void TVRQTimeEdit::SetHour(Word Value) { SetParts(0, Value); }
@@ -401,7 +401,7 @@ TVRQDateTimeEdit::TVRQDateTimeEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) {
 void TVRQDateTimeEdit::SetDateTime(TDateTime Value) {
   if (FDateTime == Value && !FNull) return;
   FDateTime = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -463,7 +463,7 @@ void TVRQNamedNumberEdit::SetBlankWhenZero(bool Value) {
 void TVRQNamedNumberEdit::SetNumber(Word Value) {
   if ((Value == FNumber && !FNull) || Value > Limit()) return;
   FNumber = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 

@@ -199,6 +199,11 @@ class TVRQBaseEdit : public TVRQNKTCustomEdit {
   // Reports a missed bound: the handler hears of it, or the user gets Message and the control
   // keeps the focus.
   void ReportBoundsError(TVRQBoundsError Kind, const std::string& Message);
+  // A value was set: the control is no longer null, except while a form file is read (its Null
+  // comes before the value, and a null control's stored value must not undo it).
+  void LeaveNull() {
+    if (!ComponentState().Contains(csLoading)) FNull = false;
+  }
   // Whether leaving the control checks bounds.
   virtual bool BoundsWanted() const { return FBoundsEnabled; }
   // Clears the value (the null state holds the value 0 / empty).

@@ -39,7 +39,7 @@ void TVRQComplexEdit::SetValue(Extended Real, Extended Imaginary) {
   if (Real == FReal && Imaginary == FImaginary && !FNull) return;
   FReal = Real;
   FImaginary = Imaginary;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -136,7 +136,7 @@ void TVRQFractionEdit::SetFraction(Int64 Numerator, Int64 Denominator) {
   if (N == FNumerator && D == FDenominator && !FNull) return;
   FNumerator = N;
   FDenominator = D;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 

@@ -104,7 +104,7 @@ TVRQIntEdit::TVRQIntEdit(TComponent* AOwner) : TVRQPosEdit(AOwner) {
 void TVRQPosEdit::SetValue(Int64 Value) {
   if (FValue == Value && !FNull) return;
   FValue = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -144,7 +144,7 @@ TVRQFloatEdit::TVRQFloatEdit(TComponent* AOwner) : TVRQPosFloatEdit(AOwner) {
 void TVRQPosFloatEdit::SetValue(Extended Value) {
   if (FValue == Value && !FNull) return;
   FValue = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 
@@ -210,7 +210,7 @@ TVRQSciFloatEdit::TVRQSciFloatEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) {
 void TVRQSciFloatEdit::SetValue(Extended Value) {
   if (FValue == Value && !FNull) return;
   FValue = Value;
-  FNull = false;
+  LeaveNull();
   DisplayText();
 }
 

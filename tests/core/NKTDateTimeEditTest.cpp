@@ -223,6 +223,9 @@ TEST_F(DateTimeEdit, FormFilesKeepValuesAndCustomFormats) {
   auto* year = Add<TVRQYearEdit>();
   year->SetName("Year");
   year->SetYear(1984);
+  auto* none = Add<TVRQDateEdit>();  // a null date: its stored date must not undo the null
+  none->SetName("None");
+  none->SetNull(true);
   auto* both = Add<TVRQDateTimeEdit>();
   both->SetName("Both");
   both->SetDateTime(D(2000, 1, 1) + T(0, 1));
@@ -238,6 +241,10 @@ TEST_F(DateTimeEdit, FormFilesKeepValuesAndCustomFormats) {
   EXPECT_EQ(dow2->GetDOW(), 6);
   EXPECT_EQ(dynamic_cast<TVRQMonthEdit*>(back->FindComponent("Month"))->GetMonth(), 11);
   EXPECT_EQ(dynamic_cast<TVRQYearEdit*>(back->FindComponent("Year"))->GetYear(), 1984);
+  auto* none2 = dynamic_cast<TVRQDateEdit*>(back->FindComponent("None"));
+  ASSERT_NE(none2, nullptr);
+  EXPECT_TRUE(none2->GetNull());
+  EXPECT_EQ(none2->GetText(), "(null)");
   EXPECT_EQ(dynamic_cast<TVRQDateTimeEdit*>(back->FindComponent("Both"))->GetDateTime(),
             D(2000, 1, 1) + T(0, 1));
   for (const char* name : {"TVRQYearEdit", "TVRQDateEdit", "TVRQTimeEdit", "TVRQDateTimeEdit",
