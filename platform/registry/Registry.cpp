@@ -17,6 +17,7 @@
 
 #include "platform/classes/Strings.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
 #include "platform/rtl/Strings.h"
 #include "platform/rtl/Win1252.h"
 
@@ -45,40 +46,6 @@ std::string SysError(int err) { return std::strerror(err); }
 
 [[noreturn]] void WriteFailed(const std::string& path, int err) {
   throw EInOutError("Cannot write file \"" + path + "\": " + SysError(err));
-}
-
-// Writes the whole file through a temporary beside it, so that a reader sees the old file or
-// the complete new one and never a part.
-void WriteWholeFile(const std::string& path, const std::string& data) {
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-  std::string tmp = path + ".XXXXXX";
-  int fd = mkstemp(tmp.data());
-  if (fd < 0) WriteFailed(path, errno);
-  auto fail = [&](int err) {
-    if (fd >= 0) close(fd);
-    unlink(tmp.c_str());
-    WriteFailed(path, err);
-  };
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) fail(errno);
-  int rc = close(fd);
-  fd = -1;
-  if (rc != 0) fail(errno);
-  if (rename(tmp.c_str(), path.c_str()) != 0) fail(errno);
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
 }
 
 bool IsDir(const std::string& p) {
@@ -389,7 +356,8 @@ void TRegistryIniFile::Save(const TStore& Store) {
     const std::string keep = FFileName + ".damaged";
     if (!IsDir(FFileName)) rename(FFileName.c_str(), keep.c_str());
   }
-  WriteWholeFile(FFileName, text);
+  // Atomically, private to the user, and never through a link planted in the store.
+  WriteFileAtomic(FFileName, text, 0600, /*followLink=*/false);
 }
 
 std::string TRegistryIniFile::ReadString(const std::string& Section, const std::string& Ident,

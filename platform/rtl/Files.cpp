@@ -48,7 +48,7 @@ mode_t CurrentUmask() {
 
 mode_t ModeFor(const std::string& target, int mode) {
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
   if (mode != kDefaultFileMode) return static_cast<mode_t>(mode);
   return 0666 & ~CurrentUmask();
 }
@@ -110,8 +110,8 @@ class TTempFile {
 
 }  // namespace
 
-void WriteFileAtomic(const std::string& path, std::string_view data, int mode) {
-  const std::string target = ResolveTarget(path);
+void WriteFileAtomic(const std::string& path, std::string_view data, int mode, bool followLink) {
+  const std::string target = followLink ? ResolveTarget(path) : path;
   const mode_t m = ModeFor(target, mode);
   TTempFile tmp(target, path);
   const char* p = data.data();

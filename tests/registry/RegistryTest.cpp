@@ -13,6 +13,7 @@
 
 #include "platform/classes/Strings.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/WriteFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -210,6 +211,46 @@ TEST_F(RegistryTest, StoreRootFollowsTheBaseDirectoryRules) {
   const char* home = std::getenv("HOME");
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(RegistryStoreRoot(), std::string(home) + "/.config/vrqnkt/registry");
+}
+
+// A write that fails part way (a full disk, a file-size limit) raises and keeps the old file,
+// also for root, whom folder permissions do not stop.
+class RegistryWriteFailure : public ::testing::TestWithParam<TWriteFault> {};
+
+TEST_P(RegistryWriteFailure, RaisesInOutErrorAndKeepsTheOldFile) {
+  TFailingFolder dir;
+  PREPARE_WRITE_FAULT(dir, GetParam(), 16 * 1024);
+  setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
+  TRegistryIniFile ini("\\Software\\Quenbrook");
+  ini.WriteString("VRQNKT", "Name", "short");
+  const std::string before = TFailingFolder::Contents(ini.FileName());
+  const std::string key = fs::path(ini.FileName()).parent_path().string();
+  dir.Engage();
+  EXPECT_THROW(ini.WriteString("VRQNKT", "Name", std::string(64 * 1024, 'x')), EInOutError);
+  dir.Release();
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(TFailingFolder::Contents(ini.FileName()), before);
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(key)) names.insert(e.path().filename());
+  EXPECT_EQ(names, std::set<std::string>{"Quenbrook.ini"});
+}
+
+INSTANTIATE_WRITE_FAULTS(RegistryWriteFailure);
+
+// A link planted where a key's file goes is replaced, never followed out of the store.
+TEST_F(RegistryTest, WritingReplacesALinkInsteadOfFollowingIt) {
+  const fs::path outside = fs::path(dir_) / "outside.txt";
+  Spit(outside, "keep me");
+  fs::create_directories(Store().parent_path());
+  fs::create_symlink(outside, Store());
+  TRegistryIniFile ini("\\Software\\Quenbrook");
+  ini.WriteBool("VRQNKT", "ThousSep", true);
+  EXPECT_EQ(Slurp(outside), "keep me");
+  EXPECT_FALSE(fs::is_symlink(Store()));
+  EXPECT_TRUE(ini.ReadBool("VRQNKT", "ThousSep", false));
+  struct stat st;
+  ASSERT_EQ(::stat(Store().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace
