@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/VRQDateParts.h"
 #include "core/VRQDates.h"
 #include "core/VRQMessages.h"
 #include "core/VRQNumbers.h"
@@ -10,19 +11,6 @@
 namespace {
 
 constexpr TDateTime kZeroFileTime = -109205.0;  // 1 January 1601
-
-// A TDateTime's day (toward zero) and time of day (the fraction of the absolute value, as the
-// run-time library reads days before 30 December 1899), and the two put back together.
-TDateTime DayOf(TDateTime V) { return std::trunc(V); }
-TDateTime TimeOf(TDateTime V) { return std::fabs(V - std::trunc(V)); }
-TDateTime Joined(TDateTime Day, TDateTime Time) { return Day < 0 ? Day - Time : Day + Time; }
-
-std::string Message(const char* What, TVRQBoundsError Kind, const std::string& Bound) {
-  return std::string("Your entered a ") + What +
-         (Kind == ebeBelow ? " is below the acceptable limit of "
-                           : " is above the acceptable limit of ") +
-         Bound;
-}
 
 template <class T>
 TVRQBoundsError Check(T Value, T Lower, T Upper) {
@@ -87,7 +75,7 @@ void TVRQYearEdit::Convert2Value() {
 
 void TVRQYearEdit::CheckYearBounds() {
   const TVRQBoundsError Kind = Check(GetYear(), FBoundLowerYear, FBoundUpperYear);
-  ReportBoundsError(Kind, Message("Year", Kind, Int2EStr(Kind == ebeBelow ? FBoundLowerYear
+  ReportBoundsError(Kind, VRQPartLimitMessage("Year", Kind, Int2EStr(Kind == ebeBelow ? FBoundLowerYear
                                                                           : FBoundUpperYear,
                                                          {false, false})));
 }
@@ -114,7 +102,7 @@ void TVRQDateEdit::SetDate(TDateTime Value) {
   DisplayText();
 }
 
-void TVRQDateEdit::SetAsDateTime(TDateTime Value) { SetDate(DayOf(Value)); }
+void TVRQDateEdit::SetAsDateTime(TDateTime Value) { SetDate(VRQDayOf(Value)); }
 
 Word TVRQDateEdit::GetYear() const {
   Word y, m, d;
@@ -148,7 +136,7 @@ void TVRQDateEdit::SetDay(Word Value) {
 }
 
 void TVRQDateEdit::SetDateKeepingTime(TDateTime NewDate) {
-  FDate = Joined(DayOf(NewDate), TimeOf(FDate));
+  FDate = VRQJoined(VRQDayOf(NewDate), VRQTimeOf(FDate));
   LeaveNull();
   DisplayText();
 }
@@ -209,7 +197,7 @@ std::string TVRQDateEdit::GetShortDOW() const { return ShortDayNames[GetDOW() - 
 std::string TVRQDateEdit::GetLongDOW() const { return LongDayNames[GetDOW() - 1]; }
 FILETIME TVRQDateEdit::GetFileTime() const { return DateTime2FileTime(FDate); }
 void TVRQDateEdit::SetFileTime(const FILETIME& Value) {
-  SetDate(DayOf(FileTime2DateTime(Value)));
+  SetDate(VRQDayOf(FileTime2DateTime(Value)));
 }
 
 void TVRQDateEdit::DisplayText() {
@@ -243,7 +231,7 @@ void TVRQDateEdit::Convert2Value() {
       Typed = StrFormat2Date(Text, FFormat, O);
       break;
   }
-  FDate = Joined(DayOf(Typed), TimeOf(FDate));
+  FDate = VRQJoined(VRQDayOf(Typed), VRQTimeOf(FDate));
 }
 
 void TVRQDateEdit::DoBoundsValidation() {
@@ -254,7 +242,7 @@ void TVRQDateEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
   const TVRQBoundsError Kind = Check(FDate, FBoundLower, FBoundUpper);
   ReportBoundsError(Kind, Kind == ebeNone ? std::string()
-                                          : Message("Date", Kind,
+                                          : VRQPartLimitMessage("Date", Kind,
                                                     Date2Str(Kind == ebeBelow ? FBoundLower
                                                                               : FBoundUpper,
                                                              TVRQDateOptions{})));
@@ -278,7 +266,7 @@ void TVRQTimeEdit::SetTime(TDateTime Value) {
   DisplayText();
 }
 
-void TVRQTimeEdit::SetAsDateTime(TDateTime Value) { SetTime(TimeOf(Value)); }
+void TVRQTimeEdit::SetAsDateTime(TDateTime Value) { SetTime(VRQTimeOf(Value)); }
 
 Word TVRQTimeEdit::GetHour() const {
   Word h, n, s, z;
@@ -309,7 +297,7 @@ void TVRQTimeEdit::SetParts(int Index, Word Value) {
   if (p[Index] == Value && !FNull) return;
   p[Index] = Value;
   const TDateTime T = EncodeTime(p[0], p[1], p[2], p[3]);
-  FTime = Joined(DayOf(FTime), T);
+  FTime = VRQJoined(VRQDayOf(FTime), T);
   LeaveNull();
   DisplayText();
 }
@@ -354,9 +342,7 @@ void TVRQTimeEdit::SetNumericOnly(bool Value) {
 
 // After the arithmetic the time of day wraps around midnight.
 void TVRQTimeEdit::Wrapped(TDateTime T) {
-  if (T < 0) T = T - std::floor(T);
-  else if (T > 1) T = T - std::floor(T);
-  SetTime(T);
+  SetTime(VRQWrapMidnight(T));
 }
 void TVRQTimeEdit::AddHours(Extended N) { Wrapped(AddHrs(FTime, N)); }
 void TVRQTimeEdit::AddMinutes(Extended N) { Wrapped(AddMins(FTime, N)); }
@@ -368,7 +354,7 @@ void TVRQTimeEdit::DisplayText() {
   const std::string& F = FFormatType == etfShort  ? ShortTimeFormat
                          : FFormatType == etfLong ? LongTimeFormat
                                                   : FFormat;
-  ShowValueText(Time2FormatStr(TimeOf(FTime), F, O), false);
+  ShowValueText(Time2FormatStr(VRQTimeOf(FTime), F, O), false);
 }
 
 void TVRQTimeEdit::Convert2Value() {
@@ -377,14 +363,14 @@ void TVRQTimeEdit::Convert2Value() {
   TDateTime T = 0;
   if (!(Text.empty() && FBlankWhenZero))
     T = Str2Time(Text, TVRQDateOptions{FBlankWhenZero, true, VRQ2DigitYr, VRQ2DigitCutOff});
-  FTime = Joined(DayOf(FTime), TimeOf(T));
+  FTime = VRQJoined(VRQDayOf(FTime), VRQTimeOf(T));
 }
 
 void TVRQTimeEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
-  const TVRQBoundsError Kind = Check(TimeOf(FTime), TimeOf(FBoundLower), TimeOf(FBoundUpper));
+  const TVRQBoundsError Kind = Check(VRQTimeOf(FTime), VRQTimeOf(FBoundLower), VRQTimeOf(FBoundUpper));
   ReportBoundsError(Kind, Kind == ebeNone ? std::string()
-                                          : Message("Time", Kind,
+                                          : VRQPartLimitMessage("Time", Kind,
                                                     Time2Str(Kind == ebeBelow ? FBoundLower
                                                                               : FBoundUpper,
                                                              TVRQDateOptions{})));
@@ -436,10 +422,10 @@ void TVRQDateTimeEdit::Convert2Value() {
   }
   // The date, then after the first blank the time (none: midnight).
   const size_t Blank = Text.find(' ', Text.find_first_not_of(' '));
-  const TDateTime Day = DayOf(Str2Date(Text.substr(0, Blank), O));
+  const TDateTime Day = VRQDayOf(Str2Date(Text.substr(0, Blank), O));
   const std::string Rest = Blank == std::string::npos ? std::string() : Text.substr(Blank + 1);
   const TDateTime T = Rest.find_first_not_of(' ') == std::string::npos ? 0 : Str2Time(Rest, O);
-  FDateTime = Joined(Day, TimeOf(T));
+  FDateTime = VRQJoined(Day, VRQTimeOf(T));
 }
 
 void TVRQDateTimeEdit::DoBoundsValidation() {
@@ -447,7 +433,7 @@ void TVRQDateTimeEdit::DoBoundsValidation() {
   const TVRQBoundsError Kind = Check(FDateTime, FBoundLower, FBoundUpper);
   ReportBoundsError(Kind, Kind == ebeNone
                               ? std::string()
-                              : Message("Date", Kind,
+                              : VRQPartLimitMessage("Date", Kind,
                                         Date2FormatStr(Kind == ebeBelow ? FBoundLower : FBoundUpper,
                                                        "ddddd tt", TVRQDateOptions{})));
 }
@@ -484,14 +470,15 @@ void TVRQNamedNumberEdit::DisplayText() {
 // A number (above the range: the last one) or a name.
 void TVRQNamedNumberEdit::Convert2Value() {
   if (FNull) return;
-  const Word N = Str2Word(GetStrValue());
-  FNumber = N > Limit() ? Limit() : N > 0 ? N : NumberOfName(GetStrValue());
+  FNumber = static_cast<Word>(VRQNumberOrName(GetStrValue(), Limit(), [this](std::string_view T) {
+    return NumberOfName(std::string(T));
+  }));
 }
 
 void TVRQNamedNumberEdit::DoBoundsValidation() {
   if (!FBoundsEnabled) return;
   const TVRQBoundsError Kind = Check(FNumber, FBoundLower, FBoundUpper);
-  ReportBoundsError(Kind, Message(What(), Kind, Int2EStr(Kind == ebeBelow ? FBoundLower
+  ReportBoundsError(Kind, VRQPartLimitMessage(What(), Kind, Int2EStr(Kind == ebeBelow ? FBoundLower
                                                                           : FBoundUpper,
                                                          {false, false})));
 }
@@ -500,12 +487,8 @@ TVRQMonthEdit::TVRQMonthEdit(TComponent* AOwner) : TVRQNamedNumberEdit(AOwner) {
   FNumber = FBoundLower = FBoundUpper = ThisMonth();
   DisplayText();
 }
-std::string TVRQMonthEdit::ShortName() const {
-  return FNumber ? ShortMonthNames[FNumber - 1] : std::string();
-}
-std::string TVRQMonthEdit::LongName() const {
-  return FNumber ? LongMonthNames[FNumber - 1] : std::string();
-}
+std::string TVRQMonthEdit::ShortName() const { return VRQMonthName(FNumber, false); }
+std::string TVRQMonthEdit::LongName() const { return VRQMonthName(FNumber, true); }
 Word TVRQMonthEdit::NumberOfName(const std::string& Name) const {
   return static_cast<Word>(MonthName2Month(Name));
 }
@@ -518,12 +501,8 @@ int TVRQDOWEdit::SundayFirst() const {
   if (FNumber == 0) return 0;
   return FISO8601 ? ISODOW2DOW(FNumber) : FNumber;
 }
-std::string TVRQDOWEdit::ShortName() const {
-  return FNumber ? ShortDayNames[SundayFirst() - 1] : std::string();
-}
-std::string TVRQDOWEdit::LongName() const {
-  return FNumber ? LongDayNames[SundayFirst() - 1] : std::string();
-}
+std::string TVRQDOWEdit::ShortName() const { return VRQDayName(SundayFirst(), false); }
+std::string TVRQDOWEdit::LongName() const { return VRQDayName(SundayFirst(), true); }
 Word TVRQDOWEdit::NumberOfName(const std::string& Name) const {
   const int D = DayName2DOW(Name);
   return static_cast<Word>(D && FISO8601 ? DOW2ISODOW(D) : D);

@@ -10,20 +10,22 @@
 
 #include "platform/classes/Published.h"
 #include "tests/vrqdbrt/EditRig.h"
+#include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
 
-// Fields: Qty integer, Price float, Rate float, Name string. Records: 42, 2.56789 (more
-// decimals than the edits show), 0.125, "x", then one with every field null.
+// Fields: Qty integer, Price float, Rate float, Name string, Month integer. Records: 42,
+// 2.56789 (more decimals than the edits show), 0.125, "x", 3, then one with every field null.
 class TypedEditContract : public EditRig {
  protected:
   TypedEditContract()
       : EditRig({.Fields = {{"Qty", ftInteger},
                             {"Price", ftFloat},
                             {"Rate", ftFloat},
-                            {"Name", ftString, 20}},
-                 .Records = {{"42", "2.56789", "0.125", "x"}, {"", "", "", ""}}},
+                            {"Name", ftString, 20},
+                            {"Month", ftInteger}},
+                 .Records = {{"42", "2.56789", "0.125", "x", "3"}, {"", "", "", "", ""}}},
                 true) {}
 };
 
@@ -38,6 +40,13 @@ struct TRow {
   const char* typedShown;
   double stored;  // what the field holds after leaving
   int beeps;      // keys refused while typing
+  // The bounds: both set to `bound` through these properties, then `boundTyped` is typed and
+  // the message starts with `aboveMessage`.
+  const char* lowerProp = "BoundLower";
+  const char* upperProp = "BoundUpper";
+  const char* bound = "-1";
+  const char* boundTyped = "5";
+  const char* aboveMessage = "Your entered Value is above the acceptable limit of -1";
 };
 
 void PrintTo(const TRow& row, std::ostream* os) { *os << row.name; }
@@ -61,6 +70,14 @@ const TRow kRows[] = {
      -0.5, 0},
     {"TVRQDbSciFloatEdit", Make<TVRQDbSciFloatEdit>, "Price", "2.5679E+00", "Name", kFloat,
      "-1.5e-3", "-1.5e-3", -0.0015, 0},
+    // The default two-digit rule (cut-off 1950) shows the stored 42 as 2042; digits only.
+    {"TVRQDbYearEdit", Make<TVRQDbYearEdit>, "Qty", "2042", "Price", kInteger, "1999-", "1999",
+     1999, 1, "BoundLowerYear", "BoundUpperYear", "1990", "1995",
+     "Your entered a Year is above the acceptable limit of 1990"},
+    {"TVRQDbMonthEdit", Make<TVRQDbMonthEdit>, "Month", "3", "Rate", kInteger, "11", "11", 11, 0,
+     "BoundLower", "BoundUpper", "2", "5", "Your entered a Month is above the acceptable limit of 2"},
+    {"TVRQDbDOWEdit", Make<TVRQDbDOWEdit>, "Month", "3", "Name", kInteger, "6", "6", 6, 0,
+     "BoundLower", "BoundUpper", "2", "5", "Your entered a DOW is above the acceptable limit of 2"},
 };
 
 class Rows : public TypedEditContract, public ::testing::WithParamInterface<TRow> {
@@ -145,12 +162,12 @@ TEST_P(Rows, CtrlNClearsTheField) {
 
 TEST_P(Rows, MissedBoundIsReportedAndTheFocusStays) {
   TVRQDbBaseEdit* e = Bound();
-  SetPropValue(e, "BoundLower", "-1");
-  SetPropValue(e, "BoundUpper", "-1");
+  SetPropValue(e, GetParam().lowerProp, GetParam().bound);
+  SetPropValue(e, GetParam().upperProp, GetParam().bound);
   e->SetBoundsValidation(true);
-  Enter(e, "5");
+  Enter(e, GetParam().boundTyped);
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind("Your entered Value is above the acceptable limit of -1", 0), 0u)
+  EXPECT_EQ(Messages()[0].rfind(GetParam().aboveMessage, 0), 0u)
       << Messages()[0];
   EXPECT_EQ(Tester.Focused(), e);
   EXPECT_EQ(e->GetBoundsError(), ebeAbove);
