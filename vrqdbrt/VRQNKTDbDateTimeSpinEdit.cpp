@@ -37,6 +37,75 @@ void TVRQDBYearSpinEdit::EditExit(TObject* Sender) {
   inherited::EditExit(Sender);
 }
 
+// ---- TVRQDBMonthSpinEdit / TVRQDBDOWSpinEdit ------------------------------------------------
+
+// The members VRQ_DATE_PART_SPIN declares, for the month or weekday spin edit S.
+#define VRQ_DATE_PART_SPIN_DEFS(S)                                                         \
+  VRQ_SPIN_HANDLERS(S)                                                                     \
+  S::~S() { TVRQSpinParts<S>::Destroy(*this); }                                            \
+  Integer S::GetValue() { return TVRQSpinParts<S>::GetValue(*this); }                      \
+  void S::SetValue(Integer Value) { TVRQSpinParts<S>::SetValue(*this, Value); }            \
+  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::template Step<Int64>(*this, Up, Page); } \
+  void S::ClickChange() {                                                                  \
+    FInner->DataLink()->Modified();                                                        \
+    DoChange(FInner);                                                                      \
+  }                                                                                        \
+  void S::EditEnter(TObject*) { TVRQSpinParts<S>::Enter(*this); }                          \
+  void S::EditExit(TObject*) { TVRQSpinParts<S>::Exit(*this); }
+
+VRQ_DATE_PART_SPIN_DEFS(TVRQDBMonthSpinEdit)
+VRQ_DATE_PART_SPIN_DEFS(TVRQDBDOWSpinEdit)
+
+// The inner edit starts with its own current month or weekday; only the display form is set.
+TVRQDBMonthSpinEdit::TVRQDBMonthSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner) {
+  TVRQSpinParts<TVRQDBMonthSpinEdit>::Create(*this, 81);
+  FInner->SetMonthFormat(emfShort);
+}
+
+TVRQDBDOWSpinEdit::TVRQDBDOWSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner) {
+  TVRQSpinParts<TVRQDBDOWSpinEdit>::Create(*this, 81);
+  FInner->SetDOWFormat(edwShort);
+}
+
+// The number is not read in Loaded: the field gives it.
+void TVRQDBMonthSpinEdit::Loaded() {
+  inherited::Loaded();
+  Resize();
+}
+
+void TVRQDBDOWSpinEdit::SetDOW(Word Value) {
+  if (ComponentState().Contains(csLoading))
+    FLoadedDOW = Value;
+  else
+    SetValue(Value);
+}
+
+void TVRQDBDOWSpinEdit::Loaded() {
+  inherited::Loaded();
+  if (FLoadedDOW >= 0) SetValue(FLoadedDOW);
+  FLoadedDOW = -1;
+  Resize();
+}
+
+// The published properties of both, in the order they declare them; Part names the number and
+// its display properties (Month or DOW, and their Format, Short and Long).
+template <class C, class P, class F>
+void PublishDatePartSpin(P& p, F&& Part) {
+  PublishSpinHead<C>(p);
+  p.Forward("DataField", &C::InnerEdit);
+  p.Forward("DataSource", &C::InnerEdit);
+  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
+  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  Part(p);
+  PublishSpinNull<C>(p);
+  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(3);
+  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
+  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(true);
+  PublishSpinTail<C>(p, 97);
+}
+
 // ---- published properties -------------------------------------------------------------------
 
 VRQ_PUBLISH(TVRQDBYearSpinEdit) {
@@ -48,4 +117,29 @@ VRQ_PUBLISH(TVRQDBYearSpinEdit) {
       .Default(Word(1999));
   p.Prop("YearCutoff", &C::GetYearCutoff, &C::SetYearCutoff).NoDefault();
   p.Prop("YearDigitType", &C::GetYearDigitType, &C::SetYearDigitType).NoDefault();
+}
+
+VRQ_PUBLISH(TVRQDBMonthSpinEdit) {
+  using C = TVRQDBMonthSpinEdit;
+  PublishDatePartSpin<C>(p, [](TPublisher<C>& p) {
+    p.Prop(
+         "Month", [](const C& c) { return const_cast<C&>(c).GetMonth(); }, &C::SetMonth)
+        .NoDefault();
+    p.Prop("MonthFormat", &C::GetMonthFormat, &C::SetMonthFormat).Default(emfShort);
+    p.Forward("MonthShort", &C::FInner);
+    p.Forward("MonthLong", &C::FInner);
+  });
+}
+
+VRQ_PUBLISH(TVRQDBDOWSpinEdit) {
+  using C = TVRQDBDOWSpinEdit;
+  PublishDatePartSpin<C>(p, [](TPublisher<C>& p) {
+    p.Prop(
+         "DOW", [](const C& c) { return const_cast<C&>(c).GetDOW(); }, &C::SetDOW)
+        .NoDefault();
+    p.Prop("DOWFormat", &C::GetDOWFormat, &C::SetDOWFormat).Default(edwShort);
+    p.Forward("DOWShort", &C::FInner);
+    p.Forward("DOWLong", &C::FInner);
+    p.Forward("ISO8601", &C::FInner);
+  });
 }

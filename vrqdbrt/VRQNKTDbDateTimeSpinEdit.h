@@ -4,9 +4,17 @@
 //                       starting at the current year; a two-digit year the user types is
 //                       expanded by the two-digit rule (YearDigitType, YearCutoff) when the edit
 //                       is left.
+//   TVRQDBMonthSpinEdit  a month 1 to 12 around a month edit, shown by name (short by default);
+//                        wraps from December to January and back by default.
+//   TVRQDBDOWSpinEdit    a weekday 1 to 7 around a day-of-week edit (Sunday first, or Monday
+//                        first with ISO8601), shown by its short name by default; wraps.
+// The month and weekday spin edits have a fixed range and no Min, Max or Value; their number is
+// Month and DOW. Unlike the other spin edits, focusing the composite itself (SetFocus) leaves
+// the focus on the panel.
 #pragma once
 #include "core/VRQDates.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
+#include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
 
 class TVRQDBYearSpinEdit : public TVRQDBBaseSpinEdit {
   VRQ_CLASS(TVRQDBYearSpinEdit, TVRQDBBaseSpinEdit)
@@ -32,4 +40,79 @@ class TVRQDBYearSpinEdit : public TVRQDBBaseSpinEdit {
  private:
   Word FYearCutoff = VRQ2DigitCutOff;
   TVRQ2DigitYr FYearDigitType = VRQ2DigitYr;
+};
+
+// What the month and weekday spin edits declare alike: a spin edit over the fixed range 1 to
+// Last around the inner edit TInner.
+#define VRQ_DATE_PART_SPIN(TInner, Last)                                                  \
+  VRQ_SPIN_COMMON(Integer, 3, true)                                                      \
+  VRQ_COMPOSITE_COPY(bool, FlatEdit, SetFlat, false)                                     \
+  VRQ_DB_COMPOSITE_COPIES                                                                \
+ public:                                                                                 \
+  TInner* InnerEdit() const { return FInner; }                                           \
+  bool GetEnabled() const override { return FUp->GetEnabled(); }                         \
+  /* The inner edit's enter and exit events. */                                           \
+  void EditEnter(TObject* Sender);                                                       \
+  void EditExit(TObject* Sender);                                                        \
+                                                                                         \
+ protected:                                                                              \
+  static constexpr Integer FMin = 1;                                                     \
+  static constexpr Integer FMax = Last;                                                  \
+  /* The inner edit's number pulled into 1..Last (a null edit stays null), and a number   \
+     given to it clamped into 1..Last. */                                                 \
+  Integer GetValue();                                                                    \
+  void SetValue(Integer Value);                                                          \
+  void StepValue(bool Up, bool Page);                                                    \
+  void ToBound(bool Upper) { WriteNumber(Upper ? FMax : FMin); }                         \
+  void PullIntoRange() { GetValue(); }                                                   \
+  void ClickChange();                                                                    \
+  TInner* FInner = nullptr;                                                              \
+                                                                                         \
+ private:
+
+class TVRQDBMonthSpinEdit : public TVRQCustomPanel {
+  VRQ_CLASS(TVRQDBMonthSpinEdit, TVRQCustomPanel)
+  VRQ_DATE_PART_SPIN(TVRQDbMonthEdit, 12)
+  VRQ_COMPOSITE_INNER(TVRQMonthFormatType, MonthFormat)
+  VRQ_COMPOSITE_INNER(std::string, MonthShort)
+  VRQ_COMPOSITE_INNER(std::string, MonthLong)
+
+ public:
+  explicit TVRQDBMonthSpinEdit(TComponent* AOwner);
+  ~TVRQDBMonthSpinEdit() override;
+  // The month 1 to 12: one outside that range in the inner edit is pulled in first.
+  Word GetMonth() { return static_cast<Word>(GetValue()); }
+  // Clamped into 1 to 12.
+  void SetMonth(Word Value) { SetValue(Value); }
+  void Loaded() override;
+
+ protected:
+  Integer ReadNumber() const { return FInner->GetMonth(); }
+  void WriteNumber(Integer Value) { FInner->SetMonth(static_cast<Word>(Value)); }
+};
+
+class TVRQDBDOWSpinEdit : public TVRQCustomPanel {
+  VRQ_CLASS(TVRQDBDOWSpinEdit, TVRQCustomPanel)
+  VRQ_DATE_PART_SPIN(TVRQDbDOWEdit, 7)
+  VRQ_COMPOSITE_INNER(TVRQDOWFormatType, DOWFormat)
+  VRQ_COMPOSITE_INNER(std::string, DOWShort)
+  VRQ_COMPOSITE_INNER(std::string, DOWLong)
+  VRQ_COMPOSITE_INNER(bool, ISO8601)
+
+ public:
+  explicit TVRQDBDOWSpinEdit(TComponent* AOwner);
+  ~TVRQDBDOWSpinEdit() override;
+  // The day number 1 to 7 (in the inner edit's numbering): one outside is pulled in first.
+  Word GetDOW() { return static_cast<Word>(GetValue()); }
+  // While a form file is read the day waits for Loaded, so that it is taken in the numbering
+  // ISO8601 (declared after it) reads back.
+  void SetDOW(Word Value);
+  void Loaded() override;
+
+ protected:
+  Integer ReadNumber() const { return FInner->GetDOW(); }
+  void WriteNumber(Integer Value) { FInner->SetDOW(static_cast<Byte>(Value)); }
+
+ private:
+  int FLoadedDOW = -1;  // the day read from a form file, until Loaded
 };

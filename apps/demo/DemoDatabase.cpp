@@ -106,6 +106,14 @@ const TLaterColumn kLaterColumns[] = {
      " round((\"PackQty\" * \"UnitWeight\" + 0.25)::numeric, 2)"},
     {"ModelYear", "ModelYear INTEGER", "UPDATE Parts SET ModelYear = 1990 + (Id * 13) % 35",
      "\"ModelYear\" integer", "UPDATE \"Parts\" SET \"ModelYear\" = 1990 + (\"Id\" * 13) % 35"},
+    {"RestockMonth", "RestockMonth INTEGER CHECK (RestockMonth IS NULL OR RestockMonth BETWEEN 1 AND 12)",
+     "UPDATE Parts SET RestockMonth = 1 + (Id * 5) % 12",
+     "\"RestockMonth\" integer CHECK (\"RestockMonth\" IS NULL OR \"RestockMonth\" BETWEEN 1 AND 12)",
+     "UPDATE \"Parts\" SET \"RestockMonth\" = 1 + (\"Id\" * 5) % 12"},
+    {"DeliveryDay", "DeliveryDay INTEGER CHECK (DeliveryDay IS NULL OR DeliveryDay BETWEEN 1 AND 7)",
+     "UPDATE Parts SET DeliveryDay = 2 + Id % 5",
+     "\"DeliveryDay\" integer CHECK (\"DeliveryDay\" IS NULL OR \"DeliveryDay\" BETWEEN 1 AND 7)",
+     "UPDATE \"Parts\" SET \"DeliveryDay\" = 2 + \"Id\" % 5"},
 };
 
 void AddMissingColumns(TSQLiteConnection& db) {

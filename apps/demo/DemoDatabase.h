@@ -10,7 +10,8 @@
 // (never negative), Adjustment INTEGER (signed stock correction), UnitWeight REAL (kg),
 // Discount REAL (a fraction: 0.125 is 12.5 %), Tolerance REAL (metres, shown in scientific
 // notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack),
-// ModelYear INTEGER (the year of the model the part fits).
+// ModelYear INTEGER (the year of the model the part fits), RestockMonth INTEGER (1 to 12),
+// DeliveryDay INTEGER (1 Sunday to 7 Saturday).
 #pragma once
 #include <string>
 

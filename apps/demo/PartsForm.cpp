@@ -43,7 +43,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 474);
+  SetBounds(0, 0, 520, 534);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -99,6 +99,8 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   packWeight->SetStep(0.5L);
   AddRow("Pac&k weight (kg)", "PackWeight", packWeight, 100);
   AddRow("Model &year", "ModelYear", new TVRQDBYearSpinEdit(this), 87);
+  AddRow("&Restock month", "RestockMonth", new TVRQDBMonthSpinEdit(this), 97);
+  AddRow("Deli&very day", "DeliveryDay", new TVRQDBDOWSpinEdit(this), 97);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
     e->SetAlignment(taRightJustify);

@@ -162,9 +162,18 @@ TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
   t.Tab();
   t.Type("24");  // a two-digit model year, expanded when the edit is left
   t.Tab();
+  const int month = std::stoi(Query("SELECT RestockMonth FROM Parts WHERE Id = 1"));
+  const int day = std::stoi(Query("SELECT DeliveryDay FROM Parts WHERE Id = 1"));
+  t.Press(VK_PRIOR);  // three months on, round the year
+  t.Tab();
+  t.Press(VK_DOWN);  // the day before, round the week
+  t.Tab();
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT PackQty FROM Parts WHERE Id = 1"), std::to_string(qty + 11));
   EXPECT_EQ(Query("SELECT ModelYear FROM Parts WHERE Id = 1"), "2024");
+  EXPECT_EQ(Query("SELECT RestockMonth FROM Parts WHERE Id = 1"),
+            std::to_string(month + 3 > 12 ? month + 3 - 12 : month + 3));
+  EXPECT_EQ(Query("SELECT DeliveryDay FROM Parts WHERE Id = 1"), std::to_string(day == 1 ? 7 : day - 1));
   EXPECT_DOUBLE_EQ(std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1")), weight + 1);
   delete form;
 }
@@ -175,7 +184,9 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN ModelYear;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN DeliveryDay;"
+                               "ALTER TABLE Parts DROP COLUMN RestockMonth;"
+                               "ALTER TABLE Parts DROP COLUMN ModelYear;"
                                "ALTER TABLE Parts DROP COLUMN PackWeight;"
                                "ALTER TABLE Parts DROP COLUMN PackQty;", nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -183,7 +194,8 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   }
   EXPECT_FALSE(EnsureDemoDatabase(db_));
   EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE PackQty >= 1 AND PackWeight > 0"
-                  " AND ModelYear BETWEEN 1990 AND 2024"),
+                  " AND ModelYear BETWEEN 1990 AND 2024 AND RestockMonth BETWEEN 1 AND 12"
+                  " AND DeliveryDay BETWEEN 1 AND 7"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }
