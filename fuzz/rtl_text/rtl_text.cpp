@@ -43,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     long double back;
     double backDouble;
     if ((long double)(double)f == f)
-      Check(TryStrToFloat(FloatToStr(f), backDouble) && backDouble == (double)f);
+      Check(TryStrToFloat(FloatToRoundTripStr(f), backDouble) && backDouble == (double)f);
     else
-      Check(TryStrToFloat(FloatToStr(f), back) && back == f);
+      Check(TryStrToFloat(FloatToRoundTripStr(f), back) && back == f);
+    Check(TryStrToFloat(FloatToStr(f), back));  // the 15-digit display text reads too
     (void)FloatToStrF(f, data[0] % 20);
     (void)FloatToStrF(f, TFloatFormat(data[0] % 5), data[0] % 23, data[0] % 21);
   }

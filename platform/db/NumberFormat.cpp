@@ -123,7 +123,6 @@ std::string ApplySection(const std::string& sec, long double v, bool writeSign) 
   std::string out;
   char quote = 0;
   bool afterDot = false;
-  bool signDone = !(negative && writeSign);
   int intIndex = 0;  // placeholders of the integer part seen so far
   int decIndex = 0;
   int extra = int(intDigits.size()) - m.intPlaceholders;  // digits with no placeholder of their own
@@ -141,7 +140,6 @@ std::string ApplySection(const std::string& sec, long double v, bool writeSign) 
     if (c == '"' || c == '\'') {
       quote = c;
     } else if ((c == '0' || c == '#') && !afterDot) {
-      if (!signDone) { out += '-'; signDone = true; }
       if (intIndex == 0)
         for (int k = 0; k < extra; ++k) emitDigit(k);
       int k = intIndex + extra;
@@ -149,7 +147,6 @@ std::string ApplySection(const std::string& sec, long double v, bool writeSign) 
       ++intIndex;
     } else if (c == '.' && !afterDot) {
       afterDot = true;
-      if (!signDone) { out += '-'; signDone = true; }
       if (m.intPlaceholders == 0)
         for (int k = 0; k < int(intDigits.size()); ++k) emitDigit(k);
       if (!frac.empty()) out += DecimalSeparator;
@@ -170,14 +167,16 @@ std::string ApplySection(const std::string& sec, long double v, bool writeSign) 
       out += c;
     }
   }
-  if (!signDone && m.anyPlaceholder) out.insert(out.begin(), '-');
+  // The sign leads the whole text, literals included ("$"0.00 gives -$2.50).
+  if (negative && writeSign && m.anyPlaceholder) out.insert(out.begin(), '-');
   return out;
 }
 
 }  // namespace
 
 std::string FormatNumberMask(std::string_view mask, long double v) {
-  if (mask.empty()) return FloatToStrF(v, ffGeneral, 15, 0);
+  // No mask can place the digits of infinity or NaN: every mask shows INF, -INF or NAN.
+  if (mask.empty() || !std::isfinite(v)) return FloatToStrF(v, ffGeneral, 15, 0);
   std::vector<std::string> sec = SplitSections(mask);
   if (v == 0 && sec.size() >= 3 && !sec[2].empty()) return ApplySection(sec[2], v, false);
   if (v < 0 && sec.size() >= 2 && !sec[1].empty()) return ApplySection(sec[1], -v, false);

@@ -47,7 +47,8 @@ double TStringField::GetAsFloat() const {
   return v;
 }
 
-void TStringField::SetAsFloat(double v) { SetAsString(FloatToStr(v)); }
+// A number stored as text keeps every digit it needs to read back the same.
+void TStringField::SetAsFloat(double v) { SetAsString(FloatToRoundTripStr(v)); }
 
 TDateTime TStringField::GetAsDateTime() const {
   std::string s = Trim(GetAsString());
@@ -70,7 +71,7 @@ void TStringField::SetAsBoolean(bool v) { SetAsString(v ? "T" : "F"); }
 
 TFieldValue TStringField::ConvertValue(const TFieldValue& v) const {
   if (const int64_t* i = std::get_if<int64_t>(&v)) return ParseText(IntToStr(*i));
-  if (const double* d = std::get_if<double>(&v)) return ParseText(FloatToStr(*d));
+  if (const double* d = std::get_if<double>(&v)) return ParseText(FloatToRoundTripStr(*d));
   if (const Currency* c = std::get_if<Currency>(&v)) return ParseText(CurrToStr(*c));
   return v;
 }

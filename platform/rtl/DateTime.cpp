@@ -51,8 +51,12 @@ bool SplitDateTime(TDateTime dt, int64_t& day, int64_t& msOfDay) {
   day = static_cast<int64_t>(whole);
   msOfDay = std::llround(std::fabs(dt - whole) * MSecsPerDay);
   if (msOfDay >= kMSecsPerDay) {
-    msOfDay -= kMSecsPerDay;
-    day += 1;
+    if (day == kMaxDay) {  // no day after the last one: the time stays on it
+      msOfDay = kMSecsPerDay - 1;
+    } else {
+      msOfDay -= kMSecsPerDay;
+      day += 1;
+    }
   }
   return day >= kMinDay && day <= kMaxDay;
 }

@@ -3,8 +3,10 @@
 // Dates before 30 December 1899 are negative. Their integral part (toward zero) is the day and
 // the fraction is the time of day of the absolute value: -1.25 is 29 December 1899, 06:00, and
 // -0.5 is 30 December 1899, 12:00 (the same as 0.5). Every routine below splits a value that
-// way, rounding the time to the nearest millisecond first (0.5 is exactly 12:00:00.000; a time
-// that rounds up to 24:00 carries into the next day away from zero).
+// way, rounding the time to the nearest millisecond first (0.5 is exactly 12:00:00.000). A time
+// that rounds up to 24:00 carries into the next day forward in time, which for a negative date
+// is the day nearer zero (-1.9999999999 is 30 December 1899, 00:00); on 31 December 9999, the
+// last day, it stays at 23:59:59.999.
 #pragma once
 #include <string>
 #include <string_view>
@@ -50,14 +52,16 @@ TDateTime Time();
 //   mmm, mmmm    ShortMonthNames / LongMonthNames
 //   yy, yyyy     two-digit / four-digit year (y reads as yy, yyy as yyyy)
 //   h, hh        hour; on the 12-hour clock when the format holds am/pm, a/p or ampm anywhere
-//   n, nn        minutes;  s, ss  seconds;  z  milliseconds;  zzz  milliseconds, three digits
+//   n, nn        minutes;  s, ss  seconds;  z  milliseconds;  zz, zzz  milliseconds, three digits
 //   t, tt        ShortTimeFormat / LongTimeFormat
 //   c            ShortDateFormat, then a blank and LongTimeFormat unless the time is midnight
+//                (a run of c, "cc", is one date and time)
 //   am/pm, a/p   "am"/"pm" or "a"/"p", each letter in the case it is written
 //   ampm         TimeAMString / TimePMString
 //   /  :         DateSeparator / TimeSeparator
 //   "x" 'x'      literal text; any other character is copied as it is
-// An empty format is "c". Values outside the years 1..9999 format as zeros.
+// An empty format is "c". Values outside the years 1..9999 format as zeros; the last half
+// millisecond of 31 December 9999 stays on that day, at 23:59:59.999.
 std::string FormatDateTime(std::string_view format, TDateTime dt);
 std::string DateToStr(TDateTime d);      // ShortDateFormat
 std::string TimeToStr(TDateTime t);      // LongTimeFormat
@@ -66,7 +70,8 @@ std::string DateTimeToStr(TDateTime dt); // short date, then long time when the 
 // DateSeparator; without the year the current year is taken; a year of one or two digits
 // follows TwoDigitYearCenturyWindow. Times: h[:n[:s[.z]]] with TimeSeparator ('.' or
 // DecimalSeparator before the milliseconds) and an optional am/pm marker (TimeAMString,
-// TimePMString, "AM", "PM", "A", "P", any case) before or after it. Blanks around are ignored.
+// TimePMString, "AM", "PM", "A", "P", any case) before or after it; an hour alone is that hour
+// ("9" is 09:00, "12/24/2000 10" is 10:00 on that day). Blanks around are ignored.
 // EConvertError "'x' is not a valid date" / "... time" / "... date and time".
 TDateTime StrToDate(const std::string& s);
 TDateTime StrToTime(const std::string& s);

@@ -11,7 +11,8 @@ struct TDateParts {
 };
 
 // The day (toward zero) and the millisecond of the day (of the absolute value, rounded to the
-// nearest millisecond; a round-up to midnight carries to the next day forward in time). False when the day is outside 0001..9999.
+// nearest millisecond; a round-up to midnight carries to the next day forward in time, except on
+// 9999-12-31, where it stays at 23:59:59.999). False when the day is outside 0001..9999.
 bool SplitDateTime(TDateTime dt, int64_t& day, int64_t& msOfDay);
 // All parts of dt; all zero (and false) when out of range.
 bool DecodeParts(TDateTime dt, TDateParts& p);

@@ -129,18 +129,17 @@ void FormatInto(std::string& out, std::string_view f, const TDateParts& p, int d
         AppendNumber(out, p.sec, n >= 2 ? 2 : 1);
         break;
       case 'Z':
-        AppendNumber(out, p.msec, n >= 3 ? 3 : 1);
+        // zz as zzz: two digits could not say 89 ms (".89" reads back as 890 ms).
+        AppendNumber(out, p.msec, n >= 2 ? 3 : 1);
         break;
       case 'T':
         FormatInto(out, n == 1 ? ShortTimeFormat : LongTimeFormat, p, depth + 1);
         break;
-      case 'C':
-        for (size_t k = 0; k < n; ++k) {
-          FormatInto(out, ShortDateFormat, p, depth + 1);
-          if (p.hour || p.min || p.sec || p.msec) {
-            out += ' ';
-            FormatInto(out, LongTimeFormat, p, depth + 1);
-          }
+      case 'C':  // a run of c ("cc") is one date and time
+        FormatInto(out, ShortDateFormat, p, depth + 1);
+        if (p.hour || p.min || p.sec || p.msec) {
+          out += ' ';
+          FormatInto(out, LongTimeFormat, p, depth + 1);
         }
         break;
       default:
@@ -291,7 +290,7 @@ bool ParseTime(std::string_view s, TDateTime& out) {
     }
     ++pos;
   }
-  if (count == 1 && marker < 0) return false;
+  // An hour alone ("9", "9 pm") is that hour on the hour.
   unsigned h = part[0];
   if (marker >= 0) {
     if (h > 12) return false;

@@ -1,27 +1,56 @@
 #include "platform/rtl/Decimal.h"
 
+#include <cfloat>
 #include <charconv>
 
-TDecimal ShortestDecimal(long double v) {
+namespace {
+
+// The decimal of scientific text "-d.dddde+XX" as to_chars writes it.
+TDecimal FromScientific(const char* p, const char* end) {
   TDecimal d;
-  char buf[64];
-  std::to_chars_result r;
-  const double asDouble = static_cast<double>(v);
-  if (static_cast<long double>(asDouble) == v)
-    r = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific);
-  else
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  // "-d.dddde+XX"
-  const char* p = buf;
   if (*p == '-') d.negative = true, ++p;
-  const char* end = r.ptr;
   int exp = 0;
   for (; p < end && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
+    if (*p >= '0' && *p <= '9' && d.count < int(sizeof d.digits)) d.digits[d.count++] = *p;
   if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, exp);
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
   d.exponent = d.count ? exp + 1 : 0;
   return d;
+}
+
+bool IsExactlyDouble(long double v) {
+  return static_cast<long double>(static_cast<double>(v)) == v;
+}
+
+}  // namespace
+
+TDecimal ShortestDecimal(long double v) {
+  char buf[64];
+  std::to_chars_result r;
+  if (IsExactlyDouble(v))
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::scientific);
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  return FromScientific(buf, r.ptr);
+}
+
+TDecimal DisplayDecimal(long double v, int precision) {
+  // A subnormal value has fewer significant bits than its type, so its shortest digits are few
+  // ("5E-324") and padding them with zeros would show digits it does not have.
+  const bool isDouble = IsExactlyDouble(v);
+  const long double magnitude = v < 0 ? -v : v;
+  const bool subnormal = magnitude != 0 && (isDouble ? magnitude < DBL_MIN : magnitude < LDBL_MIN);
+  if (!subnormal) return ShortestDecimal(v);
+  if (precision < 1) precision = 1;
+  if (precision > 21) precision = 21;
+  char buf[64];
+  std::to_chars_result r;
+  if (isDouble)
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::scientific,
+                      precision - 1);
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+  return FromScientific(buf, r.ptr);
 }
 
 TDecimal DecimalFromInteger(uint64_t magnitude, bool negative, int scale) {

@@ -20,6 +20,12 @@ struct TDecimal {
 // v must be finite.
 TDecimal ShortestDecimal(long double v);
 
+// The digits shown for v at `precision` significant digits (1..21): its shortest digits, except
+// for a subnormal value (of a double, or of an Extended that is no double), which shows its own
+// digits rounded to the precision (4.94065645841247E-324 rather than 5.00000000000000E-324).
+// v must be finite.
+TDecimal DisplayDecimal(long double v, int precision);
+
 // A scaled integer as a decimal: magnitude × 10^-scale.
 TDecimal DecimalFromInteger(uint64_t magnitude, bool negative, int scale);
 

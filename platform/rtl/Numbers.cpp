@@ -1,5 +1,6 @@
 #include "platform/rtl/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -208,12 +209,16 @@ std::string FormatDecimal(TDecimal d, TFloatFormat format, int precision, int di
     case ffNumber:
     case ffCurrency: {
       digits = Clamp(digits, 0, 18);
-      RoundDecimal(d, precision);
-      if (d.exponent > precision) {  // more integer digits than the precision holds
-        AppendScientific(out, d, precision, 0);
+      TDecimal atPrecision = d;
+      RoundDecimal(atPrecision, precision);
+      if (atPrecision.exponent > precision) {  // more integer digits than the precision holds
+        AppendScientific(out, atPrecision, precision, 0);
         break;
       }
-      RoundDecimal(d, d.exponent + digits);
+      // One rounding, to the precision or to the decimals, whichever keeps fewer digits:
+      // rounding to the precision first would round twice (123.456 at precision 4 and no
+      // decimals would become 123.5 and then 124).
+      RoundDecimal(d, std::min(precision, d.exponent + digits));
       if (format != ffCurrency) {
         AppendFixed(out, d, digits, format == ffNumber);
         break;
@@ -282,7 +287,9 @@ int64_t StrToInt64Def(const std::string& s, int64_t def) {
   return TryStrToInt64(s, v) ? v : def;
 }
 
-std::string FloatToStr(long double v) {
+std::string FloatToStr(long double v) { return FloatToStrF(v, ffGeneral, 15, 0); }
+
+std::string FloatToRoundTripStr(long double v) {
   if (!std::isfinite(v)) return SpecialText(v);
   std::string out;
   AppendGeneral(out, ShortestDecimal(v), 15, 0);
@@ -330,7 +337,8 @@ std::string FloatToStrF(long double v, int digits) {
 
 std::string FloatToStrF(long double v, TFloatFormat format, int precision, int digits) {
   if (!std::isfinite(v)) return SpecialText(v);
-  return FormatDecimal(ShortestDecimal(v), format, Clamp(precision, 1, 21), digits);
+  precision = Clamp(precision, 1, 21);
+  return FormatDecimal(DisplayDecimal(v, precision), format, precision, digits);
 }
 
 std::string BoolToStr(bool b, bool useBoolStrs) {

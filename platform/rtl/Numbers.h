@@ -16,12 +16,15 @@ int StrToIntDef(const std::string& s, int def);
 int64_t StrToInt64Def(const std::string& s, int64_t def);
 bool TryStrToInt(const std::string& s, int& out);
 bool TryStrToInt64(const std::string& s, int64_t& out);
-// Shortest text that reads back to the same value, with DecimalSeparator ("1.5", "1E20").
-// A value that is exactly a double is written as that double (0.1 gives "0.1"), any other
-// Extended with the digits an Extended needs. Fixed notation while the value has at most 15
-// integer digits and is at least 0.0001 in magnitude, otherwise scientific ("1.5E-7").
-// "NAN", "INF", "-INF" for the special values.
+// Text to show a value: 15 significant digits, as FloatToStrF(v, ffGeneral, 15, 0), so that
+// 0.1 + 0.2 shows as "0.3". Not for storing a value: use FloatToRoundTripStr.
 std::string FloatToStr(long double v);
+// Shortest text that reads back to the same value, with DecimalSeparator ("1.5", "1E20"), for
+// text that stores a value. A value that is exactly a double is written as that double (0.1
+// gives "0.1", 0.1 + 0.2 "0.30000000000000004"), any other Extended with the digits an Extended
+// needs. Fixed notation while the value has at most 15 integer digits and is at least 0.0001 in
+// magnitude, otherwise scientific ("1.5E-7"). "NAN", "INF", "-INF" for the special values.
+std::string FloatToRoundTripStr(long double v);
 // Reads decimal text with DecimalSeparator and an optional exponent ("1,5E3" in a ',' locale);
 // blanks around it are ignored. EConvertError "'x' is not a valid floating point value", also
 // for values beyond the range of Extended.
@@ -43,12 +46,14 @@ bool TryStrToBool(const std::string& s, bool& out);
 //               removed, scientific when the value has more than `precision` integer digits or
 //               is below 0.0001; `digits` is the least number of exponent digits (0..4)
 //   ffExponent  "-d.dddE+ddd": `precision` significant digits, at least `digits` exponent digits
-//   ffFixed     `digits` decimals (0..18) after rounding to `precision` significant digits;
-//               scientific when there are more integer digits than `precision`
+//   ffFixed     `digits` decimals (0..18), or fewer when `precision` significant digits end
+//               sooner (rounded once, to whichever keeps fewer digits, the rest written as
+//               zeros); scientific when there are more integer digits than `precision`
 //   ffNumber    ffFixed with ThousandSeparator between groups of three
 //   ffCurrency  ffNumber with CurrencyString placed after CurrencyFormat / NegCurrFormat
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
-// Rounds the shortest decimal form half away from zero, as FloatToStrF above. precision 1..21.
+// Rounds the shortest decimal form half away from zero, as FloatToStrF above, once. precision
+// 1..21. A subnormal value shows its own digits (DisplayDecimal), not zeros after its shortest.
 std::string FloatToStrF(long double v, TFloatFormat format, int precision, int digits);
 // printf-like formatting for the framework's own messages (%f uses '.', UTF-8 unaware).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

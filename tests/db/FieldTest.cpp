@@ -1,6 +1,8 @@
 // Field values through text: what each field type makes of a text, and the errors.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/db/Fixtures.h"
 
 namespace {
@@ -178,6 +180,9 @@ TEST_F(FieldText, GetAndSetTextHandlersReplaceTheConversion) {
   EXPECT_EQ(f->GetDisplayText(), "#4");
 }
 
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
 struct MaskCase {
   const char* mask;
   long double value;
@@ -191,6 +196,13 @@ TEST(NumberFormat, MasksAndGeneralText) {
       {"0.0#", 2, "2.0"},           {"000", 7, "007"},               {"0.00", -0.001L, "0.00"},
       {"0.00E+00", 12345, "1.23E+04"}, {"\"$\"0.00", 1.5L, "$1.50"},  {"0;(0)", -3, "(3)"},
       {"", 0.1L, "0.1"},
+      // The sign leads literal text, in front as behind.
+      {"\"$\"#,##0.00", -2.5L, "-$2.50"}, {"\"$\"#,##0.00", 2.5L, "$2.50"},
+      {"#,##0.00\" USD\"", -2.5L, "-2.50 USD"}, {"\"$\"0.00E+00", -12345, "-$1.23E+04"},
+      {"\"$\"0.00;\"$\"(0.00)", -2.5L, "$(2.50)"},
+      // Infinity and NaN under every kind of mask.
+      {"0.00E+00", kInf, "INF"}, {"0.00E+00", -kInf, "-INF"}, {"0.00E-00", kNaN, "NAN"},
+      {"#,##0.00", -kInf, "-INF"}, {"0;(0);\"zero\"", -kInf, "-INF"}, {"\"$\"0", kNaN, "NAN"},
   };
   for (const MaskCase& c : cases) EXPECT_EQ(FormatNumberMask(c.mask, c.value), c.expected) << c.mask;
 }

@@ -258,12 +258,13 @@ TEST_F(DateTimeTest, StrToTimeAndDateTime) {
       {"14:07", {14, 7, 0, 0}},   {"2:07 PM", {14, 7, 0, 0}},  {"12:00 AM", {0, 0, 0, 0}},
       {"12:30 pm", {12, 30, 0, 0}}, {"7 p", {19, 0, 0, 0}},    {"AM 9:15", {9, 15, 0, 0}},
       {"9:05:03.25", {9, 5, 3, 250}}, {" 23:59:59.999 ", {23, 59, 59, 999}},
+      {"12", {12, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DecodedTime(StrToTime(c.text)), c.time);
   }
-  for (const char* bad : {"", "25:00", "12:60", "13:00 PM", "12", "1:2:3:4", "a:b", "10:30.5",
+  for (const char* bad : {"", "25:00", "12:60", "13:00 PM", "24", "1:2:3:4", "a:b", "10:30.5",
                           "1:2:3.", "PM"}) {
     SCOPED_TRACE(bad);
     TDateTime v;

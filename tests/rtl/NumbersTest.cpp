@@ -54,7 +54,7 @@ TEST_F(NumbersTest, IntegerText) {
   EXPECT_EQ(StrToIntDef("nope", 42), 42);
 }
 
-TEST_F(NumbersTest, FloatToStrIsShortestAndReadsBack) {
+TEST_F(NumbersTest, RoundTripTextIsShortestAndReadsBack) {
   struct Case {
     long double v;
     const char* text;
@@ -68,7 +68,7 @@ TEST_F(NumbersTest, FloatToStrIsShortestAndReadsBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FloatToStr(c.v), c.text);
+    EXPECT_EQ(FloatToRoundTripStr(c.v), c.text);
     if (!std::isfinite(c.v)) continue;
     // Text from a double reads back to that double; from any other Extended, to itself.
     if ((long double)(double)c.v == c.v) {
