@@ -35,19 +35,6 @@ TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit(TComponent* AOwner)
   // Typing stays off until the dataset edits (EditingChange turns it on).
   inherited::SetReadOnly(true);
   SetComponentStyle(ComponentStyle() + TComponentStyle{csReplicatable});
-  FAllowKbdNull = true;
-  FBlankWhenNull = false;
-  FNull = false;
-  FNullStr = VRQNullStr;
-  FAlignment = taLeftJustify;
-  FColorRO = VRQROColor;
-  FColorRW = clWindow;
-  FColorFocus = clWindow;
-  FColorBorderFocus = clWindowText;
-  FColorBorderUnfocus = clWindow;
-  FColorDisabled = clBtnFace;
-  FFlat = false;
-  FValidChars = TCharSet::Range(32, 255);
 }
 
 // The binding goes with the members, before the platform edit: its destructor clears the
@@ -57,47 +44,33 @@ TVRQNKTCustomDbEdit::~TVRQNKTCustomDbEdit() = default;
 // --- properties
 
 void TVRQNKTCustomDbEdit::SetFlat(bool Value) {
-  if (FFlat == Value) return;
-  FFlat = Value;
-  if (FFlat)
-    FlattenControl();
-  else
-    RecreateWnd();  // the platform frame comes back with the new window
+  StoreAndRefresh(FFlat, Value, [this] {
+    if (FFlat)
+      FlattenControl();
+    else
+      RecreateWnd();  // the platform frame comes back with the new window
+  });
 }
 
 void TVRQNKTCustomDbEdit::SetAlignment(TAlignment Value) {
-  if (FAlignment == Value) return;
-  FAlignment = Value;
-  RecreateWnd();
+  StoreAndRefresh(FAlignment, Value, [this] { RecreateWnd(); });
 }
 
 void TVRQNKTCustomDbEdit::SetBlankWhenNull(bool Value) {
-  if (FBlankWhenNull == Value) return;
-  FBlankWhenNull = Value;
-  DisplayText();
+  StoreAndRefresh(FBlankWhenNull, Value, [this] { DisplayText(); });
 }
 
-#define VRQ_COLOR_SETTER(Name)                                  \
-  void TVRQNKTCustomDbEdit::Set##Name(TColor Value) {           \
-    if (F##Name == Value) return;                               \
-    F##Name = Value;                                            \
-    UpdateColors();                                             \
-  }
-VRQ_COLOR_SETTER(ColorBorderFocus)
-VRQ_COLOR_SETTER(ColorBorderUnfocus)
-VRQ_COLOR_SETTER(ColorFocus)
-VRQ_COLOR_SETTER(ColorRO)
-VRQ_COLOR_SETTER(ColorRW)
-#undef VRQ_COLOR_SETTER
+void TVRQNKTCustomDbEdit::SetSchemeColor(TColor& Field, TColor Value) {
+  StoreAndRefresh(Field, Value, [this] { UpdateColors(); });
+}
 
 void TVRQNKTCustomDbEdit::SetColorDisabled(TColor Value) {
-  if (FColorDisabled == Value) return;
-  FColorDisabled = Value;
-  if (!GetEnabled()) {
+  StoreAndRefresh(FColorDisabled, Value, [this] {
+    if (GetEnabled()) return;
     // Re-run the disabled handling so that it applies the new colour.
     SetEnabled(true);
     SetEnabled(false);
-  }
+  });
 }
 
 void TVRQNKTCustomDbEdit::SetDataField(const std::string& Value) {
@@ -127,9 +100,7 @@ void TVRQNKTCustomDbEdit::SetNull(bool Value) {
 }
 
 void TVRQNKTCustomDbEdit::SetNullStr(const std::string& Value) {
-  if (FNullStr == Value) return;
-  FNullStr = Value;
-  DisplayText();
+  StoreAndRefresh(FNullStr, Value, [this] { DisplayText(); });
 }
 
 void TVRQNKTCustomDbEdit::SetReadOnly(bool Value) {
@@ -444,11 +415,6 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
 
 // ---- TVRQNKTDbEdit --------------------------------------------------------------------------
 
-TVRQNKTDbEdit::TVRQNKTDbEdit(TComponent* AOwner) : TVRQNKTCustomDbEdit(AOwner) {
-  FTrimTrailing = true;
-  FTrimLeading = false;
-  FProperAdjust = false;
-}
 
 std::string TVRQNKTDbEdit::TrimmedText() const { return Trim(GetText()); }
 std::string TVRQNKTDbEdit::LowerText() const { return AnsiLowerCase(TrimmedText()); }
@@ -468,17 +434,7 @@ void TVRQNKTDbEdit::UpdateData(TObject*) {
 
 // ---- TVRQDbBaseEdit -------------------------------------------------------------------------
 
-TVRQDbBaseEdit::TVRQDbBaseEdit(TComponent* AOwner) : TVRQNKTCustomDbEdit(AOwner) {
-  FAlignment = taLeftJustify;
-  FBoundsEnabled = false;
-  FBoundsError = ebeNone;
-  FStrValue.clear();
-  FMaxLength = 0;
-  FExitValidating = false;
-  FColorFontNeg = clWindowText;
-  FColorFontPos = clWindowText;
-  SetWidth(81);
-}
+TVRQDbBaseEdit::TVRQDbBaseEdit(TComponent* AOwner) : TVRQNKTCustomDbEdit(AOwner) { SetWidth(81); }
 
 const std::string& TVRQDbBaseEdit::GetStrValue() {
   FStrValue = GetText();

@@ -49,17 +49,17 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   bool GetBlankWhenNull() const { return FBlankWhenNull; }
   void SetBlankWhenNull(bool Value);
   TColor GetColorBorderFocus() const { return FColorBorderFocus; }
-  void SetColorBorderFocus(TColor Value);
+  void SetColorBorderFocus(TColor Value) { SetSchemeColor(FColorBorderFocus, Value); }
   TColor GetColorBorderUnfocus() const { return FColorBorderUnfocus; }
-  void SetColorBorderUnfocus(TColor Value);
+  void SetColorBorderUnfocus(TColor Value) { SetSchemeColor(FColorBorderUnfocus, Value); }
   TColor GetColorDisabled() const { return FColorDisabled; }
   void SetColorDisabled(TColor Value);
   TColor GetColorFocus() const { return FColorFocus; }
-  void SetColorFocus(TColor Value);
+  void SetColorFocus(TColor Value) { SetSchemeColor(FColorFocus, Value); }
   TColor GetColorRO() const { return FColorRO; }
-  void SetColorRO(TColor Value);
+  void SetColorRO(TColor Value) { SetSchemeColor(FColorRO, Value); }
   TColor GetColorRW() const { return FColorRW; }
-  void SetColorRW(TColor Value);
+  void SetColorRW(TColor Value) { SetSchemeColor(FColorRW, Value); }
   std::string GetDataField() const { return FBinding.GetDataField(); }
   virtual void SetDataField(const std::string& Value);
   TDataSource* GetDataSource() const { return FBinding.GetDataSource(); }
@@ -148,7 +148,9 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   TFieldDataLink* const FDataLink = FBinding.Link();
   TAlignment FAlignment = taLeftJustify;
   TColor FColorFocus = clWindow;
-  TColor FColorRO = static_cast<TColor>(13417909);
+  // ColorRO and NullStr start as the core's globals are when the control is made; their
+  // streaming defaults are the globals' initial values.
+  TColor FColorRO = VRQROColor;
   TColor FColorRW = clWindow;
   TColor FColorDisabled = clBtnFace;
   TColor FColorBorderFocus = clWindowText;
@@ -158,16 +160,18 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   bool FHasFocus = false;
   bool FMouseOver = false;
   bool FNull = false;
-  std::string FNullStr;
+  std::string FNullStr = VRQNullStr;
   bool FBlankWhenNull = false;
   bool FAllowKbdNull = true;
   bool FFlat = false;
   bool FInfoPower = false;
-  TCharSet FValidChars;
+  TCharSet FValidChars = TCharSet::Range(32, 255);
   TNotifyEvent FOnEnter, FOnExit, FOnNull, FOnMouseEnter, FOnMouseExit;
 
  private:
   bool FRedisplaying = false;
+  // The setter of the scheme colours: store a changed colour and recolour.
+  void SetSchemeColor(TColor& Field, TColor Value);
   void EnterSequence(TMessage& Message);
   void ExitSequence();
   void MouseEnterLeave(TMessage& Message, bool Enter);
@@ -181,7 +185,7 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
 class TVRQNKTDbEdit : public TVRQNKTCustomDbEdit {
   VRQ_CLASS(TVRQNKTDbEdit, TVRQNKTCustomDbEdit)
  public:
-  explicit TVRQNKTDbEdit(TComponent* AOwner);
+  using TVRQNKTCustomDbEdit::TVRQNKTCustomDbEdit;
 
   bool GetTrimTrailing() const { return FTrimTrailing; }
   void SetTrimTrailing(bool Value) { FTrimTrailing = Value; }
@@ -278,6 +282,11 @@ class TVRQDbBaseEdit : public TVRQNKTCustomDbEdit {
   // The field of that name when the link's dataset is open, else null (FieldByName raises for
   // a missing name).
   TField* PredicateField(const std::string& FieldName) const;
+  // The setter of a display option: store a changed value and redisplay.
+  template <class T>
+  void SetDisplayOption(T& Field, T Value) {
+    StoreAndRefresh(Field, Value, [this] { DisplayText(); });
+  }
 
   // The typed-value core of a typed edit, set by its constructor before the first display.
   TVRQTypedValueBase* FTyped = nullptr;

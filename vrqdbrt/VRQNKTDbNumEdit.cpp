@@ -34,31 +34,16 @@ void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
 
 // ---- TVRQDbBaseNumericEdit ------------------------------------------------------------------
 
-TVRQDbBaseNumericEdit::TVRQDbBaseNumericEdit(TComponent* AOwner) : TVRQDbBaseEdit(AOwner) {
-  FShowThousandSeparators = false;
-  FBlankWhenZero = false;
-  FDecimalPlaces = 4;
-  FIntValue = 0;
-  FFloatValue = 0;
-  FUseSignToggling = true;
-  FZeroPad = false;
-  FShowPosSign = false;
-}
 
-#define VRQ_DISPLAY_SETTER(Type, Name)                \
-  void TVRQDbBaseNumericEdit::Set##Name(Type Value) { \
-    if (F##Name == Value) return;                     \
-    F##Name = Value;                                  \
-    DisplayText();                                    \
-  }
-VRQ_DISPLAY_SETTER(bool, BlankWhenZero)
-VRQ_DISPLAY_SETTER(bool, ShowPosSign)
-VRQ_DISPLAY_SETTER(bool, ShowThousandSeparators)
-VRQ_DISPLAY_SETTER(bool, ZeroPad)
-VRQ_DISPLAY_SETTER(Byte, DecimalPlaces)
-VRQ_DISPLAY_SETTER(TColor, ColorFontNeg)
-VRQ_DISPLAY_SETTER(TColor, ColorFontPos)
-#undef VRQ_DISPLAY_SETTER
+void TVRQDbBaseNumericEdit::SetBlankWhenZero(bool Value) { SetDisplayOption(FBlankWhenZero, Value); }
+void TVRQDbBaseNumericEdit::SetShowPosSign(bool Value) { SetDisplayOption(FShowPosSign, Value); }
+void TVRQDbBaseNumericEdit::SetShowThousandSeparators(bool Value) {
+  SetDisplayOption(FShowThousandSeparators, Value);
+}
+void TVRQDbBaseNumericEdit::SetZeroPad(bool Value) { SetDisplayOption(FZeroPad, Value); }
+void TVRQDbBaseNumericEdit::SetDecimalPlaces(Byte Value) { SetDisplayOption(FDecimalPlaces, Value); }
+void TVRQDbBaseNumericEdit::SetColorFontNeg(TColor Value) { SetDisplayOption(FColorFontNeg, Value); }
+void TVRQDbBaseNumericEdit::SetColorFontPos(TColor Value) { SetDisplayOption(FColorFontPos, Value); }
 
 void TVRQDbBaseNumericEdit::SetIntValue(Integer Value) { SetInt64Value(Value); }
 
@@ -152,8 +137,6 @@ TVRQDbPosEdit::TVRQDbPosEdit(TComponent* AOwner)
       FValueCore(*this, *this, FIntValue, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly) {
   FTyped = &FValueCore;
   FValidChars = VRQNumberChars({'+'}, false);
-  FBoundLower = 0;
-  FBoundUpper = 0;
   DisplayText();
 }
 
@@ -178,8 +161,6 @@ TVRQDbPosFloatEdit::TVRQDbPosFloatEdit(TComponent* AOwner)
       FValueCore(*this, *this, FFloatValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
   FTyped = &FValueCore;
   FValidChars = VRQNumberChars({'+'}, true);
-  FBoundLower = 0;
-  FBoundUpper = 0;
   DisplayText();
 }
 
@@ -208,8 +189,6 @@ void TVRQDbPosFloatEdit::ValueShown(Extended Value) { ColorFontBySign(*this, !(V
 TVRQDbPercentEdit::TVRQDbPercentEdit(TComponent* AOwner) : TVRQDbFloatEdit(AOwner) {
   FValidChars = VRQNumberChars({'+', '-', '%'}, true);
   FDecimalPlaces = 2;
-  FShowPercent = false;
-  FScaled = true;
   DisplayText();
 }
 
@@ -242,17 +221,13 @@ void TVRQDbPercentEdit::StoreDisplayed(Extended Value) {
 }
 
 void TVRQDbPercentEdit::SetScaled(bool Value) {
-  if (FScaled == Value) return;
-  FScaled = Value;
-  FFloatValue = FScaled ? FFloatValue * 100 : FFloatValue / 100;
-  DisplayText();
+  StoreAndRefresh(FScaled, Value, [this] {
+    FFloatValue = FScaled ? FFloatValue * 100 : FFloatValue / 100;
+    DisplayText();
+  });
 }
 
-void TVRQDbPercentEdit::SetShowPercent(bool Value) {
-  if (FShowPercent == Value) return;
-  FShowPercent = Value;
-  DisplayText();
-}
+void TVRQDbPercentEdit::SetShowPercent(bool Value) { SetDisplayOption(FShowPercent, Value); }
 
 // ---- TVRQDbSciFloatEdit ---------------------------------------------------------------------
 
@@ -261,11 +236,6 @@ TVRQDbSciFloatEdit::TVRQDbSciFloatEdit(TComponent* AOwner)
       FValueCore(*this, *this, FValue, &TVRQDbBaseEdit::IsFloatField, kFloatFieldsOnly) {
   FTyped = &FValueCore;
   FValidChars = VRQNumberChars({'+', '-', 'E', 'e'}, true);
-  FBoundLower = 0;
-  FBoundUpper = 0;
-  FBlankWhenZero = false;
-  FDecimalPlaces = 4;
-  FValue = 0;
   DisplayText();
 }
 
@@ -277,17 +247,8 @@ void TVRQDbSciFloatEdit::SetFloatValue(Extended Value) {
   DisplayText();
 }
 
-void TVRQDbSciFloatEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  FBlankWhenZero = Value;
-  DisplayText();
-}
-
-void TVRQDbSciFloatEdit::SetDecimalPlaces(Byte Value) {
-  if (FDecimalPlaces == Value) return;
-  FDecimalPlaces = Value;
-  DisplayText();
-}
+void TVRQDbSciFloatEdit::SetBlankWhenZero(bool Value) { SetDisplayOption(FBlankWhenZero, Value); }
+void TVRQDbSciFloatEdit::SetDecimalPlaces(Byte Value) { SetDisplayOption(FDecimalPlaces, Value); }
 
 // The plus sign is not the edit's to choose: it follows VRQNumPosSign.
 std::string TVRQDbSciFloatEdit::TextOf(Extended Value) const {

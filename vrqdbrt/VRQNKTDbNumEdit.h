@@ -25,7 +25,7 @@
 class TVRQDbBaseNumericEdit : public TVRQDbBaseEdit {
   VRQ_CLASS(TVRQDbBaseNumericEdit, TVRQDbBaseEdit)
  public:
-  explicit TVRQDbBaseNumericEdit(TComponent* AOwner);
+  using TVRQDbBaseEdit::TVRQDbBaseEdit;
 
   // --- display options (a change redisplays; UseSignToggling only steers the sign keys) -----
   bool GetBlankWhenZero() const { return FBlankWhenZero; }

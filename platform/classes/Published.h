@@ -21,6 +21,7 @@
 // with '.', strings unquoted, component references by name, events by method name, and dotted
 // paths for sub-objects ("Font.Name").
 #pragma once
+#include <utility>
 #include <memory>
 #include <concepts>
 #include <optional>
@@ -32,6 +33,16 @@
 #include "platform/classes/Events.h"
 #include "platform/classes/Object.h"
 #include "platform/rtl/Exceptions.h"
+
+// The setter of a published property: when Value differs from the held Field, store it and
+// run Refresh (redisplay, recolour, repaint, recreate the window). True when it changed.
+template <class T, class V, class R>
+bool StoreAndRefresh(T& Field, V&& Value, R&& Refresh) {
+  if (Field == Value) return false;
+  Field = std::forward<V>(Value);
+  Refresh();
+  return true;
+}
 
 enum TDefaultKind { dkImplicit, dkValue, dkNone };
 

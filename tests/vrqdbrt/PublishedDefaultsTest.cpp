@@ -1,0 +1,90 @@
+// Every class the run-time registers: a new instance holds each declared default, and a form
+// file holding a new instance writes for it nothing but its name, its place (bounds, tab order)
+// and the properties its class declares without a default.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/classes/FormFile.h"
+#include "platform/classes/Published.h"
+#include "platform/controls/Form.h"
+#include "platform/testing/FormTester.h"
+#include "vrqdbrt/VRQNKTDbEdit.h"
+
+namespace {
+
+// What a new instance writes by its class's design, not by a default stated twice.
+const std::set<std::string> kByDesign = {
+    "TVRQDBYearSpinEdit.Year",  // starts at the current year, streamed against 1999
+    "TTabSheet.Visible",        // hidden until its page control shows it
+    "TVRQUrlLabel.ParentFont",  // the link's own blue underlined font, not the parent's
+    "TVRQUrlLabel.Font",
+};
+
+// Where the instance sits: its bounds, and for windowed controls its place in the parent's tab
+// order (declared against -1, so always written once parented).
+bool IsPlacement(const std::string& name) {
+  return name == "Left" || name == "Top" || name == "Width" || name == "Height" ||
+         name == "TabOrder";
+}
+
+// The lines of the block of `name` in a form file, without its first and last line.
+std::vector<std::string> BlockOf(const std::string& text, const std::string& name) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  std::string line, indent;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    const size_t at = line.find_first_not_of(' ');
+    const std::string trimmed = line.substr(at == std::string::npos ? line.size() : at);
+    if (!inside) {
+      inside = trimmed.rfind("object " + name + ":", 0) == 0;
+      indent = line.substr(0, at);
+    } else if (trimmed == "end" && line.substr(0, at) == indent) {
+      break;
+    } else {
+      lines.push_back(trimmed);
+    }
+  }
+  return lines;
+}
+
+TEST(PublishedDefaults, ANewInstanceHoldsItsDefaultsAndWritesOnlyItsNameAndBounds) {
+  TFormTester tester;  // the application the controls need
+  std::vector<std::string> problems;  // "class.property: what", one per fault
+  int checked = 0;
+  for (const TClassInfo* c : RegisteredClasses()) {
+    if (!c->CanCreate() || c->InheritsFrom(TCustomForm::StaticClass())) continue;
+    auto host = std::make_unique<TForm>(nullptr);
+    host->SetName("Host");
+    TComponent* obj = c->Create(host.get());
+    if (!obj) continue;
+    ++checked;
+    obj->SetName("New");
+    if (auto* control = dynamic_cast<TControl*>(obj)) control->SetParent(host.get());
+    for (const auto& p : c->Properties()) {
+      const std::string key = c->Name() + "." + p->Name();
+      if (p->HasDefault() && p->Readable() && !p->IsDefaultValue(obj) && !IsPlacement(p->Name()) &&
+          !kByDesign.count(key))
+        problems.push_back(key + " is " + GetPropValue(obj, p->Name()) + ", declared " +
+                           p->DefaultText());
+    }
+    for (const std::string& line : BlockOf(WriteComponentToText(host.get()), "New")) {
+      const std::string name = line.substr(0, line.find_first_of(" .:"));
+      const TPropInfo* p = c->FindProperty(name);
+      // Without a declared default the framework's rule writes it (ordinals always, floats
+      // when not 0, strings when not empty); the class chose that.
+      const bool declared = p && !p->HasDefault();
+      if (!IsPlacement(name) && !declared && !kByDesign.count(c->Name() + "." + name))
+        problems.push_back(c->Name() + " writes " + line);
+    }
+  }
+  EXPECT_GT(checked, 30);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+}  // namespace
