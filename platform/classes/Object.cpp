@@ -18,14 +18,18 @@ std::map<std::string, const TClassInfo*>& Registry() {
 }  // namespace
 
 TClassInfo::TClassInfo(const char* name, const TClassInfo* parent, Factory factory, PublishFn publish)
-    : name_(name), parent_(parent), factory_(factory), publish_(publish) {}
+    : name_(name), parent_(parent), factory_(factory), publish_(publish) {
+  if (parent_) ancestors_ = parent_->ancestors_;
+  ancestors_.push_back(this);
+}
 
 TClassInfo::~TClassInfo() = default;
 
+// A class is its own ancestor at its depth: one look-up however deep the hierarchy is (controls
+// ask this of their parents whenever they recolour).
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
-  for (const TClassInfo* c = this; c; c = c->parent_)
-    if (c == &other) return true;
-  return false;
+  const size_t depth = other.ancestors_.size() - 1;
+  return depth < ancestors_.size() && ancestors_[depth] == &other;
 }
 
 TComponent* TClassInfo::Create(TComponent* owner) const { return factory_ ? factory_(owner) : nullptr; }

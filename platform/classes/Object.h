@@ -76,6 +76,8 @@ class TClassInfo {
   mutable bool building_ = false;
   mutable std::vector<std::shared_ptr<TPropInfo>> props_;
   mutable std::vector<std::shared_ptr<TMethodEntry>> methods_;
+  // The root class first, this class last.
+  std::vector<const TClassInfo*> ancestors_;
 };
 
 class TObject {
