@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "core/VRQMessages.h"
 #include "platform/rtl/Locale.h"
 
-TDateTime VRQDayOf(TDateTime Value) { return std::trunc(Value); }
-
-TDateTime VRQTimeOf(TDateTime Value) { return std::fabs(Value - std::trunc(Value)); }
+// VRQDayOf and VRQTimeOf are in VRQDates.cpp, beside the other routines that split a value.
 
 // The sign of the day decides, also for the day -0 of a value such as -0.25 (which is the same
 // moment as 0.25), so that the value comes back exactly as it was split.
@@ -15,8 +14,7 @@ TDateTime VRQJoined(TDateTime Day, TDateTime Time) {
 }
 
 TDateTime VRQWrapMidnight(TDateTime Value) {
-  if (Value < 0 || Value > 1) return Value - std::floor(Value);
-  return Value;
+  return Value < 0 || Value > 1 ? VRQTimeOf(Value) : Value;
 }
 
 std::string VRQMonthName(int Month, bool Long) {
@@ -35,4 +33,37 @@ std::string VRQPartLimitMessage(const char* What, TVRQBoundsError Kind,
          (Kind == ebeBelow ? " is below the acceptable limit of "
                            : " is above the acceptable limit of ") +
          Bound;
+}
+
+TCharSet VRQDateKeys() {
+  TCharSet S = TCharSet::Range('0', '9') + TCharSet{'-', '/'};
+  S.Include(static_cast<unsigned char>(DateSeparator));
+  return S;
+}
+
+TCharSet VRQTimeKeys() {
+  TCharSet S = TCharSet::Range('0', '9') + TCharSet{'.', ':'};
+  S.Include(static_cast<unsigned char>(TimeSeparator));
+  return S;
+}
+
+TCharSet VRQNumericOnlyKeys(bool NumericOnly) {
+  if (!NumericOnly) return TCharSet::Range(32, 255);
+  TCharSet S = TCharSet::Range('0', '9') + TCharSet{':'};
+  S.Include(static_cast<unsigned char>(TimeSeparator));
+  S.Include(static_cast<unsigned char>(DecimalSeparator));
+  return S;
+}
+
+bool VRQTakeCustomFormat(const TComponent& Edit, std::string& Format, const std::string& Value,
+                         bool IsCustom, const std::string& Default, const char* CustomName) {
+  const std::string& F = Value.empty() ? Default : Value;
+  if (F == Format) return false;
+  if (!IsCustom) {
+    if (Edit.ComponentState().Contains(csDesigning))
+      WarningMsg(std::string("Format can only be changed for FormatType = ") + CustomName);
+    return false;
+  }
+  Format = F;
+  return true;
 }

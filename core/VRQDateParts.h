@@ -7,18 +7,22 @@
 #include <string_view>
 
 #include "core/VRQNumbers.h"
+#include "platform/classes/Component.h"
+#include "platform/rtl/Types.h"
 #include "core/VRQTypes.h"
 #include "platform/rtl/SysUtils.h"
 
-// A value's day (toward zero) and its time of day (the fraction of the absolute value: a day
-// before 30 December 1899 counts its time forward from its midnight), and the two joined.
-// Joined(DayOf(v), TimeOf(v)) is v exactly.
+// A value's day and time of day, the value first rounded to the millisecond as every date
+// routine takes it (23:59:59.9996 is midnight of the next day; a day before 30 December 1899
+// counts its time forward from its own midnight), and a day and a time of day joined into one
+// value. VRQJoined(VRQDayOf(v), VRQTimeOf(v)) is v to the millisecond.
 TDateTime VRQDayOf(TDateTime Value);
 TDateTime VRQTimeOf(TDateTime Value);
 TDateTime VRQJoined(TDateTime Day, TDateTime Time);
 
-// The time of day after time arithmetic: below 0 the fraction plus one (-0.25 is 18:00),
-// above 1 the fraction; exactly 1 stays 1.
+// The time of day after time arithmetic on a time of day: a step back past midnight lands on
+// 29 December 1899 and a step forward on a later day; either way the result is that day's
+// time of day (02:00 less six hours is 20:00). Exactly 1 (the midnight ending the day) stays 1.
 TDateTime VRQWrapMidnight(TDateTime Value);
 
 // The short or long name of month 1..12 and of day 1 Sunday .. 7 Saturday; "" otherwise.
@@ -35,3 +39,17 @@ int VRQNumberOrName(std::string_view Text, int Limit, F OfName) {
 
 // "Your entered a <What> is below (above) the acceptable limit of <Bound>".
 std::string VRQPartLimitMessage(const char* What, TVRQBoundsError Kind, const std::string& Bound);
+
+// The keys a date edit takes (digits, '-', '/' and DateSeparator), those a time edit takes when
+// made (digits, '.', ':' and TimeSeparator), and those of NumericOnly: on, digits, ':',
+// TimeSeparator and DecimalSeparator; off, every character from 32 to 255. The separators are
+// the locale's at the call.
+TCharSet VRQDateKeys();
+TCharSet VRQTimeKeys();
+TCharSet VRQNumericOnlyKeys(bool NumericOnly);
+
+// A new custom format for an edit: "" means `Default`; an equal one changes nothing; with the
+// custom format type in force (`IsCustom`) it is stored and true returned (the edit redisplays);
+// otherwise nothing is stored and, in the designer, a warning names `CustomName`.
+bool VRQTakeCustomFormat(const TComponent& Edit, std::string& Format, const std::string& Value,
+                         bool IsCustom, const std::string& Default, const char* CustomName);

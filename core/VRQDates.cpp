@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/VRQDateParts.h"
 #include "core/VRQNumText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Locale.h"
@@ -492,8 +493,8 @@ static std::string FormatValue(const TVRQDateFormat& f, double value, bool blank
 
 std::string Date2Str(TDateTime date) { return Date2Str(date, TVRQDateOptions::Current()); }
 std::string Date2Str(TDateTime date, const TVRQDateOptions& options) {
-  // Date only: the time of day plays no part.
-  return FormatValue(CompiledFormat(ShortDateFormat), std::trunc(date), true, false, options);
+  // Date only: the day of the value rounded to the millisecond, as every routine takes it.
+  return FormatValue(CompiledFormat(ShortDateFormat), VRQDayOf(date), true, false, options);
 }
 
 std::string Date2FormatStr(TDateTime date, std::string_view format) {
@@ -912,10 +913,9 @@ static int64_t WholeCount(Extended n) {
 }
 
 static TDateTime AddMonthCount(TDateTime date, int64_t months) {
-  if (!std::isfinite(date)) throw EConvertError("Invalid date value");
-  const double whole = std::trunc(date);
-  const double fraction = std::fabs(date - whole);
-  const int64_t day = int64_t(whole);
+  TVRQDayTime dt;
+  if (!SplitValue(date, dt)) throw EConvertError("Invalid date value");
+  const int64_t day = dt.day;
   if (day < kMinDay || day > kMaxDay) DateOutOfRange();
   const TVRQCivil c = CivilFromDay(day);
   const int64_t total = int64_t(c.y) * 12 + (c.m - 1) + months;
@@ -923,15 +923,30 @@ static TDateTime AddMonthCount(TDateTime date, int64_t months) {
   const unsigned m = unsigned(total - y * 12) + 1;
   if (y < 1 || y > 9999) DateOutOfRange();
   const unsigned dim = MonthDays(int(y), m);
-  return Combine(DayFromCivil(y, m, c.d < dim ? c.d : dim), fraction);
+  return Combine(DayFromCivil(y, m, c.d < dim ? c.d : dim), dt.ms);
 }
 
+// Steps on the continuous time line, to the millisecond. A day before 30 December 1899 counts
+// its time of day forward from its own midnight, so the value is first turned into the moment
+// it stands for (31 December 1899 06:00 less two days is 29 December 06:00, -1.25) and back.
 static TDateTime AddMilliseconds(TDateTime time, Extended ms) {
-  const long double r = std::roundl((long double)time * kMSecsPerDay + ms);
-  return double(r / kMSecsPerDay);
+  TVRQDayTime dt;
+  if (!SplitValue(time, dt) || !std::isfinite(ms)) throw EConvertError("Invalid date value");
+  const long double moment = (long double)dt.day * kMSecsPerDay + dt.ms + std::roundl(ms);
+  if (std::fabs(moment) > 9e18L) DateOutOfRange();  // beyond what 64 bits of ms hold
+  const int64_t total = int64_t(moment);
+  int64_t day = total / kMSecsPerDay;
+  int64_t rest = total % kMSecsPerDay;
+  if (rest < 0) {
+    rest += kMSecsPerDay;
+    --day;
+  }
+  return Combine(day, rest);
 }
 
-TDateTime AddDays(TDateTime date, Extended days) { return double((long double)date + days); }
+TDateTime AddDays(TDateTime date, Extended days) {
+  return AddMilliseconds(date, days * kMSecsPerDay);
+}
 TDateTime SubtractDays(TDateTime date, Extended days) { return AddDays(date, -days); }
 TDateTime AddWeeks(TDateTime date, Extended weeks) { return AddDays(date, weeks * 7); }
 TDateTime SubtractWeeks(TDateTime date, Extended weeks) { return AddDays(date, -weeks * 7); }
@@ -978,7 +993,17 @@ TDateTime SubtractSecs(TDateTime time, Extended seconds) {
 
 // ---- days, names, file times ------------------------------------------------------------------
 
-int ISODayOfWeek(TDateTime date) { return DOW2ISODOW(DowOfDay(int64_t(std::trunc(date)))); }
+int ISODayOfWeek(TDateTime date) { return DOW2ISODOW(DowOfDay(int64_t(VRQDayOf(date)))); }
+
+TDateTime VRQDayOf(TDateTime value) {
+  TVRQDayTime dt;
+  return SplitValue(value, dt) ? double(dt.day) : std::trunc(value);
+}
+
+TDateTime VRQTimeOf(TDateTime value) {
+  TVRQDayTime dt;
+  return SplitValue(value, dt) ? double(dt.ms) / double(kMSecsPerDay) : 0;
+}
 
 int DOW2ISODOW(int dow) { return dow < 1 || dow > 7 ? 0 : (dow == 1 ? 7 : dow - 1); }
 int ISODOW2DOW(int isoDow) { return isoDow < 1 || isoDow > 7 ? 0 : (isoDow == 7 ? 1 : isoDow + 1); }

@@ -83,9 +83,10 @@ TDateTime Str2Time(std::string_view text, const TVRQDateOptions& options);
 // Calendar arithmetic. The counts are whole numbers (a fraction is dropped, toward zero), except
 // for days, hours, minutes and seconds, which may be fractional. Month steps keep the day of
 // month where it exists and clamp it to the month's last day otherwise (31 January + 1 month is
-// 28 or 29 February; 29 February + 1 year is 28 February); the time of day is kept. Hours,
-// minutes and seconds are added on the continuous time line (a date before 1899 is not treated
-// specially) and the result is rounded to the millisecond.
+// 28 or 29 February; 29 February + 1 year is 28 February); the time of day is kept. Days,
+// weeks, hours, minutes and seconds are steps on the continuous time line, to the millisecond:
+// across 30 December 1899 the time of day is kept as a time of day (31 December 1899 06:00
+// less two days is 29 December 1899 06:00, the value -1.25).
 TDateTime AddDays(TDateTime date, Extended days);
 TDateTime SubtractDays(TDateTime date, Extended days);
 TDateTime AddWeeks(TDateTime date, Extended weeks);

@@ -17,11 +17,6 @@ TVRQBoundsError Check(T Value, T Lower, T Upper) {
   return Value < Lower ? ebeBelow : Upper < Value ? ebeAbove : ebeNone;
 }
 
-void WarnCustomOnly(const TComponent& C, const char* Custom) {
-  if (C.ComponentState().Contains(csDesigning))
-    WarningMsg(std::string("Format can only be changed for FormatType = ") + Custom);
-}
-
 }  // namespace
 
 // ---- TVRQYearEdit ---------------------------------------------------------------------------
@@ -88,8 +83,7 @@ void TVRQYearEdit::DoBoundsValidation() {
 
 TVRQDateEdit::TVRQDateEdit(TComponent* AOwner) : TVRQYearEdit(AOwner) {
   SetWidth(100);
-  FValidChars = TCharSet::Range('0', '9') + TCharSet{'-', '/'};
-  FValidChars.Include(static_cast<unsigned char>(DateSeparator));
+  FValidChars = VRQDateKeys();
   FDate = FBoundLower = FBoundUpper = ::Date();
   FFormat = ShortDateFormat;
   TVRQDateEdit::DisplayText();
@@ -150,11 +144,9 @@ void TVRQDateEdit::SetFormatType(TVRQDateFormatType Value) {
 }
 
 void TVRQDateEdit::SetFormat(const std::string& Value) {
-  const std::string F = Value.empty() ? ShortDateFormat : Value;
-  if (F == FFormat) return;
-  if (FFormatType != edfCustom) return WarnCustomOnly(*this, "edfCustom");
-  FFormat = F;
-  DisplayText();
+  if (VRQTakeCustomFormat(*this, FFormat, Value, FFormatType == edfCustom, ShortDateFormat,
+                          "edfCustom"))
+    DisplayText();
 }
 
 void TVRQDateEdit::SetBlankWhenFileTimeIsZero(bool Value) {
@@ -252,8 +244,7 @@ void TVRQDateEdit::DoBoundsValidation() {
 
 TVRQTimeEdit::TVRQTimeEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) {
   SetWidth(70);
-  FValidChars = TCharSet::Range('0', '9') + TCharSet{'.', ':'};
-  FValidChars.Include(static_cast<unsigned char>(TimeSeparator));
+  FValidChars = VRQTimeKeys();
   FTime = FBoundLower = FBoundUpper = ::Time();
   FFormat = ShortTimeFormat;
   DisplayText();
@@ -315,11 +306,9 @@ void TVRQTimeEdit::SetFormatType(TVRQTimeFormatType Value) {
 }
 
 void TVRQTimeEdit::SetFormat(const std::string& Value) {
-  const std::string F = Value.empty() ? ShortTimeFormat : Value;
-  if (F == FFormat) return;
-  if (FFormatType != etfCustom) return WarnCustomOnly(*this, "etfCustom");
-  FFormat = F;
-  DisplayText();
+  if (VRQTakeCustomFormat(*this, FFormat, Value, FFormatType == etfCustom, ShortTimeFormat,
+                          "etfCustom"))
+    DisplayText();
 }
 
 void TVRQTimeEdit::SetBlankWhenZero(bool Value) {
@@ -331,13 +320,7 @@ void TVRQTimeEdit::SetBlankWhenZero(bool Value) {
 void TVRQTimeEdit::SetNumericOnly(bool Value) {
   if (FNumericOnly == Value || GetReadOnly()) return;
   FNumericOnly = Value;
-  if (Value) {
-    FValidChars = TCharSet::Range('0', '9') + TCharSet{':'};
-    FValidChars.Include(static_cast<unsigned char>(TimeSeparator));
-    FValidChars.Include(static_cast<unsigned char>(DecimalSeparator));
-  } else {
-    FValidChars = TCharSet::Range(32, 255);
-  }
+  FValidChars = VRQNumericOnlyKeys(Value);
 }
 
 // After the arithmetic the time of day wraps around midnight.

@@ -101,6 +101,11 @@ class TVRQValueKind {
   virtual std::string BoundsMessage(TVRQBoundsError Kind, const std::string& Bound) const {
     return VRQLimitMessage(Kind, Bound);
   }
+  // The value the bounds are compared with (the time edit compares the time of day).
+  virtual T BoundedValue(T Value) const { return Value; }
+  // Bounds of the kind's own in force instead of the value bounds (the date edit's year
+  // bounds): true when they are, with the miss found and its message.
+  virtual bool OwnBounds(T, TVRQBoundsError&, std::string&) const { return false; }
   // After each display of a value (the numeric edits colour the font by sign).
   virtual void ValueShown(T) {}
 };
@@ -187,13 +192,18 @@ class TVRQTypedValue final : public TVRQTypedValueBase {
   }
 
   void ValidateBounds() override {
-    if (!FEdit.GetBoundsEnabled()) return;
-    const auto [Lower, Upper] = FKind.ValueBounds();
-    const TVRQBoundsError Kind = FHeld < Lower ? ebeBelow : Upper < FHeld ? ebeAbove : ebeNone;
+    TVRQBoundsError Kind = ebeNone;
+    std::string Message;
+    if (!FKind.OwnBounds(FHeld, Kind, Message)) {
+      if (!FEdit.GetBoundsEnabled()) return;
+      const auto [Lower, Upper] = FKind.ValueBounds();
+      const T Value = FKind.BoundedValue(FHeld);
+      Kind = Value < Lower ? ebeBelow : Upper < Value ? ebeAbove : ebeNone;
+      if (Kind != ebeNone)
+        Message = FKind.BoundsMessage(Kind, FKind.BoundText(Kind == ebeBelow ? Lower : Upper));
+    }
     SetBoundsError(FEdit, Kind);
-    if (Kind == ebeNone) return;
-    const std::string Bound = FKind.BoundText(Kind == ebeBelow ? Lower : Upper);
-    ReportBoundsError(FEdit, Kind, FKind.BoundsMessage(Kind, Bound));
+    if (Kind != ebeNone) ReportBoundsError(FEdit, Kind, Message);
   }
 
  private:

@@ -17,7 +17,7 @@ std::string WholeBound(Int64 Bound) { return Int2EStr(Bound, {false, false}); }
 
 TVRQDbYearEdit::TVRQDbYearEdit(TComponent* AOwner)
     : TVRQDbBaseEdit(AOwner),
-      FYearCore(*this, *this, FYear, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly) {
+      FYearCore(*this, FYearKind, FYear, &TVRQDbBaseEdit::IsIntegerField, kIntegerFieldsOnly) {
   FTyped = &FYearCore;
   SetWidth(46);
   FValidChars = TCharSet::Range('0', '9');
@@ -63,14 +63,19 @@ Word TVRQDbYearEdit::Expanded(Word Year) const {
 }
 
 // A year of one or two digits is shown (and from then on held) expanded; 0 is no year.
-std::string TVRQDbYearEdit::TextOf(Int64 Value) const {
+std::string TVRQDbYearEdit::YearText(Int64 Value) const {
   if (Value > 0 && Value < 100) Value = Expanded(static_cast<Word>(Value));
   return Int2EStr(Value, {FBlankWhenZero, false});
 }
 
-std::string TVRQDbYearEdit::BoundText(Int64 Bound) const { return WholeBound(Bound); }
+std::string TVRQDbYearEdit::YearBoundsMessage(TVRQBoundsError Kind, Word Bound) {
+  return VRQPartLimitMessage("Year", Kind, WholeBound(Bound));
+}
 
-std::string TVRQDbYearEdit::BoundsMessage(TVRQBoundsError Kind, const std::string& Bound) const {
+std::string TVRQDbYearEdit::TYearKind::BoundText(Int64 Bound) const { return WholeBound(Bound); }
+
+std::string TVRQDbYearEdit::TYearKind::BoundsMessage(TVRQBoundsError Kind,
+                                                     const std::string& Bound) const {
   return VRQPartLimitMessage("Year", Kind, Bound);
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/VRQDateParts.h"
 #include "core/VRQDates.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -180,12 +181,49 @@ TEST_F(DatesTest, MonthStepsClampToTheMonthEnd) {
 }
 
 TEST_F(DatesTest, TimeStepsOnTheTimeLine) {
-  EXPECT_NEAR(AddHrs(T(2, 0), -6), -T(4, 0), 1e-12);  // the time edit wraps this to 20:00
+  // Back past 30 December 1899 lands on 29 December, whose time of day counts forward from its
+  // midnight: 20:00 there is -1 - 20/24.
+  EXPECT_NEAR(AddHrs(T(2, 0), -6), -(1 + T(20, 0)), 1e-12);  // the time edit shows 20:00
   EXPECT_NEAR(AddMins(T(23, 0), 90), 1 + T(0, 30), 1e-12);
-  EXPECT_NEAR(SubtractSecs(T(0, 0, 1), 2), -T(0, 0, 1), 1e-12);
+  EXPECT_NEAR(SubtractSecs(T(0, 0, 1), 2), -(1 + T(23, 59, 59)), 1e-12);
+  EXPECT_NEAR(AddHrs(-(1 + T(18, 0)), 12), T(6, 0), 1e-12);  // and forward again
   EXPECT_NEAR(AddHrs(T(1, 0), 0.5), T(1, 30), 1e-12);
   EXPECT_NEAR(SubtractMins(D(2024, 1, 1), 1), D(2023, 12, 31) + T(23, 59), 1e-9);
   EXPECT_EQ(AddSecs(T(10, 0), 0.0004), T(10, 0));  // rounded to the millisecond
+}
+
+// One value is one day for every routine: rounded to the millisecond first, so a value a
+// fraction of a millisecond before midnight is the next day everywhere.
+TEST_F(DatesTest, EveryRoutineTakesTheSameDay) {
+  SetUSLocale();
+  const TDateTime late = D(2024, 3, 2) + (MSecsPerDay - 0.4) / MSecsPerDay;  // 23:59:59.9996
+  Word y, m, d;
+  DecodeDate(late, y, m, d);
+  EXPECT_EQ(d, 3);
+  EXPECT_EQ(Date2Str(late), "3/3/2024");
+  EXPECT_EQ(Date2FormatStr(late, "m/d/yyyy"), "3/3/2024");
+  EXPECT_EQ(DayOfWeek(late), 1);  // 3 March 2024 was a Sunday
+  EXPECT_EQ(ISODayOfWeek(late), 7);
+  EXPECT_EQ(VRQDayOf(late), D(2024, 3, 3));
+  EXPECT_EQ(VRQTimeOf(late), 0);
+}
+
+// Day and week steps across 30 December 1899 keep the time of day as a time of day.
+TEST_F(DatesTest, DayStepsAcrossTheEpoch) {
+  struct Case {
+    TDateTime (*step)(TDateTime, Extended);
+    TDateTime from;
+    Extended n;
+    TDateTime to;
+  } cases[] = {
+      {AddDays, 1.25, -2, -1.25},  // 31 December 06:00 less two days: 29 December 06:00
+      {AddDays, -1.25, 2, 1.25},
+      {SubtractDays, 0.75, 1, -1.75},
+      {AddDays, 0.5, -0.75, -1.75},  // 30 December 12:00 less 18 hours: 29 December 18:00
+      {SubtractWeeks, D(1900, 1, 5) + T(8, 0), 1, -(1 + T(8, 0))},
+      {AddWeeks, -(8 + T(8, 0)), 1, -(1 + T(8, 0))},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.step(c.from, c.n), c.to, 1e-12) << c.from << " " << c.n;
 }
 
 TEST_F(DatesTest, FileTimeAtThe1601Boundary) {

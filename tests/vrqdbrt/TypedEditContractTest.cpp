@@ -15,8 +15,9 @@
 
 namespace {
 
-// Fields: Qty integer, Price float, Rate float, Name string, Month integer. Records: 42,
-// 2.56789 (more decimals than the edits show), 0.125, "x", 3, then one with every field null.
+// Fields: Qty integer, Price float, Rate float, Name string, Month integer, Born date, Clock
+// time. Records: 42, 2.56789 (more decimals than the edits show), 0.125, "x", 3, 2 March 2024,
+// 10:30:15 (more than the short time shows), then one with every field null.
 class TypedEditContract : public EditRig {
  protected:
   TypedEditContract()
@@ -24,8 +25,11 @@ class TypedEditContract : public EditRig {
                             {"Price", ftFloat},
                             {"Rate", ftFloat},
                             {"Name", ftString, 20},
-                            {"Month", ftInteger}},
-                 .Records = {{"42", "2.56789", "0.125", "x", "3"}, {"", "", "", "", ""}}},
+                            {"Month", ftInteger},
+                            {"Born", ftDate},
+                            {"Clock", ftTime}},
+                 .Records = {{"42", "2.56789", "0.125", "x", "3", "3/2/2024", "10:30:15"},
+                             {"", "", "", "", "", "", ""}}},
                 true) {}
 };
 
@@ -58,6 +62,8 @@ TVRQDbBaseEdit* Make(TComponent* owner) {
 
 constexpr const char* kInteger = "Only Integer type Fields permitted.";
 constexpr const char* kFloat = "Only Float type Fields permitted.";
+constexpr const char* kDate = "Only Date type Fields permitted.";
+constexpr const char* kTime = "Only Time type Fields permitted.";
 
 const TRow kRows[] = {
     {"TVRQDbPosEdit", Make<TVRQDbPosEdit>, "Qty", "42", "Name", kInteger, "17-", "17", 17, 1},
@@ -78,6 +84,13 @@ const TRow kRows[] = {
      "BoundLower", "BoundUpper", "2", "5", "Your entered a Month is above the acceptable limit of 2"},
     {"TVRQDbDOWEdit", Make<TVRQDbDOWEdit>, "Month", "3", "Name", kInteger, "6", "6", 6, 0,
      "BoundLower", "BoundUpper", "2", "5", "Your entered a DOW is above the acceptable limit of 2"},
+    // Dates and times have no sign key; 45021 is 5 April 2023, 36526 1 January 2000.
+    {"TVRQDbDateEdit", Make<TVRQDbDateEdit>, "Born", "3/2/2024", "Qty", kDate, "4/5/2023",
+     "4/5/2023", 45021, 0, "BoundLower", "BoundUpper", "36526", "5/5/2005",
+     "Your entered a Date is above the acceptable limit of 1/1/2000"},
+    {"TVRQDbTimeEdit", Make<TVRQDbTimeEdit>, "Clock", "10:30 AM", "Born", kTime, "14:45",
+     "14:45", 14.75 / 24, 0, "BoundLower", "BoundUpper", "0.25", "8:00",
+     "Your entered a Time is above the acceptable limit of 6:00:00 AM"},
 };
 
 class Rows : public TypedEditContract, public ::testing::WithParamInterface<TRow> {
