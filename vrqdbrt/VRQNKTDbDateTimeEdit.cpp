@@ -22,7 +22,6 @@ TVRQDbYearEdit::TVRQDbYearEdit(TComponent* AOwner)
   SetWidth(46);
   FValidChars = TCharSet::Range('0', '9');
   FYear = FBoundLowerYear = FBoundUpperYear = ThisYear();
-  FBlankWhenZero = false;
   // The two-digit rule in force when the edit is made; changing the switches later does not
   // change this edit.
   FYearCutoff = VRQ2DigitCutOff;
@@ -30,11 +29,7 @@ TVRQDbYearEdit::TVRQDbYearEdit(TComponent* AOwner)
   DisplayText();
 }
 
-void TVRQDbYearEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  FBlankWhenZero = Value;
-  DisplayText();
-}
+void TVRQDbYearEdit::SetBlankWhenZero(bool Value) { SetDisplayOption(FBlankWhenZero, Value); }
 
 void TVRQDbYearEdit::SetYearValue(Word Value) {
   if (Value == FYear && !FNull) return;
@@ -44,17 +39,9 @@ void TVRQDbYearEdit::SetYearValue(Word Value) {
   DisplayText();
 }
 
-void TVRQDbYearEdit::SetYearCutoff(Word Value) {
-  if (FYearCutoff == Value) return;
-  FYearCutoff = Value;
-  DisplayText();
-}
+void TVRQDbYearEdit::SetYearCutoff(Word Value) { SetDisplayOption(FYearCutoff, Value); }
 
-void TVRQDbYearEdit::SetYearDigitType(TVRQ2DigitYr Value) {
-  if (FYearDigitType == Value) return;
-  FYearDigitType = Value;
-  DisplayText();
-}
+void TVRQDbYearEdit::SetYearDigitType(TVRQ2DigitYr Value) { SetDisplayOption(FYearDigitType, Value); }
 
 bool TVRQDbYearEdit::IsLeapYear() const { return ::IsLeapYear(GetYearValue()); }
 
@@ -90,11 +77,7 @@ TVRQDbNamedNumberEdit::TVRQDbNamedNumberEdit(TComponent* AOwner)
   FValidChars = TCharSet::Range(32, 255);
 }
 
-void TVRQDbNamedNumberEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  FBlankWhenZero = Value;
-  DisplayText();
-}
+void TVRQDbNamedNumberEdit::SetBlankWhenZero(bool Value) { SetDisplayOption(FBlankWhenZero, Value); }
 
 void TVRQDbNamedNumberEdit::SetNumber(Word Value) {
   if ((Value == FNumber && !FNull) || Value > Limit()) return;
@@ -104,11 +87,7 @@ void TVRQDbNamedNumberEdit::SetNumber(Word Value) {
   DisplayText();
 }
 
-void TVRQDbNamedNumberEdit::SetForm(Byte Value) {
-  if (FForm == Value) return;
-  FForm = Value;
-  DisplayText();
-}
+void TVRQDbNamedNumberEdit::SetForm(Byte Value) { SetDisplayOption(FForm, Value); }
 
 std::string TVRQDbNamedNumberEdit::TextOf(Int64 Value) const {
   const Word N = static_cast<Word>(Value);
@@ -140,8 +119,6 @@ std::string TVRQDbNamedNumberEdit::BoundsMessage(TVRQBoundsError Kind,
 
 TVRQDbMonthEdit::TVRQDbMonthEdit(TComponent* AOwner) : TVRQDbNamedNumberEdit(AOwner) {
   FNumber = FBoundLower = FBoundUpper = ThisMonth();
-  FBlankWhenZero = false;
-  FForm = emfNumber;
   DisplayText();
 }
 
@@ -154,10 +131,7 @@ Word TVRQDbMonthEdit::NumberOfName(const std::string& Name) const {
 // ---- TVRQDbDOWEdit --------------------------------------------------------------------------
 
 TVRQDbDOWEdit::TVRQDbDOWEdit(TComponent* AOwner) : TVRQDbNamedNumberEdit(AOwner) {
-  FISO8601 = false;
   FNumber = FBoundLower = FBoundUpper = static_cast<Word>(DayOfWeek(::Date()));
-  FBlankWhenZero = false;
-  FForm = edwNumber;
   DisplayText();
 }
 

@@ -36,10 +36,8 @@ TVRQDbDateEdit::TVRQDbDateEdit(TComponent* AOwner)
   SetWidth(100);
   FValidChars = VRQDateKeys();
   FDate = FBoundLower = FBoundUpper = ::Date();
-  FFormatType = edfShort;
   FFormat = ShortDateFormat;
   DisplayText();
-  FBlankWhenFileTimeIsZero = false;
 }
 
 TVRQDateOptions TVRQDbDateEdit::Options(bool RaiseError) const {
@@ -212,12 +210,9 @@ TVRQDbTimeEdit::TVRQDbTimeEdit(TComponent* AOwner)
       FTimeCore(*this, *this, FTime, &TVRQDbBaseEdit::IsTimeField, kTimeFieldsOnly) {
   FTyped = &FTimeCore;
   SetWidth(70);
-  FNumericOnly = true;
   FValidChars = VRQTimeKeys();
   FTime = FBoundLower = FBoundUpper = ::Time();
-  FFormatType = etfShort;
   FFormat = ShortTimeFormat;
-  FBlankWhenZero = false;
   DisplayText();
 }
 
@@ -311,11 +306,7 @@ void TVRQDbTimeEdit::SetFormat(const std::string& Value) {
     DisplayText();
 }
 
-void TVRQDbTimeEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  FBlankWhenZero = Value;
-  DisplayText();
-}
+void TVRQDbTimeEdit::SetBlankWhenZero(bool Value) { SetDisplayOption(FBlankWhenZero, Value); }
 
 void TVRQDbTimeEdit::SetNumericOnly(bool Value) {
   if (FNumericOnly == Value || GetReadOnly()) return;
