@@ -114,6 +114,26 @@ const TLaterColumn kLaterColumns[] = {
      "UPDATE Parts SET DeliveryDay = 2 + Id % 5",
      "\"DeliveryDay\" integer CHECK (\"DeliveryDay\" IS NULL OR \"DeliveryDay\" BETWEEN 1 AND 7)",
      "UPDATE \"Parts\" SET \"DeliveryDay\" = 2 + \"Id\" % 5"},
+    // Dates and times are ISO-8601 text in SQLite.
+    {"ReceivedDate", "ReceivedDate DATE",
+     "UPDATE Parts SET ReceivedDate = date('2024-01-01', '+' || ((Id * 11) % 365) || ' days')",
+     "\"ReceivedDate\" date",
+     "UPDATE \"Parts\" SET \"ReceivedDate\" = DATE '2024-01-01' + (\"Id\" * 11) % 365"},
+    {"DeliveryTime", "DeliveryTime TIME",
+     "UPDATE Parts SET DeliveryTime = printf('%02d:%02d:00', 7 + Id % 10, (Id * 15) % 60)",
+     "\"DeliveryTime\" time",
+     "UPDATE \"Parts\" SET \"DeliveryTime\" = TIME '07:00'"
+     " + make_interval(hours => \"Id\" % 10, mins => (\"Id\" * 15) % 60)"},
+    {"FirstYear", "FirstYear INTEGER", "UPDATE Parts SET FirstYear = 1950 + (Id * 7) % 70",
+     "\"FirstYear\" integer", "UPDATE \"Parts\" SET \"FirstYear\" = 1950 + (\"Id\" * 7) % 70"},
+    {"CountMonth", "CountMonth INTEGER CHECK (CountMonth IS NULL OR CountMonth BETWEEN 0 AND 12)",
+     "UPDATE Parts SET CountMonth = 1 + (Id * 7) % 12",
+     "\"CountMonth\" integer CHECK (\"CountMonth\" IS NULL OR \"CountMonth\" BETWEEN 0 AND 12)",
+     "UPDATE \"Parts\" SET \"CountMonth\" = 1 + (\"Id\" * 7) % 12"},
+    {"ClosedDay", "ClosedDay INTEGER CHECK (ClosedDay IS NULL OR ClosedDay BETWEEN 0 AND 7)",
+     "UPDATE Parts SET ClosedDay = 1 + (Id * 3) % 7",
+     "\"ClosedDay\" integer CHECK (\"ClosedDay\" IS NULL OR \"ClosedDay\" BETWEEN 0 AND 7)",
+     "UPDATE \"Parts\" SET \"ClosedDay\" = 1 + (\"Id\" * 3) % 7"},
 };
 
 void AddMissingColumns(TSQLiteConnection& db) {

@@ -6,6 +6,7 @@
 
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
+#include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
@@ -43,7 +44,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 534);
+  SetBounds(0, 0, 520, 684);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -101,6 +102,16 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow("Model &year", "ModelYear", new TVRQDBYearSpinEdit(this), 87);
   AddRow("&Restock month", "RestockMonth", new TVRQDBMonthSpinEdit(this), 97);
   AddRow("Deli&very day", "DeliveryDay", new TVRQDBDOWSpinEdit(this), 97);
+  // Dates, times and date parts typed as text: names may be typed for the month and the day.
+  AddRow("Re&ceived", "ReceivedDate", new TVRQDbDateEdit(this), 100);
+  AddRow("Delivery ti&me", "DeliveryTime", new TVRQDbTimeEdit(this), 90);
+  AddRow("&First made", "FirstYear", new TVRQDbYearEdit(this), 60);
+  auto* countMonth = new TVRQDbMonthEdit(this);
+  countMonth->SetMonthFormat(emfLong);
+  AddRow("Stock-take mont&h", "CountMonth", countMonth, 100);
+  auto* closedDay = new TVRQDbDOWEdit(this);
+  closedDay->SetDOWFormat(edwLong);
+  AddRow("C&losed on", "ClosedDay", closedDay, 100);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
     e->SetAlignment(taRightJustify);

@@ -139,6 +139,57 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
   delete form;
 }
 
+// The date, time and date-part columns: what is typed is shown in the edit's form and stored
+// as ISO-8601 text or a number; passing through them and saving another column writes none.
+TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
+  EnsureDemoDatabase(db_);
+  const std::string before = Query(
+      "SELECT ReceivedDate || DeliveryTime || FirstYear || CountMonth || ClosedDay FROM Parts"
+      " WHERE Id = 2");
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  form->NextClick(nullptr);
+  for (const char* field : {"ReceivedDate", "DeliveryTime", "FirstYear", "CountMonth", "ClosedDay"}) {
+    t.Focus(form->EditFor(field));
+    t.Tab();
+  }
+  t.Focus(form->EditFor("Supplier"));
+  t.Press('A', {ssCtrl});
+  t.Type("Other supplier");
+  t.Tab();
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(Query("SELECT ReceivedDate || DeliveryTime || FirstYear || CountMonth || ClosedDay"
+                  " FROM Parts WHERE Id = 2"),
+            before);
+  form->PriorClick(nullptr);
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* shown;
+    const char* stored;
+  } cases[] = {
+      {"ReceivedDate", "4/5/2023", "4/5/2023", "2023-04-05"},
+      {"DeliveryTime", "14:45", "2:45 PM", "14:45:00"},
+      {"FirstYear", "49", "2049", "2049"},  // two digits expanded by the cut-off rule
+      {"CountMonth", "mar", "March", "3"},
+      {"ClosedDay", "sun", "Sunday", "1"},
+  };
+  for (const auto& c : cases) {
+    TWinControl* e = form->EditFor(c.field);
+    t.Focus(e);
+    t.Press('A', {ssCtrl});
+    t.Type(c.typed);
+    t.Tab();
+    EXPECT_EQ(e->GetText(), c.shown) << c.field;
+  }
+  t.Click(form->NavButton("Save"));
+  for (const auto& c : cases)
+    EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored)
+        << c.field;
+  delete form;
+}
+
 // The pack columns through their spin edits: clicks, Up/Down and PageUp step, and what was
 // shown is what is stored.
 TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
@@ -184,7 +235,12 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN DeliveryDay;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN ClosedDay;"
+                               "ALTER TABLE Parts DROP COLUMN CountMonth;"
+                               "ALTER TABLE Parts DROP COLUMN FirstYear;"
+                               "ALTER TABLE Parts DROP COLUMN DeliveryTime;"
+                               "ALTER TABLE Parts DROP COLUMN ReceivedDate;"
+                               "ALTER TABLE Parts DROP COLUMN DeliveryDay;"
                                "ALTER TABLE Parts DROP COLUMN RestockMonth;"
                                "ALTER TABLE Parts DROP COLUMN ModelYear;"
                                "ALTER TABLE Parts DROP COLUMN PackWeight;"
@@ -195,7 +251,10 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   EXPECT_FALSE(EnsureDemoDatabase(db_));
   EXPECT_EQ(Query("SELECT count(*) FROM Parts WHERE PackQty >= 1 AND PackWeight > 0"
                   " AND ModelYear BETWEEN 1990 AND 2024 AND RestockMonth BETWEEN 1 AND 12"
-                  " AND DeliveryDay BETWEEN 1 AND 7"),
+                  " AND DeliveryDay BETWEEN 1 AND 7 AND ReceivedDate BETWEEN '2024-01-01' AND"
+                  " '2024-12-31' AND DeliveryTime BETWEEN '07:00:00' AND '16:45:00'"
+                  " AND FirstYear BETWEEN 1950 AND 2019 AND CountMonth BETWEEN 1 AND 12"
+                  " AND ClosedDay BETWEEN 1 AND 7"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }
