@@ -30,6 +30,7 @@ struct TScrollRig {
   TFormTester Tester;
   TMemDataSet* Data = nullptr;
   TDataSource* Source = nullptr;
+  TVRQDbDateEdit* Date = nullptr;
 
   TScrollRig() {
     SetUSLocale();
@@ -59,7 +60,8 @@ struct TScrollRig {
       e->SetDataField(field);
     };
     bind(Tester.Create<TVRQDbYearEdit>(8, 8, 120, 21), "Y");
-    bind(Tester.Create<TVRQDbDateEdit>(8, 8, 120, 21), "D");
+    Date = Tester.Create<TVRQDbDateEdit>(8, 8, 120, 21);
+    bind(Date, "D");
     bind(Tester.Create<TVRQDbTimeEdit>(8, 8, 120, 21), "T");
     auto* month = Tester.Create<TVRQDbMonthEdit>(8, 8, 120, 21);
     month->SetMonthFormat(emfLong);
@@ -78,6 +80,8 @@ void BM_ScrollFiveDateEdits(benchmark::State& state) {
     else
       rig.Data->Next();
   }
+  if (rig.Date->GetText() != Date2Str(rig.Data->FieldByName("D")->AsDateTime()))
+    state.SkipWithError("the date edit does not show the record");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ScrollFiveDateEdits);
@@ -126,6 +130,7 @@ void BM_KeystrokeInDateEdit(benchmark::State& state) {
       tester.Press(VK_BACK);
     digit = !digit;
   }
+  if (e->GetText() != (digit ? "3/2/202" : "3/2/2024")) state.SkipWithError("keys not taken");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeInDateEdit);

@@ -60,6 +60,31 @@ class DemoTest : public ::testing::Test {
     return ::pclose(p);
   }
 
+  // A column typed into through the form, and what it shows and stores.
+  struct TTypedColumn {
+    const char* field;
+    const char* typed;
+    const char* shown;   // after leaving the control
+    const char* stored;  // the column's text in SQLite after saving
+  };
+  // Types each case into its field's control (over its whole text) and leaves it; checks what
+  // each shows, saves, and checks what record 1 stores.
+  template <size_t N>
+  void TypeAndSave(TFormTester& t, TPartsForm* form, const TTypedColumn (&cases)[N]) {
+    for (const auto& c : cases) {
+      TWinControl* e = form->EditFor(c.field);
+      t.Focus(e);
+      t.Press('A', {ssCtrl});
+      t.Type(c.typed);
+      t.Tab();
+      EXPECT_EQ(e->GetText(), c.shown) << c.field;
+    }
+    t.Click(form->NavButton("Save"));
+    for (const auto& c : cases)
+      EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored)
+          << c.field;
+  }
+
   std::string dir_, db_;
 };
 
@@ -111,12 +136,7 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
   auto* form = new TPartsForm(nullptr);
   TFormTester t(form);
   form->OpenDatabase(db_);
-  struct Case {
-    const char* field;
-    const char* typed;
-    const char* shown;   // after leaving the control
-    const char* stored;  // the column's text in SQLite after saving
-  } cases[] = {
+  const TTypedColumn cases[] = {
       {"OnHand", "-1234", "1,234", "1234"},  // a count takes no sign: the '-' beeps
       {"Adjustment", "-7", "-7", "-7"},
       {"UnitWeight", "2.5", "2.500", "2.5"},
@@ -124,23 +144,11 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
       {"Tolerance", "3.5E-6", "3.50E-06", "3.5e-06"},
   };
   int beeps = t.BeepCount();
-  for (const auto& c : cases) {
-    TWinControl* e = form->EditFor(c.field);
-    t.Focus(e);
-    t.Press('A', {ssCtrl});
-    t.Type(c.typed);
-    t.Tab();
-    EXPECT_EQ(e->GetText(), c.shown) << c.field;
-  }
+  TypeAndSave(t, form, cases);
   EXPECT_EQ(t.BeepCount(), beeps + 1);
-  t.Click(form->NavButton("Save"));
-  for (const auto& c : cases)
-    EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored) << c.field;
   delete form;
 }
 
-// The date, time and date-part columns: what is typed is shown in the edit's form and stored
-// as ISO-8601 text or a number; passing through them and saving another column writes none.
 TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
   EnsureDemoDatabase(db_);
   const std::string before = Query(
@@ -163,30 +171,14 @@ TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
                   " FROM Parts WHERE Id = 2"),
             before);
   form->PriorClick(nullptr);
-  struct Case {
-    const char* field;
-    const char* typed;
-    const char* shown;
-    const char* stored;
-  } cases[] = {
+  const TTypedColumn cases[] = {
       {"ReceivedDate", "4/5/2023", "4/5/2023", "2023-04-05"},
       {"DeliveryTime", "14:45", "2:45 PM", "14:45:00"},
       {"FirstYear", "49", "2049", "2049"},  // two digits expanded by the cut-off rule
       {"CountMonth", "mar", "March", "3"},
       {"ClosedDay", "sun", "Sunday", "1"},
   };
-  for (const auto& c : cases) {
-    TWinControl* e = form->EditFor(c.field);
-    t.Focus(e);
-    t.Press('A', {ssCtrl});
-    t.Type(c.typed);
-    t.Tab();
-    EXPECT_EQ(e->GetText(), c.shown) << c.field;
-  }
-  t.Click(form->NavButton("Save"));
-  for (const auto& c : cases)
-    EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), c.stored)
-        << c.field;
+  TypeAndSave(t, form, cases);
   delete form;
 }
 

@@ -751,3 +751,46 @@ TEST_F(StoredDates, UnreadableTextOnLeavingLeavesTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+using WidthsAndKeys = EditRig;
+
+// What each edit is made with: its width and the keys it takes.
+TEST_F(WidthsAndKeys, TheConstructorsSetWidthAndKeyboard) {
+  struct Case {
+    TVRQDbBaseEdit* (*make)(TComponent*);
+    int width;
+    const char* taken;
+    const char* refused;
+  } cases[] = {
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbYearEdit(o); }, 46, "0123456789",
+       "-/a "},
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbDateEdit(o); }, 100, "09-/",
+       "a:. "},
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbTimeEdit(o); }, 70, "09:.",
+       "a-/ "},
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbMonthEdit(o); }, 46,
+       "09aZ -\xE9\xFF", "\x1F"},
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbDOWEdit(o); }, 46, "09aZ -\xE9",
+       "\x1F"},
+  };
+  for (const Case& c : cases) {
+    TVRQDbBaseEdit* e = c.make(Form);
+    SCOPED_TRACE(e->ClassName());
+    EXPECT_EQ(e->GetWidth(), c.width);
+    for (const char* k = c.taken; *k; ++k)
+      EXPECT_TRUE(e->GetValidChars().Contains(static_cast<unsigned char>(*k))) << *k;
+    for (const char* k = c.refused; *k; ++k)
+      EXPECT_FALSE(e->GetValidChars().Contains(static_cast<unsigned char>(*k))) << int(*k);
+  }
+  // The time edit's NumericOnly keys follow the locale's separators when switched.
+  SetLocaleSettings("de_DE");
+  auto* t = new TVRQDbTimeEdit(Form);
+  t->SetNumericOnly(false);
+  t->SetNumericOnly(true);
+  EXPECT_TRUE(t->GetValidChars().Contains(static_cast<unsigned char>(DecimalSeparator)));
+  EXPECT_FALSE(t->GetValidChars().Contains('a'));
+}
+
+}  // namespace
