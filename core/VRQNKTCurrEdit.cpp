@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/VRQCurrency.h"
+#include "core/VRQCurrencyParts.h"
 #include "core/VRQMessages.h"
 #include "core/VRQNumbers.h"
 #include "platform/rtl/Locale.h"
@@ -39,10 +40,7 @@ void TVRQBaseCurrEdit::SetFormatType(TVRQCurrencyFormatType Value) {
 }
 
 bool TVRQBaseCurrEdit::CustomAllowed(const char* Name) const {
-  if (FFormatType == ecfCustom) return true;
-  if (ComponentState().Contains(csDesigning))
-    WarningMsg(std::string(Name) + " can only be changed for FormatType = ecfCustom");
-  return false;
+  return VRQCustomFormatAllowed(*this, FFormatType, Name);
 }
 
 void TVRQBaseCurrEdit::SetCurrencyStr(const std::string& Value) {
@@ -66,10 +64,7 @@ void TVRQBaseCurrEdit::SetNegativeFormat(TNegativeFormatType Value) {
 
 void TVRQBaseCurrEdit::SetDecimalPlaces(Byte Value) {
   if (Value == FDecimalPlaces) return;
-  if (Value > DecimalsLimit()) {
-    ErrorMsg("Cannot have more than " + Int2EStr(DecimalsLimit()) + " decimal places");
-    return;
-  }
+  if (!VRQDecimalPlacesAllowed(Value, DecimalsLimit())) return;
   FDecimalPlaces = Value;
   DisplayText();
 }
@@ -103,11 +98,8 @@ void TVRQBaseCurrEdit::SetAsFloat(Extended Value) {
 Int64 TVRQBaseCurrEdit::GetInt64() const { return FAmount.Trunc(); }
 
 TVRQCurrencyOptions TVRQBaseCurrEdit::Options(bool BlankWhenZero) const {
-  switch (FFormatType) {
-    case ecfPlain: return {BlankWhenZero, false, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
-    case ecfSystem: return {BlankWhenZero, true, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
-    default: return {BlankWhenZero, true, FCurrencyFormat, FNegativeFormat, FCurrencyStr};
-  }
+  return VRQCurrencyFormatOptions(FFormatType, BlankWhenZero, FCurrencyStr, FCurrencyFormat,
+                                  FNegativeFormat);
 }
 
 void TVRQBaseCurrEdit::DisplayText() {
@@ -209,21 +201,7 @@ VRQ_PUBLISH(TVRQBaseCurrEdit) {
   using C = TVRQBaseCurrEdit;
   PublishTypedEdit<C>(p);
   p.Prop("AsFloat", &C::GetAsFloat, &C::SetAsFloat).Stored(false);
-  p.Prop("FormatType", &C::GetFormatType, &C::SetFormatType).Default(ecfPlain);
-  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
-  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
-  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
-  p.Prop("ColorFontNeg", &C::GetColorFontNeg, &C::SetColorFontNeg).Default(clWindowText);
-  p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
-  p.Prop("CurrencyFormat", &C::GetCurrencyFormat, &C::SetCurrencyFormat)
-      .Stored(&C::IsCustomStored);
-  p.Prop("CurrencyStr", &C::GetCurrencyStr, &C::SetCurrencyStr).Stored(&C::IsCustomStored);
-  p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(2));
-  p.Prop("NegativeFormat", &C::GetNegativeFormat, &C::SetNegativeFormat)
-      .Stored(&C::IsCustomStored);
-  p.Prop("ShowThousandSeparators", &C::GetShowThousandSeparators,
-         &C::SetShowThousandSeparators)
-      .Default(false);
+  PublishCurrencyFormat<C>(p);
 }
 
 VRQ_PUBLISH(TVRQCurrEdit) {

@@ -10,6 +10,7 @@
 
 #include "platform/classes/Published.h"
 #include "tests/vrqdbrt/EditRig.h"
+#include "vrqdbrt/VRQNKTDBCurrEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
@@ -64,6 +65,8 @@ constexpr const char* kInteger = "Only Integer type Fields permitted.";
 constexpr const char* kFloat = "Only Float type Fields permitted.";
 constexpr const char* kDate = "Only Date type Fields permitted.";
 constexpr const char* kTime = "Only Time type Fields permitted.";
+constexpr const char* kVRQCurrency = "Only 32-bit Integer type Fields permitted.";
+constexpr const char* kCurrency = "Only Currency type Fields permitted.";
 
 const TRow kRows[] = {
     {"TVRQDbPosEdit", Make<TVRQDbPosEdit>, "Qty", "42", "Name", kInteger, "17-", "17", 17, 1},
@@ -76,6 +79,13 @@ const TRow kRows[] = {
      -0.5, 0},
     {"TVRQDbSciFloatEdit", Make<TVRQDbSciFloatEdit>, "Price", "2.5679E+00", "Name", kFloat,
      "-1.5e-3", "-1.5e-3", -0.0015, 0},
+    // The 32-bit amount edit reads the integer field as hundredths; a trailing sign is typed.
+    {"TVRQDbCurrEdit", Make<TVRQDbCurrEdit>, "Qty", "0.42", "Price", kVRQCurrency, "17-", "17-",
+     -1700, 0, "BoundLower", "BoundUpper", "-1", "5",
+     "Your entered Value is above the acceptable limit of -1.00"},
+    {"TVRQDbCurrencyEdit", Make<TVRQDbCurrencyEdit>, "Price", "2.57", "Qty", kCurrency, "9.75-",
+     "9.75-", -9.75, 0, "BoundLower", "BoundUpper", "-1", "5",
+     "Your entered Value is above the acceptable limit of -1.00"},
     // The default two-digit rule (cut-off 1950) shows the stored 42 as 2042; digits only.
     {"TVRQDbYearEdit", Make<TVRQDbYearEdit>, "Qty", "2042", "Price", kInteger, "1999-", "1999",
      1999, 1, "BoundLowerYear", "BoundUpperYear", "1990", "1995",
