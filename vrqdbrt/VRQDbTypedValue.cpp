@@ -15,10 +15,6 @@ void TVRQTypedValueBase::CheckFieldType(const TVRQDbBaseEdit& Edit, const std::s
     throw EInvalidFieldType(Message);
 }
 
-bool TVRQTypedValueBase::ShowsDesignName(const TVRQDbBaseEdit& Edit) {
-  return Edit.ComponentState().Contains(csDesigning) && !Edit.GetField();
-}
-
 void TVRQTypedValueBase::ShowCached(TVRQDbBaseEdit& Edit, const std::string& Text) {
   Edit.FStrValue = Text;
   Edit.ShowText(Text);

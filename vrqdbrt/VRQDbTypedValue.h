@@ -128,7 +128,9 @@ class TVRQTypedValueBase {
   static void CheckFieldType(const TVRQDbBaseEdit& Edit, const std::string& FieldName,
                              TFieldPredicate IsFamily, const char* Message);
   // While designing without a field the window shows the component's name, which is no value.
-  static bool ShowsDesignName(const TVRQDbBaseEdit& Edit);
+  static bool ShowsDesignName(const TVRQDbBaseEdit& Edit) {
+    return Edit.ComponentState().Contains(csDesigning) && !Edit.GetField();
+  }
   // Shows a text through the edit's text-value cache, as a redisplay.
   static void ShowCached(TVRQDbBaseEdit& Edit, const std::string& Text);
   // A missed bound: the handler hears of it, or the user gets the message and the control

@@ -536,7 +536,13 @@ void TVRQDbBaseEdit::UpdateData(TObject* Sender) {
 }
 
 void TVRQDbBaseEdit::Change() {
-  if (!ComponentState().Contains(csLoading) && !GetRedisplaying()) Convert2Value();
+  if (!ComponentState().Contains(csLoading) && !GetRedisplaying()) {
+    // Every keystroke comes here: a typed edit converts through its core directly.
+    if (FTyped)
+      FTyped->Convert();
+    else
+      Convert2Value();
+  }
   inherited::Change();
 }
 
