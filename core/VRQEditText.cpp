@@ -1,5 +1,7 @@
 #include "core/VRQEditText.h"
 
+#include <algorithm>
+
 #include "core/VRQNumbers.h"
 #include "platform/rtl/Locale.h"
 
@@ -37,4 +39,21 @@ void VRQPaintFlatRings(TControl* Control, TColor Border, TColor Fill) {
   DC->FrameRect(R, FillBrush);
   R.Inflate(-1, -1);
   DC->FrameRect(R, FillBrush);
+}
+
+bool VRQInputOverNullText(TCustomEdit& Edit, TMessage& Message,
+                          const std::function<void(TMessage&)>& PassOn) {
+  if (Message.Msg == WM_CHAR && Message.WParam == 8) return false;
+  const std::string Before = Edit.GetText();
+  Edit.SelectAll();
+  PassOn(Message);
+  return Edit.GetText() != Before;
+}
+
+bool VRQDeleteKey(Word Key, TShiftState Shift) { return Key == VK_DELETE && !Shift.Contains(ssShift); }
+
+void VRQRedisplayKeepingCaret(TCustomEdit& Edit, const std::function<void()>& Redisplay) {
+  const int FromEnd = std::max(0, static_cast<int>(Edit.GetText().size()) - Edit.GetSelStart());
+  Redisplay();
+  Edit.SetSelStart(std::max(0, static_cast<int>(Edit.GetText().size()) - FromEnd));
 }

@@ -1,11 +1,13 @@
 // Pieces every edit of the suite shares, data-aware or not: zero padding, the characters a number edit takes, the colour scheme and the
 // flat border.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "core/VRQGlobals.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/Edit.h"
 #include "platform/rtl/Types.h"
 
 // A number text padded with zeros on the left to MaxLength (the pad length held in one byte);
@@ -29,3 +31,19 @@ TColor VRQEditBackground(const TVRQEditColors& Colors, bool Enabled, bool ReadOn
 
 // The flat look over a control's window frame: a one-pixel ring in Border, then two in Fill.
 void VRQPaintFlatRings(TControl* Control, TColor Border, TColor Fill);
+
+// Input given to an edit in the null state. The window shows the null text, which is no part of
+// the value, so the editing acts on an empty text: a character or a paste replaces the whole null
+// text as if it were selected (wherever a click or a record move left the caret), and Backspace
+// has nothing to delete. PassOn hands the message to the edit's own handling. True when the
+// window text changed (a refused key, a read-only window or an empty clipboard change nothing).
+bool VRQInputOverNullText(TCustomEdit& Edit, TMessage& Message,
+                          const std::function<void(TMessage&)>& PassOn);
+// True for a key-down that only deletes (Delete without Shift), which has nothing to act on in
+// the null state.
+bool VRQDeleteKey(Word Key, TShiftState Shift);
+
+// Runs a redisplay while the user types (a sign key) and puts the caret back where it was,
+// counted from the end: a redisplay puts it at the start, and the sign and the separators come
+// and go in front of the digits, so the next key lands where the user left off.
+void VRQRedisplayKeepingCaret(TCustomEdit& Edit, const std::function<void()>& Redisplay);

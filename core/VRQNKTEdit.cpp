@@ -209,6 +209,7 @@ void TVRQNKTCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
   if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
     if (MoveFocus(Key == VK_UP)) Key = 0;
   }
+  if (FNull && VRQDeleteKey(Key, Shift)) Key = 0;  // the null text is nothing to delete
   inherited::KeyDown(Key, Shift);
 }
 
@@ -245,15 +246,11 @@ void TVRQNKTCustomEdit::Dispatch(TMessage& Message) {
     case WM_CHAR:
     case WM_PASTE: {
       if (!FNull) break;
-      // In the null state the window shows the null text: typing or pasting replaces it, and
-      // leaves the null state only when it changed the text (a read-only window, a refused key
-      // or an empty clipboard change nothing, so the control stays null). Backspace has
-      // nothing to delete.
-      if (Message.Msg == WM_CHAR && Message.WParam == 8) return;
-      const std::string Before = GetText();
-      SelectAll();
-      inherited::Dispatch(Message);
-      if (FNull && GetText() != Before) {
+      // Typing or pasting replaces the null text, and leaves the null state only when it
+      // changed the text (a read-only window, a refused key or an empty clipboard change
+      // nothing, so the control stays null).
+      if (VRQInputOverNullText(*this, Message, [this](TMessage& M) { inherited::Dispatch(M); }) &&
+          FNull) {
         FNull = false;
         UserTextChanged();
       }

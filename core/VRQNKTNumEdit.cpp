@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/VRQEditText.h"
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
 #include "platform/rtl/Locale.h"
@@ -67,7 +68,7 @@ void TVRQBaseNumericEdit::KeyPress(char& Key) {
         UserTextChanged();
         MakePositive();
         Key = 0;
-        DisplayText();
+        VRQRedisplayKeepingCaret(*this, [this] { DisplayText(); });
       } else if (!FShowPosSign) {
         Key = 0;
       }
@@ -77,7 +78,7 @@ void TVRQBaseNumericEdit::KeyPress(char& Key) {
         UserTextChanged();
         Negate(!FUseSignToggling);
         Key = 0;
-        DisplayText();
+        VRQRedisplayKeepingCaret(*this, [this] { DisplayText(); });
       }
     } else if (Key == DecimalSeparator) {
       ClearSelection();

@@ -341,6 +341,7 @@ void TVRQNKTCustomDbEdit::KeyDown(Word& Key, TShiftState Shift) {
   if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
     if (MoveFocus(Key == VK_UP)) Key = 0;
   }
+  if (FNull && VRQDeleteKey(Key, Shift)) Key = 0;  // the null text is nothing to delete
   inherited::KeyDown(Key, Shift);
   if (Key == VK_DELETE || (Key == VK_INSERT && Shift.Contains(ssShift))) FDataLink->Edit();
 }
@@ -358,14 +359,14 @@ void TVRQNKTCustomDbEdit::MouseEnterLeave(TMessage& Message, bool Enter) {
 }
 
 void TVRQNKTCustomDbEdit::KeepNullUnlessTyped(TMessage& Message, bool Leave) {
-  const bool WasNull = FNull;
-  const std::string Before = GetText();
+  if (!FNull) return inherited::Dispatch(Message);
   if (Leave) FNull = false;
-  inherited::Dispatch(Message);
+  const bool Changed =
+      VRQInputOverNullText(*this, Message, [this](TMessage& M) { inherited::Dispatch(M); });
   // A character or a paste that the window refused (read-only, dropped by a key handler, past
   // MaxLength, an empty clipboard) changed nothing: the control still shows the null text and
   // stays null, so that no later conversion or write takes that text for a value.
-  if (WasNull && !FNull && GetText() == Before) FNull = true;
+  if (!FNull && !Changed) FNull = true;
 }
 
 void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
@@ -536,12 +537,18 @@ void TVRQDbBaseEdit::UpdateData(TObject* Sender) {
 }
 
 void TVRQDbBaseEdit::Change() {
+  // The value follows the typing keystroke by keystroke (a typed edit converts through its core
+  // directly). A text that is no value yet (half a number, a pasted word, one digit too many)
+  // keeps the last good value and interrupts nobody: the exit conversion reports it when the
+  // user leaves, as for any text.
   if (!ComponentState().Contains(csLoading) && !GetRedisplaying()) {
-    // Every keystroke comes here: a typed edit converts through its core directly.
-    if (FTyped)
-      FTyped->Convert();
-    else
-      Convert2Value();
+    try {
+      if (FTyped)
+        FTyped->Convert();
+      else
+        Convert2Value();
+    } catch (const EConvertError&) {
+    }
   }
   inherited::Change();
 }
@@ -554,10 +561,14 @@ void TVRQDbBaseEdit::DoExitStart() {
   bool Validate = true;
   if (FOnExitStart.Assigned()) {
     // The handler gets the text as it stands now, not a value cached before the last edit.
-    GetStrValue();
-    FOnExitStart(this, FStrValue, Validate);
-    FDataLink->Edit();
-    SetText(FStrValue);
+    std::string Text = GetStrValue();
+    FOnExitStart(this, Text, Validate);
+    // A text the handler set is an edit. Entering edit mode re-reads the field on a browsing
+    // dataset (the cache included), so the handler's text is kept aside and put in after it.
+    if (Text != GetText()) {
+      FDataLink->Edit();
+      SetText(Text);
+    }
   }
   if (FIgnoreConvertError) return;
   try {

@@ -84,7 +84,7 @@ void TVRQDbBaseNumericEdit::ShowSignedValue() {
   // The sign key is an edit when it changes what is shown; a sign that shows no differently
   // (zero) writes nothing.
   const std::string Before = FStrValue;
-  DisplayText();
+  VRQRedisplayKeepingCaret(*this, [this] { DisplayText(); });
   if (FStrValue != Before) FDataLink->Modified();
 }
 

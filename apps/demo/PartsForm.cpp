@@ -1,6 +1,7 @@
 #include "apps/demo/PartsForm.h"
 
 #include "apps/demo/DemoDatabase.h"
+#include "core/VRQGlobals.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
@@ -28,6 +29,11 @@ const char* StateText(TDataSetState s) {
 }
 
 }  // namespace
+
+void UseDemoKeyboardConventions() {
+  VRQEnterAsTab = true;
+  VRQESCAsUndo = true;
+}
 
 VRQ_PUBLISH(TPartsForm) {
   p.Method("FirstClick", &TPartsForm::FirstClick);

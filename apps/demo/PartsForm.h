@@ -13,6 +13,10 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/DataSet.h"
 
+// The keyboard conventions the demo promises its users, set on the core switches once at
+// start-up: Enter acts as Tab, Esc undoes the field (the arrows keep stepping the spin edits).
+void UseDemoKeyboardConventions();
+
 class TPartsForm : public TForm {
   VRQ_CLASS(TPartsForm, TForm)
  public:

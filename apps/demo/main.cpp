@@ -98,6 +98,7 @@ int Run(int argc, char** argv) {
       return 2;
     }
   }
+  UseDemoKeyboardConventions();
   if (palette) return RunPalette(headless, screenshot);
   if (database.empty()) database = DefaultDemoDatabasePath();
   bool server = IsServerDatabase(database);

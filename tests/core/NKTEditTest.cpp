@@ -131,6 +131,9 @@ TEST_F(NKTEdit, SignKeysChangeTheSign) {
     Tester.Press(VK_END);  // the caret after the number, nothing selected
     Tester.KeyPress(c.key);
     EXPECT_EQ(e->GetValue(), c.result) << c.start << " " << c.key << " " << c.toggling;
+    // The redisplay keeps the caret after the digits: the next digit goes there.
+    Tester.KeyPress('1');
+    EXPECT_EQ(e->GetValue(), c.result * 10 + (c.result < 0 ? -1 : 1)) << c.start << " " << c.key;
     Tester.Focus(Other);
   }
   // Over a selection (all of it, on entering) '-' starts a new negative number; a read-only
@@ -155,7 +158,12 @@ TEST_F(NKTEdit, NullStateByKeyAndTyping) {
   EXPECT_EQ(e->GetValue(), 0);
   EXPECT_EQ(nulls, 1);
   Tester.KeyPress(8);  // nothing to delete
+  Tester.Press(VK_END);
+  Tester.Press(VK_DELETE);
+  Tester.Press(VK_HOME);
+  Tester.Press(VK_DELETE);
   EXPECT_TRUE(e->GetNull());
+  EXPECT_EQ(e->GetText(), "(null)");
   Tester.KeyPress('7');  // replaces the null text
   EXPECT_FALSE(e->GetNull());
   EXPECT_EQ(e->GetValue(), 7);

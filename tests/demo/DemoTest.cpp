@@ -12,6 +12,7 @@
 
 #include "apps/demo/DemoDatabase.h"
 #include "apps/demo/PartsForm.h"
+#include "core/VRQGlobals.h"
 #include "platform/db/Field.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/postgres/testing/PgTestServer.h"
@@ -179,6 +180,30 @@ TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
       {"ClosedDay", "sun", "Sunday", "1"},
   };
   TypeAndSave(t, form, cases);
+  delete form;
+}
+
+// The conventions the README promises: Enter moves on as Tab does, Esc undoes the field.
+TEST_F(DemoTest, EnterMovesOnAndEscUndoesTheField) {
+  EnsureDemoDatabase(db_);
+  TVRQSwitchScope switches;
+  UseDemoKeyboardConventions();
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  const std::string supplier = Query("SELECT Supplier FROM Parts WHERE Id = 1");
+  TWinControl* desc = form->EditFor("Description");
+  t.Focus(desc);
+  t.Type("Washer\n");
+  EXPECT_EQ(t.Focused(), form->EditFor("Supplier"));
+  t.Press(VK_END);
+  t.Type("xyz");
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(form->EditFor("Supplier")->GetText(), supplier);
+  t.Press(VK_RETURN);
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Washer");
+  EXPECT_EQ(Query("SELECT Supplier FROM Parts WHERE Id = 1"), supplier);
   delete form;
 }
 

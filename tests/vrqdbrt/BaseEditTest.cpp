@@ -143,6 +143,27 @@ TEST_F(BaseEdit, ExitStartHandlerSeesTheTypedText) {
   EXPECT_EQ(F("Name")->AsString(), "Bob!");
 }
 
+// A handler that fills a text as the user leaves a field of a browsing dataset without typing:
+// entering edit mode re-reads the field, but the handler's text is what is written. A handler
+// that leaves the text alone puts nothing into edit mode.
+TEST_F(BaseEdit, ExitStartTextOnABrowsingDatasetIsWritten) {
+  auto* e = AddEdit<TNumberEdit>("E1", "Qty");
+  auto* other = AddEdit<TVRQNKTDbEdit>("E2", "Code");
+  for (const char* filled : {"9", ""}) {
+    SCOPED_TRACE(filled);
+    e->SetOnExitStart([&](TObject*, std::string& text, bool&) {
+      if (*filled) text = filled;
+    });
+    Focus(e);
+    ASSERT_EQ(Data->GetState(), dsBrowse);
+    Focus(other);
+    EXPECT_EQ(Data->GetState(), *filled ? dsEdit : dsBrowse);
+    EXPECT_EQ(F("Qty")->AsString(), *filled ? filled : "5");
+    EXPECT_EQ(e->GetText(), *filled ? filled : "5");
+    Data->Cancel();
+  }
+}
+
 TEST_F(BaseEdit, BoundsCheckRunsOnlyWhenAFlagAsksForIt) {
   struct Case {
     bool bounds, year;
@@ -191,7 +212,7 @@ TEST_F(BaseEdit, ConversionErrorsOnExit) {
     Focus(other);
     Focus(e);
     Type("12");
-    Type("x");  // fails to convert while typing: reported, the text stays
+    Type("x");  // fails to convert while typing: nothing interrupts the user, the text stays
     ASSERT_EQ(e->GetText(), "12x");
     Focus(other);
     EXPECT_EQ(Focused(), e);
@@ -199,7 +220,7 @@ TEST_F(BaseEdit, ConversionErrorsOnExit) {
       EXPECT_EQ(reported, "12x");
       EXPECT_EQ(F("Name")->AsString(), "12x");
     } else {
-      EXPECT_EQ(HandledMessages().size() - handled, 2u);  // typing, then leaving
+      EXPECT_EQ(HandledMessages().size() - handled, 1u);  // on leaving only
       EXPECT_EQ(F("Name")->AsString(), "12");
     }
     Data->Cancel();

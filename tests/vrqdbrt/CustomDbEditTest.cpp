@@ -6,6 +6,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/rtl/Locale.h"
 #include "tests/vrqdbrt/EditRig.h"
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
 
@@ -250,6 +251,61 @@ TEST_F(Custom, TextEnteredIntoANullFieldIsStored) {
     EXPECT_EQ(e->GetText(), "x");
     Data->Cancel();
   }
+}
+
+// The null text is no part of the value: wherever a click or End left the caret in it, typing
+// and pasting replace all of it, and Backspace and Delete have nothing to delete, so the field
+// stays null instead of getting "(null)Foo", "(null5)" or a cut "(null".
+TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
+  auto* name = AddEdit<TVRQNKTDbEdit>("Text", "Name");
+  auto* qty = AddEdit<TVRQDbIntEdit>("Number", "Qty");
+  auto* other = AddEdit<TVRQNKTDbEdit>("Other", "Code");
+  Data->Last();
+  Data->Edit();
+  F("Qty")->Clear();
+  Data->Post();
+  enum { ClickInside, EndKey } const Carets[] = {ClickInside, EndKey};
+  struct Case {
+    TVRQNKTCustomDbEdit* edit;
+    std::function<void()> input;
+    const char* stored;  // nullptr: the field stays null
+  } cases[] = {
+      {name, [&] { Type("Foo"); }, "Foo"},
+      {qty, [&] { Type("5"); }, "5"},
+      {name, [&] { Clipboard()->SetAsText("Bob"); Key('V', {ssCtrl}); }, "Bob"},
+      {qty, [&] { Clipboard()->SetAsText("7"); Key(VK_INSERT, {ssShift}); }, "7"},
+      {name, [&] { Key(VK_BACK); }, nullptr},
+      {name, [&] { Key(VK_DELETE); }, nullptr},
+      {qty, [&] { Key(VK_BACK); }, nullptr},
+      {qty, [&] { Key(VK_DELETE); }, nullptr},
+  };
+  for (auto caret : Carets)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.edit->GetName() + (caret == ClickInside ? " clicked " : " End ") +
+                   (c.stored ? c.stored : "null"));
+      const std::string field = c.edit->GetDataField();
+      Focus(other);
+      if (caret == ClickInside) {
+        Tester.Click(c.edit, 20, 8);  // between the letters of the null text
+      } else {
+        Focus(c.edit);
+        Key(VK_END);
+      }
+      ASSERT_TRUE(c.edit->GetNull());
+      ASSERT_EQ(c.edit->GetText(), VRQNullStr);
+      c.input();
+      Focus(other);
+      if (c.stored) {
+        EXPECT_FALSE(c.edit->GetNull());
+        EXPECT_EQ(F(field)->AsString(), c.stored);
+      } else {
+        EXPECT_TRUE(c.edit->GetNull());
+        EXPECT_TRUE(F(field)->IsNull()) << F(field)->AsString();
+        EXPECT_EQ(c.edit->GetText(), VRQNullStr);
+      }
+      EXPECT_TRUE(HandledMessages().empty());
+      Data->Cancel();
+    }
 }
 
 TEST_F(Custom, ReadOnlyLeavesTheTabOrderAndShowsItsColour) {

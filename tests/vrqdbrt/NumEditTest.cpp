@@ -3,12 +3,14 @@
 // field, and the core switches put back after every display.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/VRQGlobals.h"
 #include "platform/classes/FormFile.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/Clipboard.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
@@ -198,6 +200,75 @@ TEST_F(NumEdit, SignKeyOnABrowsingDatasetIsKept) {
   Tester.KeyPress('-');
   EXPECT_EQ(e->GetText(), "-42");
   EXPECT_EQ(Tester.BeepCount() - beeps, 1);
+}
+
+// A sign key redisplays the number; the caret stays where the user was typing, counted from
+// the end, so the next digit is not put in front of the sign ("1+4,875").
+TEST_F(NumEdit, SignKeyKeepsTheCaretWhereTheUserTypes) {
+  struct Case {
+    bool toggling;
+    std::vector<Word> moves;  // after focusing (all selected)
+    char sign;
+    const char* then;
+    const char* text;  // on leaving
+    Int64 stored;
+  } cases[] = {
+      {true, {VK_END}, '+', "1", "+48,751", 48751},
+      {false, {VK_END}, '-', "1", "-48,751", -48751},
+      {false, {VK_HOME, VK_RIGHT, VK_RIGHT}, '-', "0", "-40,875", -40875},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.sign) + c.then);
+    Store("Qty", "4875");
+    auto* e = Add<TVRQDbIntEdit>("Qty");
+    e->SetShowThousandSeparators(true);
+    e->SetUseSignToggling(c.toggling);
+    Tester.Focus(e);
+    ASSERT_EQ(e->GetText(), "4,875");
+    for (Word k : c.moves) Tester.Press(k);
+    Tester.Type(std::string(1, c.sign) + c.then);
+    Tester.Focus(Other);
+    EXPECT_EQ(e->GetText(), c.text);
+    EXPECT_EQ(F("Qty")->AsLargeInt(), c.stored);
+    EXPECT_TRUE(HandledMessages().empty());
+    Data->Cancel();
+  }
+}
+
+// A text that does not convert yet (half an exponent, a pasted word, one digit too many)
+// interrupts no one while typing: no dialog per key, the keys after it still arrive. Leaving
+// reports it once, keeps the focus and the text, and writes nothing.
+TEST_F(NumEdit, TypingATextThatIsNoNumberYetInterruptsNobody) {
+  struct Case {
+    const char* name;
+    TVRQDbBaseEdit* edit;
+    const char* field;
+    std::function<void()> input;
+    const char* text;
+  } cases[] = {
+      {"exponent", Add<TVRQDbSciFloatEdit>("Price"), "Price", [&] { Type("1e5e2"); }, "1e5e2"},
+      {"pasted", Add<TVRQDbIntEdit>("Qty"), "Qty",
+       [&] { Clipboard()->SetAsText("12abc"); Key('V', {ssCtrl}); Type("4"); }, "12abc4"},
+      {"19 digits", Add<TVRQDbIntEdit>("Big"), "Big", [&] { Type("99999999999999999999"); },
+       "99999999999999999999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = F(c.field)->AsString();
+    const size_t handled = HandledMessages().size();
+    Tester.Focus(c.edit);
+    c.input();
+    EXPECT_EQ(HandledMessages().size(), handled);
+    EXPECT_EQ(c.edit->GetText(), c.text);
+    Tester.Focus(Other);
+    EXPECT_EQ(Tester.Focused(), c.edit);
+    EXPECT_EQ(HandledMessages().size(), handled + 1);
+    EXPECT_EQ(c.edit->GetText(), c.text);
+    EXPECT_EQ(F(c.field)->AsString(), before);
+    c.edit->SetOnConvertError([](TObject*, std::string) {});  // lets the focus go
+    Tester.Focus(Other);
+    Data->Cancel();
+  }
 }
 
 TEST_F(NumEdit, SecondDecimalSeparatorIsRefused) {
