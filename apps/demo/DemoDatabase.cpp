@@ -134,6 +134,14 @@ const TLaterColumn kLaterColumns[] = {
      "UPDATE Parts SET ClosedDay = 1 + (Id * 3) % 7",
      "\"ClosedDay\" integer CHECK (\"ClosedDay\" IS NULL OR \"ClosedDay\" BETWEEN 0 AND 7)",
      "UPDATE \"Parts\" SET \"ClosedDay\" = 1 + (\"Id\" * 3) % 7"},
+    // The list price is an exact amount (SQLite: CURRENCY, a server: money); the cost is whole
+    // cents in a 32-bit integer, 62 % of the price.
+    {"Price", "Price CURRENCY CHECK (Price IS NULL OR Price >= 0)",
+     "UPDATE Parts SET Price = round(0.5 + (Id * 7919) % 50000 / 100.0, 2)",
+     "\"Price\" money CHECK (\"Price\" IS NULL OR \"Price\" >= 0::money)",
+     "UPDATE \"Parts\" SET \"Price\" = round(0.5 + (\"Id\" * 7919) % 50000 / 100.0, 2)::money"},
+    {"Cost", "Cost INTEGER", "UPDATE Parts SET Cost = CAST(round(Price * 62) AS INTEGER)",
+     "\"Cost\" integer", "UPDATE \"Parts\" SET \"Cost\" = round(\"Price\"::numeric * 62)"},
 };
 
 void AddMissingColumns(TSQLiteConnection& db) {

@@ -11,7 +11,8 @@
 // Discount REAL (a fraction: 0.125 is 12.5 %), Tolerance REAL (metres, shown in scientific
 // notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack),
 // ModelYear INTEGER (the year of the model the part fits), RestockMonth INTEGER (1 to 12),
-// DeliveryDay INTEGER (1 Sunday to 7 Saturday).
+// DeliveryDay INTEGER (1 Sunday to 7 Saturday), Price CURRENCY (the list price), Cost INTEGER
+// (what the part costs, in cents).
 #pragma once
 #include <string>
 

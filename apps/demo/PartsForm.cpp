@@ -5,6 +5,7 @@
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
+#include "vrqdbrt/VRQNKTDBCurrEdit.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
@@ -50,7 +51,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 684);
+  SetBounds(0, 0, 520, 744);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
 
@@ -118,8 +119,17 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   auto* closedDay = new TVRQDbDOWEdit(this);
   closedDay->SetDOWFormat(edwLong);
   AddRow("C&losed on", "ClosedDay", closedDay, 100);
+  // The list price with the system's currency string; the cost is whole cents in an integer.
+  auto* price = new TVRQDbCurrencyEdit(this);
+  price->SetFormatType(ecfSystem);
+  price->SetShowThousandSeparators(true);
+  price->SetColorFontNeg(clRed);
+  AddRow("List &price", "Price", price, 110);
+  auto* cost = new TVRQDbCurrEdit(this);
+  cost->SetColorFontNeg(clRed);
+  AddRow("&Unit cost", "Cost", cost, 110);
   // Amounts line up on the right, as in a ledger.
-  for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance})
+  for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance, price, cost})
     e->SetAlignment(taRightJustify);
 
   FStatusPanel = new TPanel(this);

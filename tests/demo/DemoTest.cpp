@@ -143,6 +143,8 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
       {"UnitWeight", "2.5", "2.500", "2.5"},
       {"Discount", "25", "25.0%", "0.25"},  // shown as a percentage, stored as a fraction
       {"Tolerance", "3.5E-6", "3.50E-06", "3.5e-06"},
+      {"Price", "1234.5", "$1,234.50", "1234.5"},  // the system's currency string
+      {"Cost", "7.75", "7.75", "775"},             // in cents
   };
   int beeps = t.BeepCount();
   TypeAndSave(t, form, cases);
@@ -252,7 +254,9 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN ClosedDay;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN Cost;"
+                               "ALTER TABLE Parts DROP COLUMN Price;"
+                               "ALTER TABLE Parts DROP COLUMN ClosedDay;"
                                "ALTER TABLE Parts DROP COLUMN CountMonth;"
                                "ALTER TABLE Parts DROP COLUMN FirstYear;"
                                "ALTER TABLE Parts DROP COLUMN DeliveryTime;"
@@ -271,7 +275,8 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
                   " AND DeliveryDay BETWEEN 1 AND 7 AND ReceivedDate BETWEEN '2024-01-01' AND"
                   " '2024-12-31' AND DeliveryTime BETWEEN '07:00:00' AND '16:45:00'"
                   " AND FirstYear BETWEEN 1950 AND 2019 AND CountMonth BETWEEN 1 AND 12"
-                  " AND ClosedDay BETWEEN 1 AND 7"),
+                  " AND ClosedDay BETWEEN 1 AND 7 AND Price > 0"
+                  " AND Cost = CAST(round(Price * 62) AS INTEGER)"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }
