@@ -1,6 +1,10 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -36,6 +40,22 @@ bool ButtonOf(uint8_t b, TMouseButton& out) {
     case SDL_BUTTON_MIDDLE: out = mbMiddle; return true;
     default: return false;
   }
+}
+
+// Runs fn with the process's standard error sent to /dev/null, and puts it back.
+template <class F>
+void WithoutStandardError(F fn) {
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) ::dup2(null, 2);
+  fn();
+  std::fflush(stderr);
+  if (saved >= 0) {
+    ::dup2(saved, 2);
+    ::close(saved);
+  }
+  if (null >= 0) ::close(null);
 }
 
 // The control character a key gives in a standard edit (0: none).
@@ -119,7 +139,10 @@ void TSdlBackend::Beep(uint32_t) {
   // A short tone; machines without sound stay silent.
   if (!audioTried_) {
     audioTried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    // The sound libraries report a machine without a sound card on standard error; that is
+    // no error of the program (it just stays silent), so they are not let speak there.
+    WithoutStandardError([&] {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
       SDL_AudioSpec want{}, have{};
       want.freq = 22050;
       want.format = AUDIO_S16SYS;
@@ -127,7 +150,7 @@ void TSdlBackend::Beep(uint32_t) {
       want.samples = 512;
       audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       if (audio_) SDL_PauseAudioDevice(audio_, 0);
-    }
+    });
   }
   if (!audio_) return;
   std::vector<int16_t> tone(22050 / 10);
@@ -153,13 +176,18 @@ int TSdlBackend::MessageBox(const std::string& text, const std::string& caption,
     case MB_RETRYCANCEL: buttons = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}; break;
     default: buttons = {{IDOK, "OK"}}; break;
   }
+  // Esc, closing the box and a box that cannot be shown all give the answer that does nothing:
+  // Cancel, or No where there is no Cancel (a question is never answered Yes by default).
+  int escapeId = buttons.back().id;
+  for (const B& b : buttons)
+    if (b.id == IDCANCEL) escapeId = IDCANCEL;
   std::vector<SDL_MessageBoxButtonData> data;
   for (size_t i = 0; i < buttons.size(); ++i) {
     SDL_MessageBoxButtonData d{};
     d.buttonid = buttons[i].id;
     d.text = buttons[i].label;
     if (i == 0) d.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (buttons[i].id == IDCANCEL || buttons.size() == 1) d.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if (buttons[i].id == escapeId) d.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     data.push_back(d);
   }
   uint32_t icon = flags & 0xF0;
@@ -178,8 +206,8 @@ int TSdlBackend::MessageBox(const std::string& text, const std::string& caption,
     if (it != windows_.end()) box.window = it->second.window;
   }
   int chosen = 0;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) return buttons[0].id;
-  return chosen < 0 ? (buttons.size() == 1 ? IDOK : IDCANCEL) : chosen;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) return escapeId;
+  return chosen < 0 ? escapeId : chosen;
 }
 
 void TSdlBackend::FormShown(TCustomForm* form) {
@@ -297,34 +325,13 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
       }
       return;
     }
-    case SDL_KEYDOWN: {
-      TCustomForm* f = target(e.key.windowID);
-      if (!f) return;
-      Word vk = VirtualKey(e.key.keysym.sym);
-      if (!vk) return;
-      uint16_t mod = e.key.keysym.mod;
-      bool unused = f->KeyDownInput(vk, ShiftOf(mod));
-      if (char c = ControlChar(e.key.keysym.sym, mod); c && unused) f->KeyPressInput(c);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (TCustomForm* f = target(e.key.windowID)) KeyboardInput(f, e);
       return;
-    }
-    case SDL_KEYUP: {
-      TCustomForm* f = target(e.key.windowID);
-      if (!f) return;
-      if (Word vk = VirtualKey(e.key.keysym.sym)) f->KeyUpInput(vk, ShiftOf(e.key.keysym.mod));
+    case SDL_TEXTINPUT:
+      if (TCustomForm* f = target(e.text.windowID)) KeyboardInput(f, e);
       return;
-    }
-    case SDL_TEXTINPUT: {
-      TCustomForm* f = target(e.text.windowID);
-      if (!f) return;
-      std::string_view text = e.text.text;
-      for (size_t pos = 0; pos < text.size();) {
-        char32_t cp = DecodeUtf8(text, pos);
-        int ch = CodePointToWin1252(cp);
-        if (ch < 0) Beep(0);
-        else f->KeyPressInput(static_cast<char>(ch));
-      }
-      return;
-    }
     case SDL_MOUSEMOTION: {
       TCustomForm* f = target(e.motion.windowID);
       if (f) f->MouseMoveInput(MouseShift(e.motion.state), e.motion.x, e.motion.y);
@@ -343,6 +350,41 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
         f->DblClickInput(b, s, e.button.x, e.button.y);
       } else {
         f->MouseDownInput(b, s, e.button.x, e.button.y);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TSdlBackend::KeyboardInput(TCustomForm* f, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN: {
+      keyUsed_ = false;
+      Word vk = VirtualKey(e.key.keysym.sym);
+      if (!vk) return;
+      uint16_t mod = e.key.keysym.mod;
+      bool unused = f->KeyDownInput(vk, ShiftOf(mod));
+      keyUsed_ = !unused;
+      if (char c = ControlChar(e.key.keysym.sym, mod); c && unused) f->KeyPressInput(c);
+      return;
+    }
+    case SDL_KEYUP:
+      keyUsed_ = false;
+      if (Word vk = VirtualKey(e.key.keysym.sym)) f->KeyUpInput(vk, ShiftOf(e.key.keysym.mod));
+      return;
+    case SDL_TEXTINPUT: {
+      if (keyUsed_) {
+        keyUsed_ = false;
+        return;
+      }
+      std::string_view text = e.text.text;
+      for (size_t pos = 0; pos < text.size();) {
+        char32_t cp = DecodeUtf8(text, pos);
+        int ch = CodePointToWin1252(cp);
+        if (ch < 0) Beep(0);
+        else f->KeyPressInput(static_cast<char>(ch));
       }
       return;
     }

@@ -46,6 +46,12 @@ class TSdlBackend : public TBackend {
 
   // Maps an SDL key to the platform's virtual-key code (0 for keys it does not know).
   static Word VirtualKey(SDL_Keycode key);
+  // The keyboard part of the event mapping, for the form the event goes to: key-down and
+  // key-up with the platform's virtual keys, text input as key presses of Windows-1252
+  // characters. The window system sends the text a key makes after its key-down; when the form
+  // used that key-down (an accelerator, Tab, a dialog key) the key has acted and its text is
+  // dropped, so Alt+S moves the focus without also typing an 's'.
+  void KeyboardInput(TCustomForm* form, const SDL_Event& e);
 
  private:
   struct Window {
@@ -66,6 +72,7 @@ class TSdlBackend : public TBackend {
   uint64_t start_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioTried_ = false;
+  bool keyUsed_ = false;  // the last key-down was used by the form: its text is dropped
   std::map<TCustomForm*, Window> windows_;
 };
 
