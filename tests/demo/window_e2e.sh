@@ -2,8 +2,9 @@
 # The demo in a real window: starts a private X server (Xvfb), runs the demo on a temporary
 # database, types into a field with real key events (xdotool), saves, and checks the row with
 # sqlite3; then holds the pack quantity's up button with the mouse (the button repeats its click
-# on the real clock) and checks the stored count. Every process it starts is stopped on the way
-# out.
+# on the real clock) and checks the stored count; then adds a record, clicks into its null
+# description, types, moves on with Enter and checks the stored row. Every process it starts is
+# stopped on the way out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -80,3 +81,28 @@ if [ "$steps" -lt 2 ] || [ "$steps" -gt 6 ]; then
   exit 1
 fi
 echo "holding the up button stepped the pack quantity from $before to $qty"
+
+# A new record: its fields are null. The part number gets the focus; a click puts the caret
+# inside the description's null text, and what is typed there must replace it. Enter moves on
+# to the supplier.
+xdotool key --delay 60 ctrl+Insert
+xdotool type --delay 40 "E2E-1"
+xdotool mousemove --window "$wid" 200 92 click 1
+sleep 0.2
+xdotool type --delay 40 "Clicked washer"
+xdotool key --delay 60 Return
+xdotool type --delay 40 "Acme"
+xdotool key --delay 60 Return ctrl+s
+row=""
+for _ in $(seq 50); do
+  row=$(sqlite3 "$tmp/parts.db" "SELECT Description || '|' || Supplier FROM Parts WHERE PartNo = 'E2E-1'" 2>/dev/null || true)
+  [ "$row" = "Clicked washer|Acme" ] && break
+  sleep 0.1
+done
+if [ "$row" != "Clicked washer|Acme" ]; then
+  echo "the new record holds '$row'"
+  sqlite3 "$tmp/parts.db" "SELECT * FROM Parts ORDER BY Id DESC LIMIT 1" || true
+  cat "$tmp/demo.log"
+  exit 1
+fi
+echo "the new record holds '$row'"
