@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/VRQDateParts.h"
@@ -346,10 +347,13 @@ struct TVRQFormatCacheEntry {
 static const TVRQDateFormat& CompiledFormat(std::string_view format) {
   // An empty format is "c", as for FormatDateTime: the text must be something that reads back.
   if (format.empty()) format = "c";
-  thread_local TVRQFormatCacheEntry cache[4];
+  // The cache lives as long as its thread and is never destroyed: the application frees its
+  // forms after the thread's own objects are gone, and closing a form's datasets redisplays
+  // its bound date edits, which format through here.
+  thread_local TVRQFormatCacheEntry* const cache = new TVRQFormatCacheEntry[4];
   thread_local unsigned clock = 0;
   ++clock;
-  for (auto& e : cache) {
+  for (auto& e : std::span(cache, 4)) {
     if (e.stamp != 0 && e.format == format &&
         (!e.compiled.expands || (e.sdf == ShortDateFormat && e.ldf == LongDateFormat &&
                                  e.stf == ShortTimeFormat && e.ltf == LongTimeFormat))) {
@@ -358,7 +362,7 @@ static const TVRQDateFormat& CompiledFormat(std::string_view format) {
     }
   }
   TVRQFormatCacheEntry* victim = &cache[0];
-  for (auto& e : cache)
+  for (auto& e : std::span(cache, 4))
     if (e.stamp < victim->stamp) victim = &e;
   victim->format.assign(format);
   victim->compiled = TVRQDateFormat{};

@@ -20,7 +20,7 @@ TDateTime ParsedOrKept(const TVRQDbBaseEdit& Edit, TDateTime Kept, Parse P) {
   try {
     return P();
   } catch (const EConvertError&) {
-    if (const_cast<TVRQDbBaseEdit&>(Edit).GetExitValidating()) throw;
+    if (Edit.GetExitValidating()) throw;
     return Kept;
   }
 }
