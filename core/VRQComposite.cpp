@@ -1,6 +1,7 @@
 #include "core/VRQComposite.h"
 
 #include "core/VRQGlobals.h"
+#include "platform/controls/Screen.h"
 
 // ---- TVRQArrowsHold -------------------------------------------------------------------------
 
@@ -73,4 +74,18 @@ void TVRQComposite::FocusRoundTrip() const {
 void TVRQComposite::SetOnMouseMove(const TMouseMoveEvent& Value) const {
   if (FInner) FInner->SetOnMouseMove(Value);
   for (TControl* B : FButtons) B->SetOnMouseMove(Value);
+}
+
+// ---- the pop-up's place ---------------------------------------------------------------------
+
+TPoint VRQPopupOrigin(const TControl& Control, int Width, int Height) {
+  TPoint P{Control.GetLeft(), Control.GetTop() + Control.GetHeight()};
+  if (const TWinControl* Parent = Control.GetParent()) {
+    P = Parent->ClientToScreen(P);
+  } else if (auto* Owner = dynamic_cast<const TControl*>(Control.Owner())) {
+    P = Owner->ClientToScreen(P);
+  }
+  if (Screen->GetHeight() < P.Y + Height) P.Y -= Control.GetHeight() + Height;
+  if (Screen->GetWidth() < P.X + Width) P.X = Screen->GetWidth() - Width;
+  return P;
 }

@@ -56,6 +56,7 @@ class TVRQComposite {
   void AddButton(TControl* Button) { FButtons.push_back(Button); }
   TWinControl* Inner() const { return FInner; }
   TControl* Button(size_t Index) const { return FButtons.at(Index); }
+  size_t ButtonCount() const { return FButtons.size(); }
   // Frees the inner edit and then the buttons, while the composite is still whole.
   void Destroy();
 
@@ -87,6 +88,14 @@ class TVRQComposite {
   TWinControl* FInner = nullptr;
   std::vector<TControl*> FButtons;
 };
+
+// The screen point at which a pop-up of Width x Height (a composite's calculator) opens for
+// Control: its top-left corner under the control's bottom-left corner; above the control when
+// the pop-up would pass the screen's bottom edge, and moved left onto the screen's right edge
+// when it would pass that. The control's position is converted to the screen through its
+// parent (the window its Left and Top are measured in), or through its owner when it has no
+// parent and the owner is a control.
+TPoint VRQPopupOrigin(const TControl& Control, int Width, int Height);
 
 // A property the composite keeps a copy of: the getter returns the copy (a change made on the
 // inner edit directly, or by its data link, is not seen through the composite); the setter

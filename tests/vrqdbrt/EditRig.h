@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@
 #include "vrqdbrt/VRQNKTDbEdit.h"
 
 class TSQLiteDataSet;
+
+// A control's bounds, compared and printed as one value.
+struct TBox {
+  int Left, Top, Width, Height;
+  bool operator==(const TBox&) const = default;
+};
+inline TBox BoxOf(const TControl* c) {
+  return {c->GetLeft(), c->GetTop(), c->GetWidth(), c->GetHeight()};
+}
+inline std::ostream& operator<<(std::ostream& os, const TBox& b) {
+  return os << b.Left << "," << b.Top << " " << b.Width << "x" << b.Height;
+}
 
 // The dataset of a suite: its fields, then its records (one text per field, "" for null).
 struct TRigData {

@@ -22,15 +22,6 @@ namespace {
 
 using Spin = SpinRig;
 
-struct TBox {
-  int Left, Top, Width, Height;
-  bool operator==(const TBox&) const = default;
-};
-TBox BoxOf(const TControl* c) { return {c->GetLeft(), c->GetTop(), c->GetWidth(), c->GetHeight()}; }
-std::ostream& operator<<(std::ostream& os, const TBox& b) {
-  return os << b.Left << "," << b.Top << " " << b.Width << "x" << b.Height;
-}
-
 // The constructor's geometry and the layout at other sizes: the inner edit fills the width left
 // of the 16-pixel button column, the up button takes the odd pixel of the height.
 TEST_F(Spin, LayoutFollowsTheClientSize) {

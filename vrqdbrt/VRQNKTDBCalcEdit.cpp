@@ -1,0 +1,12 @@
+#include "vrqdbrt/VRQNKTDBCalcEdit.h"
+
+#include "vrqdbrt/VRQCalcParts.h"
+
+VRQ_CALC_DEFS(TVRQDBCalcEdit)
+
+VRQ_PUBLISH(TVRQDBCalcEdit) {
+  using C = TVRQDBCalcEdit;
+  auto None = [](auto&) {};
+  TVRQCalcParts<C>::Publish(p, None, None, None, None,
+                            [](auto& q) { q.Forward("ZeroPad", &C::FInner); });
+}
