@@ -18,6 +18,16 @@ constexpr int kLabelLeft = 16;
 constexpr int kEditLeft = 150;
 constexpr int kRowTop = 52;
 constexpr int kRowStep = 30;
+// A light yellow behind the field that has the focus.
+constexpr TColor kFocusColor = static_cast<TColor>(0xCCFFFF);
+
+// The text cut to a width, with an ellipsis where it was cut.
+std::string FitWidth(TFont* Font, std::string Text, int Width) {
+  if (TextWidthOf(Font, Text) <= Width) return Text;
+  const std::string Ellipsis = "\x85";
+  while (!Text.empty() && TextWidthOf(Font, Text + Ellipsis) > Width) Text.pop_back();
+  return Text + Ellipsis;
+}
 
 const char* StateText(TDataSetState s) {
   switch (s) {
@@ -54,6 +64,12 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(0, 0, 520, 744);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
+  SetOnKeyUp(TKeyEvent(this, &TPartsForm::FormKeyUp));
+  SetOnKeyPress([this](TObject*, char& Key) {
+    if (Key == 27 && FEscUsed) Key = 0;
+    FEscUsed = false;
+  });
+  SetOnCloseQuery(TCloseQueryEvent(this, &TPartsForm::FormCloseQuery));
 
   FParts = new TSQLiteDataSet(this);
   FParts->SetName("Parts");
@@ -62,6 +78,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   FSource->SetDataSet(FParts);
   FSource->SetOnDataChange([this](TObject*, TField*) { UpdateStatus(); });
   FSource->SetOnStateChange([this](TObject*) { UpdateStatus(); });
+  HookDataSet();
 
   auto* title = new TLabel(this);
   title->SetParent(this);
@@ -132,6 +149,30 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance, price, cost})
     e->SetAlignment(taRightJustify);
 
+  // The record's own number, shown read-only on the title line.
+  auto* idLabel = new TLabel(this);
+  idLabel->SetParent(this);
+  idLabel->SetBounds(380, 17, 30, 16);
+  idLabel->SetCaption("Id");
+  auto* id = new TVRQDbIntEdit(this);
+  id->SetParent(this);
+  id->SetBounds(410, 14, 90, 21);
+  id->SetAlignment(taRightJustify);
+  SetPropValue(id, "DataSource", FSource->GetName());
+  SetStrProp(id, "DataField", "Id");
+  id->SetReadOnly(true);
+  idLabel->SetFocusControl(id);
+  FBound.push_back({"Id", id});
+  // The field being edited stands out: a light focus colour and a flat border that darkens
+  // under the focus or the pointer; the read-only field keeps its own colour.
+  for (const Bound& b : FBound)
+    if (auto* e = dynamic_cast<TVRQNKTCustomDbEdit*>(b.control)) {
+      e->SetColorFocus(kFocusColor);
+      e->SetColorBorderFocus(clHighlight);
+      e->SetColorBorderUnfocus(clBtnShadow);
+      e->SetFlat(true);
+    }
+
   FStatusPanel = new TPanel(this);
   FStatusPanel->SetParent(this);
   FStatusPanel->SetBounds(0, 0, 520, 24);
@@ -191,11 +232,24 @@ void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handle
   x += w + 4;
 }
 
+void TPartsForm::HookDataSet() {
+  // An error the user has dealt with (the record saved or its changes dropped) leaves the
+  // status line.
+  auto dealtWith = [this](TDataSet*) {
+    FLastError.clear();
+    UpdateStatus();
+  };
+  FParts->SetAfterPost(dealtWith);
+  FParts->SetAfterCancel(dealtWith);
+}
+
 TPartsForm::~TPartsForm() {
   // The dataset closes while the base class frees it, and the application outlives the form:
   // neither may call back into a form that is already gone.
   FSource->SetOnDataChange({});
   FSource->SetOnStateChange({});
+  FParts->SetAfterPost({});
+  FParts->SetAfterCancel({});
   if (Application) Application->SetOnException({});
 }
 
@@ -209,6 +263,7 @@ void TPartsForm::OpenDatabase(const std::string& database) {
     FParts = next;
     FParts->SetName("Parts");
     FSource->SetDataSet(FParts);
+    HookDataSet();
   }
   if (auto* pg = dynamic_cast<TPgDataSet*>(FParts)) {
     pg->SetConnectionString(database);
@@ -248,7 +303,36 @@ void TPartsForm::UpdateStatus() {
     s = "No database open";
   }
   if (!FLastError.empty()) s += "   \xB7   " + FLastError;
-  FStatus->SetCaption(s);
+  FStatus->SetCaption(FitWidth(FStatus->GetFont(), s, FStatus->GetWidth()));
+  // The title names the record and marks unsaved changes.
+  std::string title = "Parts catalogue";
+  if (FParts->GetActive() && !FParts->IsEmpty() && FParts->GetState() != dsInsert)
+    title += " - record " + std::to_string(FParts->GetRecNo());
+  else if (FParts->GetState() == dsInsert)
+    title += " - new record";
+  if (FParts->GetState() == dsEdit || FParts->GetState() == dsInsert) title += " *";
+  SetCaption(title);
+  UpdateButtons();
+}
+
+void TPartsForm::UpdateButtons() {
+  const bool active = FParts->GetActive();
+  const TDataSetState state = FParts->GetState();
+  const bool editing = state == dsEdit || state == dsInsert;
+  const int n = active ? FParts->GetRecordCount() : 0;
+  const int at = active && state != dsInsert ? FParts->GetRecNo() : 0;
+  auto enable = [this](const char* caption, bool on) {
+    if (TButton* b = NavButton(caption)) b->SetEnabled(on);
+  };
+  // A new record is not yet in the order: every move leaves it.
+  enable("|<", n > 0 && (state == dsInsert || at > 1));
+  enable("<", n > 0 && (state == dsInsert || at > 1));
+  enable(">", n > 0 && (state == dsInsert || at < n));
+  enable(">|", n > 0 && (state == dsInsert || at < n));
+  enable("New", active);
+  enable("Delete", n > 0 && state != dsInsert);
+  enable("Save", editing);
+  enable("Cancel", editing);
 }
 
 void TPartsForm::ShowError(TObject*, Exception& E) {
@@ -269,7 +353,9 @@ void TPartsForm::NewClick(TObject*) {
 
 void TPartsForm::DeleteClick(TObject*) {
   if (FParts->IsEmpty()) return;
-  if (Application->MessageBox("Delete this part?", "Parts catalogue", MB_YESNO | MB_ICONQUESTION) == IDYES)
+  TField* no = FParts->FindField("PartNo");
+  const std::string what = no && !no->IsNull() ? "part " + no->AsString() : "this part";
+  if (Application->MessageBox("Delete " + what + "?", "Parts catalogue", MB_YESNO | MB_ICONQUESTION) == IDYES)
     FParts->Delete();
 }
 
@@ -286,7 +372,46 @@ void TPartsForm::CancelClick(TObject*) {
   UpdateStatus();
 }
 
+bool TPartsForm::SaveOrDiscard() {
+  const TDataSetState state = FParts->GetState();
+  if (state != dsEdit && state != dsInsert) return true;
+  TField* no = FParts->FindField("PartNo");
+  const std::string what =
+      state == dsInsert ? "the new part" : no && !no->IsNull() ? "part " + no->AsString() : "this part";
+  switch (Application->MessageBox("Save the changes to " + what +
+                                      "?\n\nYes saves them, No discards them, Cancel goes back to editing.",
+                                  "Parts catalogue", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      try {
+        SaveClick(this);
+      } catch (...) {
+        Application->HandleException(this);  // shown; the typing stays for another try
+        return false;
+      }
+      return true;
+    case IDNO:
+      CancelClick(this);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TPartsForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = SaveOrDiscard(); }
+
+// Esc in a field with nothing typed since it was entered (or since its last Esc) cancels the
+// record's changes; in a field with typing, Esc undoes that field first.
 void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE && Shift.Empty()) {
+    auto* edit = dynamic_cast<TCustomEdit*>(FocusedWindow());
+    const TDataSetState state = FParts->GetState();
+    if ((state == dsEdit || state == dsInsert) && (!edit || !edit->GetModified())) {
+      CancelClick(this);
+      Key = 0;
+      FEscUsed = true;  // its character must not reach the field as an undo
+    }
+    return;
+  }
   if (!Shift.Contains(ssCtrl)) return;
   Word handled = Key;
   switch (Key) {
@@ -299,4 +424,10 @@ void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     default: handled = 0; break;
   }
   if (handled) Key = 0;
+}
+
+void TPartsForm::FormKeyUp(TObject*, Word& Key, TShiftState Shift) {
+  // The field's Esc has put its text back: a second Esc cancels the record.
+  if (Key == VK_ESCAPE && Shift.Empty())
+    if (auto* edit = dynamic_cast<TCustomEdit*>(FocusedWindow())) edit->SetModified(false);
 }

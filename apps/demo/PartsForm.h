@@ -2,9 +2,11 @@
 // controls, a navigator row and a status line.
 //
 // Keys beyond the controls' own: Ctrl+Home / Ctrl+PgUp / Ctrl+PgDn / Ctrl+End move to the first,
-// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves. Errors (a refused post, a bad
-// value) show as message boxes; the record stays in edit mode with everything typed, and the
-// status line keeps the last error.
+// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves; Esc in a field with nothing
+// typed cancels the record's changes. Errors (a refused post, a bad value) show as message
+// boxes; the record stays in edit mode with everything typed, and the status line keeps the
+// last error until a save or a cancel succeeds. The title shows the record and a '*' while it
+// has unsaved changes; closing then asks whether to save them.
 #pragma once
 #include <string>
 #include <vector>
@@ -52,7 +54,17 @@ class TPartsForm : public TForm {
   void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
+  // The navigator's buttons as the record allows: no moving past the ends, saving and
+  // cancelling only while editing.
+  void UpdateButtons();
+  // The dataset's events the form follows (again after OpenDatabase changes the store).
+  void HookDataSet();
+  // The part being edited has unsaved changes: asks to save them (a refused save keeps them),
+  // discard them or stay. True when the form may go on (close).
+  bool SaveOrDiscard();
+  void FormCloseQuery(TObject*, bool& CanClose);
   void FormKeyDown(TObject*, Word& Key, TShiftState Shift);
+  void FormKeyUp(TObject*, Word& Key, TShiftState Shift);
   void ShowError(TObject*, Exception& E);
 
   TDataSet* FParts = nullptr;
@@ -64,4 +76,5 @@ class TPartsForm : public TForm {
   std::vector<TButton*> FButtons;
   std::string FLastError;
   int FNextRow = 0;
+  bool FEscUsed = false;  // the last Esc cancelled the record
 };

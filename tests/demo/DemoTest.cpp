@@ -16,6 +16,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/postgres/testing/PgTestServer.h"
+#include "platform/controls/Draw.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
@@ -206,6 +207,108 @@ TEST_F(DemoTest, EnterMovesOnAndEscUndoesTheField) {
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Washer");
   EXPECT_EQ(Query("SELECT Supplier FROM Parts WHERE Id = 1"), supplier);
+  delete form;
+}
+
+// Closing with unsaved changes asks first: Cancel stays, No drops them, Yes saves them, and a
+// refused save keeps the form open with everything typed. The title shows the record and a '*'
+// while it has unsaved changes.
+TEST_F(DemoTest, ClosingWithUnsavedChangesAsksFirst) {
+  EnsureDemoDatabase(db_);
+  const std::string original = Query("SELECT Description FROM Parts WHERE Id = 1");
+  const std::string partNo = Query("SELECT PartNo FROM Parts WHERE Id = 1");
+  const std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
+  struct Case {
+    const char* name;
+    bool duplicate;  // the part number of another part typed too: the save is refused
+    int answer;
+    bool closes;
+    std::string stored;
+  } cases[] = {
+      {"cancel", false, IDCANCEL, false, original},
+      {"discard", false, IDNO, true, original},
+      {"refused save", true, IDYES, false, original},
+      {"save", false, IDYES, true, "Closing washer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = new TPartsForm(nullptr);
+    TFormTester t(form);
+    form->OpenDatabase(db_);
+    EXPECT_EQ(form->GetCaption(), "Parts catalogue - record 1");
+    t.Focus(form->EditFor("Description"));
+    t.Press('A', {ssCtrl});
+    t.Type("Closing washer");
+    if (c.duplicate) {
+      t.Focus(form->EditFor("PartNo"));
+      t.Press('A', {ssCtrl});
+      t.Type(taken);
+    }
+    EXPECT_EQ(form->GetCaption(), "Parts catalogue - record 1 *");
+    std::vector<std::string> shown;
+    t.SetMessageBoxAnswer([&](const THeadlessMessageBox& b) {
+      shown.push_back(b.Text);
+      return shown.size() == 1 ? c.answer : IDOK;
+    });
+    form->Close();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].find("Save the changes to part " + partNo + "?"), 0u) << shown[0];
+    EXPECT_EQ(form->GetVisible(), !c.closes);
+    EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), c.stored);
+    if (!c.closes) {
+      EXPECT_EQ(form->Parts()->GetState(), dsEdit);
+      EXPECT_EQ(form->EditFor("Description")->GetText(), "Closing washer");
+    }
+    delete form;
+  }
+}
+
+// The navigator follows the record: no moving past the ends, Save and Cancel only while
+// editing, the part number in the delete question (No keeps it). Esc undoes the field first;
+// Esc in a field with nothing typed cancels the record and clears the error it had.
+TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
+  EnsureDemoDatabase(db_);
+  TVRQSwitchScope switches;
+  UseDemoKeyboardConventions();
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  auto enabled = [&] {
+    std::string on;
+    for (const char* b : {"|<", "<", ">", ">|", "New", "Delete", "Save", "Cancel"})
+      on += form->NavButton(b)->GetEnabled() ? '1' : '0';
+    return on;
+  };
+  EXPECT_EQ(enabled(), "00111100");
+  t.Press(VK_END, {ssCtrl});
+  EXPECT_EQ(enabled(), "11001100");
+  const std::string partNo = form->Parts()->FieldByName("PartNo")->AsString();
+  const std::string description = form->Parts()->FieldByName("Description")->AsString();
+  t.SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDNO; });
+  t.Click(form->NavButton("Delete"));
+  ASSERT_FALSE(t.MessageBoxes().empty());
+  EXPECT_EQ(t.MessageBoxes().back().Text, "Delete part " + partNo + "?");
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts"), std::to_string(kDemoRowCount));
+
+  t.Focus(form->EditFor("PartNo"));
+  t.Press('A', {ssCtrl});
+  t.Type(Query("SELECT PartNo FROM Parts WHERE Id = 1"));
+  t.SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDOK; });
+  t.Press('S', {ssCtrl});  // refused: the part number is taken
+  EXPECT_EQ(enabled(), "11001111");
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  EXPECT_LE(TextWidthOf(form->StatusLabel()->GetFont(), form->StatusLabel()->GetCaption()),
+            form->StatusLabel()->GetWidth());
+  t.Focus(form->EditFor("Description"));
+  t.Type("x");
+  t.Press(VK_ESCAPE);  // the field's typing goes
+  EXPECT_EQ(form->EditFor("Description")->GetText(), description);
+  EXPECT_EQ(form->Parts()->GetState(), dsEdit);
+  t.Press(VK_ESCAPE);  // then the record's changes
+  EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
+  EXPECT_EQ(form->EditFor("PartNo")->GetText(), partNo);
+  EXPECT_EQ(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  EXPECT_EQ(form->GetCaption(), "Parts catalogue - record " + std::to_string(kDemoRowCount));
   delete form;
 }
 

@@ -258,7 +258,11 @@ void TSdlBackend::ShowBuffer(Window& w, const TBitmap& buffer) {
 
 void TSdlBackend::Present(TCustomForm* form, const TBitmap& buffer) {
   auto it = windows_.find(form);
-  if (it != windows_.end()) ShowBuffer(it->second, buffer);
+  if (it == windows_.end()) return;
+  // The caption follows the form (an application shows its record and a modified mark there).
+  const std::string title = Win1252ToUtf8(form->GetCaption());
+  if (title != SDL_GetWindowTitle(it->second.window)) SDL_SetWindowTitle(it->second.window, title.c_str());
+  ShowBuffer(it->second, buffer);
 }
 
 void TSdlBackend::RunModal(TModalLoop& loop) {
