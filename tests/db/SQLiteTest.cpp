@@ -383,6 +383,34 @@ TEST_F(SQLite, DefaultsKeysAndOuterTransactions) {
   EXPECT_EQ(ds->GetState(), dsEdit);
 }
 
+// A new record starts with the columns' literal defaults, in the column's own type, so the
+// user sees and may change them; an expression is applied by the database on insert, and text
+// in the schema that is no literal is never run.
+TEST_F(SQLite, NewRecordsStartWithTheLiteralDefaults) {
+  raw->Exec("CREATE TABLE d (id INTEGER PRIMARY KEY, n INTEGER NOT NULL DEFAULT 0,"
+            " neg INTEGER DEFAULT -3, r REAL DEFAULT (2.5), e REAL DEFAULT 1e3,"
+            " t TEXT DEFAULT 'it''s', stamp TEXT DEFAULT CURRENT_TIMESTAMP,"
+            " sum INTEGER DEFAULT (1 + 2), none TEXT)");
+  TSQLiteDataSet* ds = Open("d");
+  ds->Append();
+  struct Case {
+    const char* field;
+    const char* shown;  // "" for null
+  } cases[] = {
+      {"n", "0"}, {"neg", "-3"}, {"r", "2.5"}, {"e", "1000"}, {"t", "it's"},
+      {"stamp", ""}, {"sum", ""}, {"none", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ds->FieldByName(c.field)->AsString(), c.shown) << c.field;
+    EXPECT_EQ(ds->FieldByName(c.field)->IsNull(), !*c.shown) << c.field;
+  }
+  ds->FieldByName("neg")->SetAsInteger(7);  // a default is the user's to change
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT n || ',' || neg || ',' || r || ',' || t || ',' || sum ||"
+                     " ',' || (stamp IS NOT NULL) || ',' || (none IS NULL) FROM d"),
+            "0,7,2.5,it's,3,1,1");
+}
+
 TEST_F(SQLite, TablesWithoutRowidUseThePrimaryKey) {
   raw->Exec("CREATE TABLE k (a TEXT, b INTEGER, v TEXT, PRIMARY KEY (a, b)) WITHOUT ROWID;"
             "INSERT INTO k VALUES ('x', 1, 'one'), ('x', 2, 'two')");

@@ -224,6 +224,56 @@ void TSQLiteDataSet::BindValue(TSQLiteStatement& st, int idx, const TFieldValue&
 
 // --- describing and loading --------------------------------------------------------------
 
+namespace {
+
+// True for a default that is a plain literal: a number (a sign, digits, a point, an exponent)
+// or a quoted text whose quotes are doubled, also in one pair of parentheses. Nothing else of
+// the schema's text is ever run.
+bool IsPlainLiteral(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') {
+    std::string_view in = s.substr(1, s.size() - 2);
+    for (size_t i = 0; i < in.size(); ++i)
+      if (in[i] == '\'' && (++i >= in.size() || in[i] != '\'')) return false;
+    return true;
+  }
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !point)); ++i) {
+    if (s[i] == '.') point = true;
+    else digits = true;
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t first = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i == first) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
+TFieldValue TSQLiteDataSet::LiteralDefault(const std::string& text, TFieldType type) {
+  if (!IsPlainLiteral(text)) return TFieldValue{};
+  // SQLite reads its own literal (only a literal gets here), and the column's type maps it.
+  TSQLiteStatement st(Connection().Handle(), "SELECT " + text);
+  if (!st.Step() || st.ColumnType(0) == SQLITE_NULL) return TFieldValue{};
+  TFieldValue none;
+  return ReadValue(st, 0, st.ColumnType(0), type, none);
+}
+
+void TSQLiteDataSet::InitRecord(TRecordBuffer& rec) {
+  inherited::InitRecord(rec);
+  for (size_t i = 0; i < FColumns.size() && i < rec.Values.size(); ++i)
+    if (!std::holds_alternative<std::monostate>(FColumns[i].Default)) rec.Values[i] = FColumns[i].Default;
+}
+
 void TSQLiteDataSet::DescribeTable() {
   TSQLiteConnection& c = Connection();
   std::string table = Win1252ToUtf8(FTableName);
@@ -236,7 +286,7 @@ void TSQLiteDataSet::DescribeTable() {
   std::vector<Info> infos;
   {
     TSQLiteStatement st(c.Handle(),
-                        "SELECT name, type, \"notnull\", dflt_value IS NOT NULL, pk "
+                        "SELECT name, type, \"notnull\", dflt_value IS NOT NULL, pk, dflt_value "
                         "FROM pragma_table_info(?)");
     st.BindText(1, table);
     while (st.Step()) {
@@ -247,6 +297,7 @@ void TSQLiteDataSet::DescribeTable() {
       int size = 0;
       col.Type = SQLiteFieldType(info.decl, size);
       col.Key = info.pk > 0;
+      if (info.hasDefault) col.Default = LiteralDefault(std::string(st.ColumnText(5)), col.Type);
       FColumns.push_back(col);
       infos.push_back(info);
       defs.Add(Utf8ToWin1252(col.Name), col.Type, size, false);

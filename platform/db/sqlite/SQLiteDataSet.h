@@ -71,6 +71,8 @@ class TSQLiteDataSet : public TDataSet {
   void InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) override;
   void InternalDelete(const TRecordBuffer& rec) override;
   void InternalRefresh() override;
+  // A new record holds the columns' literal defaults.
+  void InitRecord(TRecordBuffer& rec) override;
 
   int StoreCount() override;
   bool StoreHas(int index) override;
@@ -85,9 +87,15 @@ class TSQLiteDataSet : public TDataSet {
     std::string Name;  // UTF-8, as the database spells it
     TFieldType Type = ftUnknown;
     bool Key = false;  // part of the primary key
+    // The column's default when the schema gives a plain literal (a number or a quoted text):
+    // a new record starts with it. An expression (CURRENT_TIMESTAMP, (1+2)) is left to the
+    // database, which applies it when the record is inserted without the column.
+    TFieldValue Default;
   };
 
   void DescribeTable();
+  // The value a new record starts with for a column's default (none unless a plain literal).
+  TFieldValue LiteralDefault(const std::string& text, TFieldType type);
   void DescribeQuery(TSQLiteStatement& st, bool haveRow);
   void LoadTable();
   void LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const;
