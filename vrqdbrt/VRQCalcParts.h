@@ -1,7 +1,8 @@
 // The behaviour every calculator edit shares (construction, the calculator action, keys, the
 // glyph and ReadOnly), written once over the calculator edit's class C. C declares
 // VRQ_CALC_COMMON and supplies its inner edit FInner, GetAsFloat / SetAsFloat and
-// CalcClickAfterEditMode.
+// CalcClickAfterEditMode and StoreComputed (an accepted result written to the field as its type
+// holds it).
 #pragma once
 #include <memory>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include "core/VRQCalculator.h"
 #include "core/VRQGlyphs.h"
 #include "platform/controls/Form.h"
+#include "platform/db/DataSet.h"
 #include "vrqdbrt/VRQDbComposite.h"
 
 template <class C>
@@ -87,9 +89,22 @@ struct TVRQCalcParts {
     Calc.FParts.FocusInner();
     if (!Accepted) return;
     const unsigned Before = Calc.FChanges;
-    Calc.SetAsFloat(Value);
-    Calc.FInner->DataLink()->Modified();
+    Calc.SetAsFloat(Value);  // checked against the edit's type, shown with its decimals
+    TField* F = Calc.FInner->GetField();
+    if (F && InEditMode(*F)) {
+      // The field takes the result as computed (as far as its type holds it); the edit reads
+      // it back and shows it rounded without marking, so the rounded text is not written over
+      // it.
+      Calc.StoreComputed(*F, Value);
+    } else {
+      Calc.FInner->DataLink()->Modified();
+    }
     if (Calc.FChanges == Before) Calc.DoChange(Calc.FInner);
+  }
+
+  static bool InEditMode(const TField& F) {
+    const TDataSetState S = F.GetDataSet()->GetState();
+    return S == dsEdit || S == dsInsert;
   }
 
   // OnPopupCalc (always accepted), the centred calculator, or the calculator at its place by

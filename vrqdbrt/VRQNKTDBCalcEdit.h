@@ -6,8 +6,8 @@
 // pulled left near the right edge; centred with CalcCenter; or, with OnPopupCalc assigned, the
 // handler instead of the calculator. While it is open the button and the inner edit are
 // disabled; they are enabled again whatever happens. An accepted result goes into the edit
-// (shown with the edit's decimals, and marked, so it reaches the field when the record is
-// written); a cancelled calculator is no edit and marks nothing.
+// and into the field as computed (shown with the edit's decimals, but the field keeps the
+// digits its type holds); a cancelled calculator is no edit and marks nothing.
 //
 //   TVRQDBCalcEdit  around a TVRQDbFloatEdit.
 //
@@ -26,7 +26,8 @@ template <class C>
 struct TVRQCalcParts;
 
 // What every calculator edit declares alike. The class supplies its inner edit FInner,
-// GetAsFloat / SetAsFloat (the inner edit's float value) and CalcClickAfterEditMode (whether
+// GetAsFloat / SetAsFloat (the inner edit's float value), StoreComputed (an accepted result
+// written to the field as the field's type holds it) and CalcClickAfterEditMode (whether
 // OnCalcClick runs after the focus and edit mode, or first).
 #define VRQ_CALC_COMMON                                                                   \
   VRQ_COMPOSITE_EVENTS                                                                   \
@@ -98,6 +99,7 @@ class TVRQDBCalcEdit : public TVRQCustomPanel {
   TVRQDbFloatEdit* InnerEdit() const { return FInner; }
   Extended GetAsFloat() const { return FInner->GetFloatValue(); }
   void SetAsFloat(Extended Value) { FInner->SetFloatValue(Value); }
+  static void StoreComputed(TField& F, Extended Value) { F.SetAsFloat(double(Value)); }
 
   static constexpr bool CalcClickAfterEditMode = false;
 

@@ -92,8 +92,8 @@ TEST_F(Calc, ConstructionAndLayout) {
 
 // Through the real calculator: the dataset is in edit mode and the button and the inner edit
 // are disabled while it is open; an accepted result is shown with the edit's decimals and
-// posted as shown; a cancel changes and marks nothing, so the stored value with more decimals
-// than the edit shows is left as it was.
+// posted as computed; a cancel changes and marks nothing, so the stored value with more
+// decimals than the edit shows is left as it was.
 TEST_F(Calc, TheCalculatorFormAcceptsOrCancels) {
   enum Finish { Ok, Enter, Cancel, Esc };
   struct Case {
@@ -106,7 +106,7 @@ TEST_F(Calc, TheCalculatorFormAcceptsOrCancels) {
       {"12.5", Ok, "12.5000", 12.5, 1},
       {"12*3", Enter, "36.0000", 36, 1},
       {"+1", Enter, "3.1235", 3.1235, 1},  // the start value as shown, plus one
-      {"1/3", Enter, "0.3333", 0.3333, 1},
+      {"1/3", Enter, "0.3333", 1.0 / 3, 1},  // shown rounded, stored as computed
       {"99", Cancel, "2.1235", 2.123456789, 0},
       {"99", Esc, "2.1235", 2.123456789, 0},
   };
