@@ -1,7 +1,11 @@
 #include "apps/demo/PartsForm.h"
 
+#include <cctype>
+#include <cstring>
+
 #include "apps/demo/DemoDatabase.h"
 #include "core/VRQGlobals.h"
+#include "platform/controls/Draw.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
@@ -162,7 +166,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetStrProp(id, "DataField", "Id");
   id->SetReadOnly(true);
   idLabel->SetFocusControl(id);
-  FBound.push_back({"Id", id});
+  FBound.push_back({"Id", id, "Id"});
   // The field being edited stands out: a light focus colour and a flat border that darkens
   // under the focus or the pointer; the read-only field keeps its own colour.
   for (const Bound& b : FBound)
@@ -217,7 +221,7 @@ void TPartsForm::AddRow(const std::string& caption, const std::string& field, TW
   edit->SetBounds(kEditLeft, top, width, 21);
   SetPropValue(edit, "DataSource", FSource->GetName());
   SetStrProp(edit, "DataField", field);
-  FBound.push_back({field, edit});
+  FBound.push_back({field, edit, StripAccel(caption)});
 }
 
 void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x) {
@@ -274,7 +278,51 @@ void TPartsForm::OpenDatabase(const std::string& database) {
     lite->SetTableName("Parts");
   }
   FParts->Open();
+  // Messages name a field as the form labels it; a text is never longer than its column, so
+  // the edit refuses what the database would cut or refuse.
+  for (const Bound& b : FBound) {
+    TField* f = FParts->FindField(b.field);
+    if (!f) continue;
+    f->SetDisplayLabel(b.label);
+    auto* text = dynamic_cast<TVRQNKTDbEdit*>(b.control);
+    if (text && f->GetDataType() == ftString && f->GetSize() > 0) text->SetMaxLength(f->GetSize());
+  }
   UpdateStatus();
+}
+
+std::string TPartsForm::Explain(const std::string& Message, TField*& AtFault) const {
+  AtFault = nullptr;
+  struct Kind {
+    const char* says;
+    const char* tell;  // after the label
+  } const kinds[] = {
+      {"UNIQUE constraint failed: ", " is already used by another part."},
+      {"NOT NULL constraint failed: ", " must have a value."},
+      {"CHECK constraint failed: ", " is outside the values allowed."},
+  };
+  for (const Kind& k : kinds) {
+    const size_t at = Message.find(k.says);
+    if (at == std::string::npos) continue;
+    const std::string rest = Message.substr(at + std::strlen(k.says));
+    // The first bound column the database names ("Parts.PartNo", or the check's expression).
+    const Bound* found = nullptr;
+    size_t first = std::string::npos;
+    for (const Bound& b : FBound) {
+      for (size_t pos = rest.find(b.field); pos != std::string::npos; pos = rest.find(b.field, pos + 1)) {
+        auto word = [&](size_t i) { return i < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[i])) || rest[i] == '_'); };
+        if ((pos > 0 && word(pos - 1)) || word(pos + b.field.size())) continue;
+        if (pos < first) {
+          first = pos;
+          found = &b;
+        }
+        break;
+      }
+    }
+    if (!found) return Message;
+    AtFault = FParts->FindField(found->field);
+    return found->label + k.tell + "\n\nDetail: " + Message;
+  }
+  return Message;
 }
 
 TWinControl* TPartsForm::EditFor(const std::string& field) const {
@@ -336,9 +384,16 @@ void TPartsForm::UpdateButtons() {
 }
 
 void TPartsForm::ShowError(TObject*, Exception& E) {
-  FLastError = E.Message();
+  TField* atFault = nullptr;
+  const std::string text = Explain(E.Message(), atFault);
+  FLastError = text.substr(0, text.find('\n'));
   UpdateStatus();
-  Application->ShowException(E);
+  if (text == E.Message()) {
+    Application->ShowException(E);
+  } else {
+    Application->MessageBox(text, "Parts catalogue", MB_OK | MB_ICONERROR);
+    if (atFault) atFault->FocusControl();  // the user goes on at the field at fault
+  }
 }
 
 void TPartsForm::FirstClick(TObject*) { FParts->First(); }

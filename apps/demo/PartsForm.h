@@ -50,7 +50,12 @@ class TPartsForm : public TForm {
   struct Bound {
     std::string field;
     TWinControl* control;
+    std::string label = {};  // what the user reads beside it
   };
+  // The user's words for a write the database refused on a constraint of one field (naming it
+  // by its label, the database's text kept as a detail), and that field; other errors as they
+  // are, and no field.
+  std::string Explain(const std::string& Message, TField*& AtFault) const;
   void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();

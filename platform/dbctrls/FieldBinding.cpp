@@ -1,5 +1,6 @@
 #include "platform/dbctrls/FieldBinding.h"
 
+#include "platform/controls/WinControl.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Locale.h"
@@ -38,6 +39,11 @@ TFieldBinding::TFieldBinding(TControl* AControl, THandlers Handlers)
   FLink->SetOnEditingChange(std::move(Handlers.EditingChange));
   FLink->SetOnUpdateData(std::move(Handlers.UpdateData));
   FLink->SetOnActiveChange(std::move(Handlers.ActiveChange));
+  // The dataset asks for the control of a field at fault (a required field left empty, a
+  // refused value): the user goes on there.
+  FLink->SetOnFocusControl([this](TObject*) {
+    if (TWinControl* w = AsWindowed(FControl); w && w->CanFocus()) w->SetFocus();
+  });
 }
 
 TFieldBinding::~TFieldBinding() {
@@ -45,6 +51,7 @@ TFieldBinding::~TFieldBinding() {
   FLink->SetOnEditingChange(nullptr);
   FLink->SetOnUpdateData(nullptr);
   FLink->SetOnActiveChange(nullptr);
+  FLink->SetOnFocusControl(nullptr);
 }
 
 void TFieldBinding::SetDataSource(TDataSource* Value) {

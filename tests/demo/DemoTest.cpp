@@ -296,7 +296,7 @@ TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
   t.SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDOK; });
   t.Press('S', {ssCtrl});  // refused: the part number is taken
   EXPECT_EQ(enabled(), "11001111");
-  EXPECT_NE(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find("Part no. is already used"), std::string::npos);
   EXPECT_LE(TextWidthOf(form->StatusLabel()->GetFont(), form->StatusLabel()->GetCaption()),
             form->StatusLabel()->GetWidth());
   t.Focus(form->EditFor("Description"));
@@ -307,8 +307,33 @@ TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
   t.Press(VK_ESCAPE);  // then the record's changes
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   EXPECT_EQ(form->EditFor("PartNo")->GetText(), partNo);
-  EXPECT_EQ(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  EXPECT_EQ(form->StatusLabel()->GetCaption().find("already used"), std::string::npos);
   EXPECT_EQ(form->GetCaption(), "Parts catalogue - record " + std::to_string(kDemoRowCount));
+  delete form;
+}
+
+// Validation in the user's terms before the database is asked: a text is cut to its column's
+// size as it is typed, and a required field left empty is named by its label and gets the focus.
+TEST_F(DemoTest, TextsFitTheirColumnsAndARequiredFieldIsNamedByItsLabel) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  TWinControl* no = form->EditFor("PartNo");
+  t.Focus(no);
+  t.Press('A', {ssCtrl});
+  const int beeps = t.BeepCount();
+  t.Type("ABCDEFGHIJKLMNO");  // the column holds 12
+  EXPECT_EQ(no->GetText(), "ABCDEFGHIJKL");
+  EXPECT_EQ(t.BeepCount() - beeps, 3);
+  t.Press('A', {ssCtrl});
+  t.Press(VK_DELETE);
+  t.Focus(form->EditFor("Supplier"));
+  t.Press('S', {ssCtrl});
+  ASSERT_FALSE(t.MessageBoxes().empty());
+  EXPECT_EQ(t.MessageBoxes().back().Text, "Field 'Part no.' must have a value.");
+  EXPECT_EQ(t.Focused(), no);
+  EXPECT_EQ(form->Parts()->GetState(), dsEdit);
   delete form;
 }
 
@@ -397,10 +422,14 @@ TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   t.Tab();
   t.Click(form->NavButton("Save"));
   ASSERT_EQ(t.MessageBoxes().size(), 1u);
+  // In the user's words, naming the field by its label; the database's text is a detail.
+  const std::string said = "Part no. is already used by another part.";
+  EXPECT_EQ(t.MessageBoxes()[0].Text.find(said + "\n\nDetail: "), 0u) << t.MessageBoxes()[0].Text;
   EXPECT_NE(t.MessageBoxes()[0].Text.find("UNIQUE"), std::string::npos) << t.MessageBoxes()[0].Text;
+  EXPECT_EQ(t.Focused(), no);  // back at the field at fault
   EXPECT_EQ(form->Parts()->GetState(), dsEdit);
   EXPECT_EQ(form->Parts()->FieldByName("PartNo")->AsString(), taken);
-  EXPECT_NE(form->StatusLabel()->GetCaption().find("UNIQUE"), std::string::npos);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find(said), std::string::npos);
   t.Click(form->NavButton("Cancel"));
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   EXPECT_NE(Query("SELECT PartNo FROM Parts WHERE Id = 1"), taken);

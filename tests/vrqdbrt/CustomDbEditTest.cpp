@@ -308,6 +308,20 @@ TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
     }
 }
 
+// A field at fault (a required one left empty) gets the focus back: the user goes on there.
+TEST_F(Custom, ARefusedPostFocusesTheFieldAtFault) {
+  auto* name = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  auto* code = AddEdit<TVRQNKTDbEdit>("E2", "Code");
+  Focus(code);
+  Key('N', {ssCtrl});  // no effect: Code is required
+  Key('A', {ssCtrl});
+  Key(VK_DELETE);
+  Focus(name);
+  ASSERT_TRUE(F("Code")->IsNull());
+  EXPECT_THROW(Data->Post(), EDatabaseError);
+  EXPECT_EQ(Focused(), code);
+}
+
 TEST_F(Custom, ReadOnlyLeavesTheTabOrderAndShowsItsColour) {
   auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
   e->SetColorRW(clLime);
