@@ -198,8 +198,11 @@ TVRQCurrency TVRQDbCurrEdit::FieldValue(const TField& F) const {
     FBeyond.clear();
     return TVRQCurrency{int32_t(Stored)};
   }
-  const std::string Text = Currency2EStr(Currency::FromRaw(Stored * 100), FDecimalPlaces,
-                                         FormatOptions(false));
+  // Beyond even the platform's Currency the hundredths are shown as the stored number.
+  const bool AsAmount = Stored <= INT64_MAX / 100 && Stored >= INT64_MIN / 100;
+  const std::string Text =
+      AsAmount ? Currency2EStr(Currency::FromRaw(Stored * 100), FDecimalPlaces, FormatOptions(false))
+               : Int2EStr(Stored, {false, false});
   if (Text != FBeyond)
     ErrorMsg("The stored amount " + Text + " of " + F.GetFieldName() +
              " is beyond the range of this edit; it is shown but not taken");

@@ -460,6 +460,15 @@ TEST_F(CurrEdit, AStoredAmountBeyondTheThirtyTwoBitTypeIsShownNotTaken) {
   Focus(Other);
   db->Post();
   EXPECT_EQ(db->FieldByName("Cost")->AsLargeInt(), -1250);
+
+  // Beyond the platform's Currency too: the stored number itself.
+  db->ExecSQL("UPDATE T SET Cost = 9223372036854775807");
+  db->Refresh();
+  EXPECT_EQ(e->GetText(), "9223372036854775807");
+  Focus(e);
+  Focus(Other);
+  EXPECT_EQ(db->GetState(), dsBrowse);
+  EXPECT_EQ(db->FieldByName("Cost")->AsLargeInt(), INT64_MAX);
 }
 
 TEST_F(CurrEdit, FontColourBySignOutsideGridsOnly) {
