@@ -100,6 +100,9 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow("Part &no.", "PartNo", text(), 110);
   AddRow("&Description", "Description", text(), 330);
   AddRow("&Supplier", "Supplier", text(), 240);
+  // The long texts widen with the window.
+  for (const char* wide : {"Description", "Supplier"})
+    EditFor(wide)->SetAnchors(TAnchors{akLeft, akTop, akRight});
   auto* onHand = new TVRQDbPosEdit(this);  // a count: no sign key
   onHand->SetShowThousandSeparators(true);
   AddRow("&On hand", "OnHand", onHand, 90);
@@ -166,6 +169,8 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetStrProp(id, "DataField", "Id");
   id->SetReadOnly(true);
   idLabel->SetFocusControl(id);
+  idLabel->SetAnchors(TAnchors{akTop, akRight});
+  id->SetAnchors(TAnchors{akTop, akRight});
   FBound.push_back({"Id", id, "Id"});
   // The field being edited stands out: a light focus colour and a flat border that darkens
   // under the focus or the pointer; the read-only field keeps its own colour.
@@ -188,6 +193,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   FStatus->SetBounds(8, 4, 490, 16);
   FStatus->SetAutoSize(false);
   FStatus->SetShowAccelChar(false);
+  FStatus->SetAnchors(TAnchors{akLeft, akTop, akRight});
 
   FNavigator = new TPanel(this);
   FNavigator->SetParent(this);
@@ -208,6 +214,9 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddButton("Cancel", &TPartsForm::CancelClick, x);
 
   Application->SetOnException(TExceptionEvent(this, &TPartsForm::ShowError));
+  // Every row stays reachable: the window gets no smaller than the form was laid out for.
+  GetConstraints()->SetMinWidth(GetWidth());
+  GetConstraints()->SetMinHeight(GetHeight());
 }
 
 void TPartsForm::AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width) {
@@ -221,7 +230,13 @@ void TPartsForm::AddRow(const std::string& caption, const std::string& field, TW
   edit->SetBounds(kEditLeft, top, width, 21);
   SetPropValue(edit, "DataSource", FSource->GetName());
   SetStrProp(edit, "DataField", field);
-  FBound.push_back({field, edit, StripAccel(caption)});
+  FBound.push_back({field, edit, StripAccel(caption), label, caption});
+}
+
+TLabel* TPartsForm::LabelFor(const std::string& field) const {
+  for (const auto& b : FBound)
+    if (b.field == field) return b.caption;
+  return nullptr;
 }
 
 void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x) {
@@ -284,6 +299,11 @@ void TPartsForm::OpenDatabase(const std::string& database) {
     TField* f = FParts->FindField(b.field);
     if (!f) continue;
     f->SetDisplayLabel(b.label);
+    // A field the record cannot be saved without is marked beside it.
+    if (b.caption) {
+      b.caption->SetCaption(b.captionText + (f->GetRequired() ? " *" : ""));
+      b.caption->GetFont()->SetStyle(f->GetRequired() ? TFontStyles{fsBold} : TFontStyles{});
+    }
     auto* text = dynamic_cast<TVRQNKTDbEdit*>(b.control);
     if (text && f->GetDataType() == ftString && f->GetSize() > 0) text->SetMaxLength(f->GetSize());
   }

@@ -35,6 +35,8 @@ class TPartsForm : public TForm {
   TWinControl* EditFor(const std::string& field) const;
   TLabel* StatusLabel() const { return FStatus; }
   TButton* NavButton(const std::string& caption) const;
+  // The label beside a column's control (nullptr when none).
+  TLabel* LabelFor(const std::string& field) const;
 
   // Navigator actions (also bound to the buttons).
   void FirstClick(TObject*);
@@ -51,6 +53,8 @@ class TPartsForm : public TForm {
     std::string field;
     TWinControl* control;
     std::string label = {};  // what the user reads beside it
+    TLabel* caption = nullptr;
+    std::string captionText = {};  // the label's caption without the required marker
   };
   // The user's words for a write the database refused on a constraint of one field (naming it
   // by its label, the database's text kept as a detail), and that field; other errors as they

@@ -337,6 +337,36 @@ TEST_F(DemoTest, TextsFitTheirColumnsAndARequiredFieldIsNamedByItsLabel) {
   delete form;
 }
 
+// The layout follows the window: the long texts and the status line widen with it, the Id stays
+// at the right edge, and the window gets no smaller than the form was laid out for. Required
+// fields are marked beside them.
+TEST_F(DemoTest, LayoutFollowsTheWindowAndRequiredFieldsAreMarked) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  const int w = form->GetWidth(), h = form->GetHeight();
+  TWinControl* desc = form->EditFor("Description");
+  TWinControl* id = form->EditFor("Id");
+  const int descW = desc->GetWidth(), statusW = form->StatusLabel()->GetWidth(), idLeft = id->GetLeft();
+  form->SetBounds(form->GetLeft(), form->GetTop(), w + 200, h + 50);
+  EXPECT_EQ(desc->GetWidth(), descW + 200);
+  EXPECT_EQ(form->StatusLabel()->GetWidth(), statusW + 200);
+  EXPECT_EQ(id->GetLeft(), idLeft + 200);
+  EXPECT_EQ(form->EditFor("OnHand")->GetWidth(), 90);  // a number keeps its width
+  form->SetBounds(form->GetLeft(), form->GetTop(), 200, 200);
+  EXPECT_EQ(form->GetWidth(), w);
+  EXPECT_EQ(form->GetHeight(), h);
+  EXPECT_EQ(desc->GetWidth(), descW);
+  struct Case {
+    const char* field;
+    const char* caption;
+  } cases[] = {{"PartNo", "Part &no. *"}, {"Description", "&Description *"}, {"Supplier", "&Supplier"},
+               {"OnHand", "&On hand"}};  // a default makes a NOT NULL column no must
+  for (const Case& c : cases) EXPECT_EQ(form->LabelFor(c.field)->GetCaption(), c.caption);
+  delete form;
+}
+
 // The pack columns through their spin edits: clicks, Up/Down and PageUp step, and what was
 // shown is what is stored.
 TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {

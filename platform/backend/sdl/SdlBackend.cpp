@@ -218,6 +218,9 @@ void TSdlBackend::FormShown(TCustomForm* form) {
   w.window = SDL_CreateWindow(title.c_str(), x, y, form->GetWidth(), form->GetHeight(),
                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!w.window) return;
+  // The window system keeps the window within the form's size constraints.
+  if (TSizeConstraints* c = form->GetConstraints(); c->GetMinWidth() > 0 || c->GetMinHeight() > 0)
+    SDL_SetWindowMinimumSize(w.window, c->GetMinWidth(), c->GetMinHeight());
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   windows_[form] = w;
