@@ -142,6 +142,16 @@ const TLaterColumn kLaterColumns[] = {
      "UPDATE \"Parts\" SET \"Price\" = round(0.5 + (\"Id\" * 7919) % 50000 / 100.0, 2)::money"},
     {"Cost", "Cost INTEGER", "UPDATE Parts SET Cost = CAST(round(Price * 62) AS INTEGER)",
      "\"Cost\" integer", "UPDATE \"Parts\" SET \"Cost\" = round(\"Price\"::numeric * 62)"},
+    // Totals the form works out with its calculator: the stock's value at the list price, and
+    // a pack's price at 10 % off.
+    {"StockValue", "StockValue REAL", "UPDATE Parts SET StockValue = round(OnHand * Price, 2)",
+     "\"StockValue\" float8",
+     "UPDATE \"Parts\" SET \"StockValue\" = round(\"OnHand\" * \"Price\"::numeric, 2)"},
+    {"BulkPrice", "BulkPrice CURRENCY CHECK (BulkPrice IS NULL OR BulkPrice >= 0)",
+     "UPDATE Parts SET BulkPrice = round(Price * PackQty * 0.9, 2)",
+     "\"BulkPrice\" money CHECK (\"BulkPrice\" IS NULL OR \"BulkPrice\" >= 0::money)",
+     "UPDATE \"Parts\" SET \"BulkPrice\" ="
+     " round(\"Price\"::numeric * \"PackQty\" * 0.9, 2)::money"},
 };
 
 void AddMissingColumns(TSQLiteConnection& db) {

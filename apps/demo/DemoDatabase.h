@@ -12,7 +12,8 @@
 // notation), PackQty INTEGER (parts per pack, at least 1), PackWeight REAL (kg per pack),
 // ModelYear INTEGER (the year of the model the part fits), RestockMonth INTEGER (1 to 12),
 // DeliveryDay INTEGER (1 Sunday to 7 Saturday), Price CURRENCY (the list price), Cost INTEGER
-// (what the part costs, in cents).
+// (what the part costs, in cents), StockValue REAL (on hand times the price, worked out with the
+// calculator), BulkPrice CURRENCY (a pack's price).
 #pragma once
 #include <string>
 

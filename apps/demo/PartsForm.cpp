@@ -9,7 +9,9 @@
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
+#include "vrqdbrt/VRQNKTDBCalcEdit.h"
 #include "vrqdbrt/VRQNKTDBCurrEdit.h"
+#include "vrqdbrt/VRQNKTDbCurrCalcEdit.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
@@ -22,6 +24,9 @@ constexpr int kLabelLeft = 16;
 constexpr int kEditLeft = 150;
 constexpr int kRowTop = 52;
 constexpr int kRowStep = 30;
+// The column at the right, beside the short number edits.
+constexpr int kSideLabelLeft = 270;
+constexpr int kSideEditLeft = 370;
 // A light yellow behind the field that has the focus.
 constexpr TColor kFocusColor = static_cast<TColor>(0xCCFFFF);
 
@@ -152,6 +157,20 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   auto* cost = new TVRQDbCurrEdit(this);
   cost->SetColorFontNeg(clRed);
   AddRow("&Unit cost", "Cost", cost, 110);
+  // Totals worked out with the calculator (its button or Alt+Down), beside the stock counts:
+  // the value of the stock on hand, and the price of a pack as an exact amount. The file keeps what was computed; the
+  // form shows it with two decimals.
+  auto* stockValue = new TVRQDBCalcEdit(this);
+  stockValue->SetDecimalPlaces(2);
+  stockValue->SetShowThousandSeparators(true);
+  stockValue->SetCalcTitle("Stock value");
+  AddRow("Stock valu&e", "StockValue", stockValue, 120, 3);
+  auto* bulkPrice = new TVRQDbCurrencyCalcEdit(this);
+  bulkPrice->SetFormatType(ecfSystem);
+  bulkPrice->SetShowThousandSeparators(true);
+  bulkPrice->SetColorFontNeg(clRed);
+  bulkPrice->SetCalcTitle("Bulk price");
+  AddRow("&Bulk price", "BulkPrice", bulkPrice, 120, 4);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance, price, cost})
     e->SetAlignment(taRightJustify);
@@ -219,15 +238,19 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   GetConstraints()->SetMinHeight(GetHeight());
 }
 
-void TPartsForm::AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width) {
-  int top = kRowTop + FNextRow++ * kRowStep;
+void TPartsForm::AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width,
+                        int SideRow) {
+  const bool side = SideRow >= 0;
+  const int top = kRowTop + (side ? SideRow : FNextRow++) * kRowStep;
+  const int labelLeft = side ? kSideLabelLeft : kLabelLeft;
+  const int editLeft = side ? kSideEditLeft : kEditLeft;
   auto* label = new TLabel(this);
   label->SetParent(this);
-  label->SetBounds(kLabelLeft, top + 3, kEditLeft - kLabelLeft - 8, 16);
+  label->SetBounds(labelLeft, top + 3, editLeft - labelLeft - 8, 16);
   label->SetCaption(caption);
   label->SetFocusControl(edit);
   edit->SetParent(this);
-  edit->SetBounds(kEditLeft, top, width, 21);
+  edit->SetBounds(editLeft, top, width, 21);
   SetPropValue(edit, "DataSource", FSource->GetName());
   SetStrProp(edit, "DataField", field);
   FBound.push_back({field, edit, StripAccel(caption), label, caption});

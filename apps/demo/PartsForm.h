@@ -60,7 +60,10 @@ class TPartsForm : public TForm {
   // by its label, the database's text kept as a detail), and that field; other errors as they
   // are, and no field.
   std::string Explain(const std::string& Message, TField*& AtFault) const;
-  void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width);
+  // A labelled, bound edit in the next row of the left column, or, with SideRow, in that row
+  // of the narrower column at the right (beside the short number edits).
+  void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width,
+              int SideRow = -1);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
   // The navigator's buttons as the record allows: no moving past the ends, saving and

@@ -20,7 +20,9 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
+#include "vrqdbrt/VRQNKTDBCalcEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
+#include "vrqdbrt/VRQNKTDbCurrCalcEdit.h"
 #include "tests/support/WriteFaults.h"
 
 namespace {
@@ -406,13 +408,43 @@ TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
   delete form;
 }
 
+// The stock value and the bulk price are worked out with the calculator (Alt+Down, the sum,
+// Enter): the file keeps the computed total while the form shows it with two decimals.
+TEST_F(DemoTest, TotalsAreWorkedOutWithTheCalculator) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  auto* total = dynamic_cast<TVRQDBCalcEdit*>(form->EditFor("StockValue"));
+  auto* bulk = dynamic_cast<TVRQDbCurrencyCalcEdit*>(form->EditFor("BulkPrice"));
+  ASSERT_TRUE(total && bulk);
+  std::string typed;
+  t.OnModal([&](TFormTester& m, TCustomForm&) {
+    m.Type(typed);
+    m.Press(VK_RETURN);
+  });
+  typed = "12*3.333";
+  t.Focus(total);
+  t.Press(VK_DOWN, {ssAlt});
+  EXPECT_EQ(total->InnerEdit()->GetText(), "40.00");
+  typed = "3*19.99";
+  t.Click(bulk->CalcButton(), 10, 10);
+  EXPECT_EQ(bulk->InnerEdit()->GetText(), "$59.97");
+  t.Click(form->NavButton("Save"));
+  EXPECT_DOUBLE_EQ(std::stod(Query("SELECT StockValue FROM Parts WHERE Id = 1")), 39.996);
+  EXPECT_DOUBLE_EQ(std::stod(Query("SELECT BulkPrice FROM Parts WHERE Id = 1")), 59.97);
+  delete form;
+}
+
 // A catalogue made before the pack columns gets them, filled, when it is opened again.
 TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   EnsureDemoDatabase(db_);
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN Cost;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN BulkPrice;"
+                               "ALTER TABLE Parts DROP COLUMN StockValue;"
+                               "ALTER TABLE Parts DROP COLUMN Cost;"
                                "ALTER TABLE Parts DROP COLUMN Price;"
                                "ALTER TABLE Parts DROP COLUMN ClosedDay;"
                                "ALTER TABLE Parts DROP COLUMN CountMonth;"
@@ -434,7 +466,9 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
                   " '2024-12-31' AND DeliveryTime BETWEEN '07:00:00' AND '16:45:00'"
                   " AND FirstYear BETWEEN 1950 AND 2019 AND CountMonth BETWEEN 1 AND 12"
                   " AND ClosedDay BETWEEN 1 AND 7 AND Price > 0"
-                  " AND Cost = CAST(round(Price * 62) AS INTEGER)"),
+                  " AND Cost = CAST(round(Price * 62) AS INTEGER)"
+                  " AND StockValue = round(OnHand * Price, 2)"
+                  " AND BulkPrice = round(Price * PackQty * 0.9, 2)"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
 }

@@ -3,8 +3,9 @@
 # database, types into a field with real key events (xdotool), saves, and checks the row with
 # sqlite3; then holds the pack quantity's up button with the mouse (the button repeats its click
 # on the real clock) and checks the stored count; then adds a record, clicks into its null
-# description, types, moves on with Enter and checks the stored row. Every process it starts is
-# stopped on the way out.
+# description, types, moves on with Enter and checks the stored row; then opens the calculator
+# on the stock value with Alt+Down, works out 12*3 and checks the stored value. Every process it
+# starts is stopped on the way out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -106,3 +107,47 @@ if [ "$row" != "Clicked washer|Acme" ]; then
   exit 1
 fi
 echo "the new record holds '$row'"
+
+# The stock value by the calculator: Alt+E focuses it, Alt+Down opens the calculator in a
+# window of its own (the time until it appears is printed), 12*3 and Enter put 36 into the
+# field, Ctrl+S saves.
+start=$(date +%s%N)
+xdotool key alt+e alt+Down
+calc=""
+for _ in $(seq 300); do
+  calc=$(xdotool search --name "^Stock value$" 2>/dev/null | head -1 || true)
+  [ -n "$calc" ] && break
+  sleep 0.01
+done
+shown=$(( ($(date +%s%N) - start) / 1000000 ))
+if [ -z "$calc" ]; then
+  echo "the calculator did not open"
+  cat "$tmp/demo.log"
+  exit 1
+fi
+echo "the calculator window appeared ${shown} ms after Alt+Down (xdotool round trips included)"
+timeout 5 xdotool windowfocus --sync "$calc" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 60 "12*3"
+xdotool key --delay 60 Return
+sleep 0.3
+if xdotool search --name "^Stock value$" >/dev/null 2>&1; then
+  echo "the calculator is still open after Enter"
+  cat "$tmp/demo.log"
+  exit 1
+fi
+# Without a window manager nobody gives the focus back to the form when the calculator closes.
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --delay 60 ctrl+s
+value=""
+for _ in $(seq 50); do
+  value=$(sqlite3 "$tmp/parts.db" "SELECT StockValue FROM Parts WHERE PartNo = 'E2E-1'" 2>/dev/null || true)
+  [ "$value" = "36.0" ] && break
+  sleep 0.1
+done
+if [ "$value" != "36.0" ]; then
+  echo "the stock value holds '$value'"
+  cat "$tmp/demo.log"
+  exit 1
+fi
+echo "the stock value holds '$value'"
