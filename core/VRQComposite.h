@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/VRQCustomPanel.h"
+#include "core/VRQGlobals.h"
 #include "platform/controls/Publish.h"
 
 // Holds the core switch VRQArrowsAsTab off while a composite's inner edit has the focus, so that
@@ -185,4 +186,41 @@ void PublishCompositePanel(P& p, int Height, int Width) {
                  "OnDragDrop", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnResize",
                  "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnKeyUp"},
                 TStdDefaults{.Color = clBtnFace});
+}
+
+// The copies every composite around one of the suite's edits keeps of its inner edit's
+// properties (see VRQ_COMPOSITE_COPY). The colours and the null text start as the edit's own
+// do, from the core globals at construction; Alignment starts right-justified, as the
+// composite sets its edit.
+#define VRQ_COMPOSITE_EDIT_COPIES                                                      \
+  VRQ_COMPOSITE_COPY(TAlignment, Alignment, SetAlignment, taRightJustify)              \
+  VRQ_COMPOSITE_COPY(bool, AllowKbdNull, SetAllowKbdNull, true)                        \
+  VRQ_COMPOSITE_COPY(bool, BlankWhenZero, SetBlankWhenZero, false)                     \
+  VRQ_COMPOSITE_COPY(bool, BlankWhenNull, SetBlankWhenNull, false)                     \
+  VRQ_COMPOSITE_COPY(TColor, ColorBorderFocus, SetColorBorderFocus, clWindowText)      \
+  VRQ_COMPOSITE_COPY(TColor, ColorBorderUnfocus, SetColorBorderUnfocus, clWindow)      \
+  VRQ_COMPOSITE_COPY(TColor, ColorDisabled, SetColorDisabled, clBtnFace)               \
+  VRQ_COMPOSITE_COPY(TColor, ColorFocus, SetColorFocus, clWindow)                      \
+  VRQ_COMPOSITE_COPY(TColor, ColorRO, SetColorRO, VRQROColor)                          \
+  VRQ_COMPOSITE_COPY(TColor, ColorRW, SetColorRW, clWindow)                            \
+  VRQ_COMPOSITE_COPY(bool, Null, SetNull, false)                                       \
+  VRQ_COMPOSITE_COPY(std::string, NullStr, SetNullStr, VRQNullStr)                     \
+  VRQ_COMPOSITE_COPY(bool, TabStop, SetTabStop, true)                                  \
+ public:                                                                               \
+  /* NullStr is written only while it is not the suite-wide null text and is shown. */ \
+  bool IsNullStrStored() const { return FNullStr != VRQNullStr && !FBlankWhenNull; }   \
+                                                                                       \
+ private:
+
+// The published colour copies, in the order every composite around an edit declares them.
+template <class C, class P>
+void PublishCompositeColors(P& p) {
+  p.Prop("ColorBorderFocus", &C::GetColorBorderFocus, &C::SetColorBorderFocus)
+      .Default(clWindowText);
+  p.Prop("ColorBorderUnfocus", &C::GetColorBorderUnfocus, &C::SetColorBorderUnfocus)
+      .Default(clWindow);
+  p.Prop("ColorDisabled", &C::GetColorDisabled, &C::SetColorDisabled).Default(clBtnFace);
+  p.Prop("ColorFocus", &C::GetColorFocus, &C::SetColorFocus).Default(clWindow);
+  p.Prop("ColorRO", &C::GetColorRO, &C::SetColorRO).Default(static_cast<TColor>(13417909));
+  p.Prop("ColorRW", &C::GetColorRW, &C::SetColorRW).Default(clWindow);
 }

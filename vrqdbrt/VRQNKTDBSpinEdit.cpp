@@ -1,6 +1,6 @@
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 
-#include "vrqdbrt/VRQSpinParts.h"
+#include "core/VRQSpinParts.h"
 
 // ---- TVRQDBBaseSpinEdit ---------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "vrqdbrt/VRQNKTDbDateTimeSpinEdit.h"
 
-#include "vrqdbrt/VRQSpinParts.h"
+#include "core/VRQSpinParts.h"
 
 // ---- TVRQDBYearSpinEdit ---------------------------------------------------------------------
 
@@ -39,20 +39,16 @@ void TVRQDBYearSpinEdit::EditExit(TObject* Sender) {
 
 // ---- TVRQDBMonthSpinEdit / TVRQDBDOWSpinEdit ------------------------------------------------
 
-// The members VRQ_DATE_PART_SPIN declares, for the month or weekday spin edit S.
-#define VRQ_DATE_PART_SPIN_DEFS(S)                                                         \
-  VRQ_SPIN_HANDLERS(S)                                                                     \
-  S::~S() { TVRQSpinParts<S>::Destroy(*this); }                                            \
-  Integer S::GetValue() { return TVRQSpinParts<S>::GetValue(*this); }                      \
-  void S::SetValue(Integer Value) { TVRQSpinParts<S>::SetValue(*this, Value); }            \
-  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::template Step<Int64>(*this, Up, Page); } \
-  void S::ClickChange() {                                                                  \
-    FInner->DataLink()->Modified();                                                        \
-    DoChange(FInner);                                                                      \
-  }                                                                                        \
-  void S::EditEnter(TObject*) { TVRQSpinParts<S>::Enter(*this); }                          \
-  void S::EditExit(TObject*) { TVRQSpinParts<S>::Exit(*this); }
+// A click ends with the inner edit's change handling (link marked, OnChange raised), also when
+// the value stayed at a bound.
+#define VRQ_DB_DATE_PART_CLICK(S) \
+  void S::ClickChange() {         \
+    FInner->DataLink()->Modified(); \
+    DoChange(FInner);             \
+  }
 
+VRQ_DB_DATE_PART_CLICK(TVRQDBMonthSpinEdit)
+VRQ_DB_DATE_PART_CLICK(TVRQDBDOWSpinEdit)
 VRQ_DATE_PART_SPIN_DEFS(TVRQDBMonthSpinEdit)
 VRQ_DATE_PART_SPIN_DEFS(TVRQDBDOWSpinEdit)
 

@@ -42,37 +42,16 @@ class TVRQDBYearSpinEdit : public TVRQDBBaseSpinEdit {
   TVRQ2DigitYr FYearDigitType = VRQ2DigitYr;
 };
 
-// What the month and weekday spin edits declare alike: a spin edit over the fixed range 1 to
-// Last around the inner edit TInner.
-#define VRQ_DATE_PART_SPIN(TInner, Last)                                                  \
-  VRQ_SPIN_COMMON(Integer, 3, true)                                                      \
-  VRQ_COMPOSITE_COPY(bool, FlatEdit, SetFlat, false)                                     \
-  VRQ_DB_COMPOSITE_COPIES                                                                \
- public:                                                                                 \
-  TInner* InnerEdit() const { return FInner; }                                           \
-  bool GetEnabled() const override { return FUp->GetEnabled(); }                         \
-  /* The inner edit's enter and exit events. */                                           \
-  void EditEnter(TObject* Sender);                                                       \
-  void EditExit(TObject* Sender);                                                        \
-                                                                                         \
- protected:                                                                              \
-  static constexpr Integer FMin = 1;                                                     \
-  static constexpr Integer FMax = Last;                                                  \
-  /* The inner edit's number pulled into 1..Last (a null edit stays null), and a number   \
-     given to it clamped into 1..Last. */                                                 \
-  Integer GetValue();                                                                    \
-  void SetValue(Integer Value);                                                          \
-  void StepValue(bool Up, bool Page);                                                    \
-  void ToBound(bool Upper) { WriteNumber(Upper ? FMax : FMin); }                         \
-  void PullIntoRange() { GetValue(); }                                                   \
-  void ClickChange();                                                                    \
-  TInner* FInner = nullptr;                                                              \
-                                                                                         \
- private:
-
 class TVRQDBMonthSpinEdit : public TVRQCustomPanel {
   VRQ_CLASS(TVRQDBMonthSpinEdit, TVRQCustomPanel)
   VRQ_DATE_PART_SPIN(TVRQDbMonthEdit, 12)
+  VRQ_DB_COMPOSITE_COPIES
+  VRQ_DB_SPIN_LINK
+
+ protected:
+  void ClickChange();
+
+ private:
   VRQ_COMPOSITE_INNER(TVRQMonthFormatType, MonthFormat)
   VRQ_COMPOSITE_INNER(std::string, MonthShort)
   VRQ_COMPOSITE_INNER(std::string, MonthLong)
@@ -94,6 +73,13 @@ class TVRQDBMonthSpinEdit : public TVRQCustomPanel {
 class TVRQDBDOWSpinEdit : public TVRQCustomPanel {
   VRQ_CLASS(TVRQDBDOWSpinEdit, TVRQCustomPanel)
   VRQ_DATE_PART_SPIN(TVRQDbDOWEdit, 7)
+  VRQ_DB_COMPOSITE_COPIES
+  VRQ_DB_SPIN_LINK
+
+ protected:
+  void ClickChange();
+
+ private:
   VRQ_COMPOSITE_INNER(TVRQDOWFormatType, DOWFormat)
   VRQ_COMPOSITE_INNER(std::string, DOWShort)
   VRQ_COMPOSITE_INNER(std::string, DOWLong)

@@ -10,6 +10,7 @@
 #include "core/VRQNKTDateTimeEdit.h"
 #include "core/VRQNKTMathEdit.h"
 #include "core/VRQNKTNumEdit.h"
+#include "core/VRQNKTSpinEdit.h"
 #include "core/VRQNonVisual.h"
 #include "core/VRQNumbers.h"
 #include "core/VRQVectorEdit.h"
@@ -213,6 +214,30 @@ TPaletteForm::TPaletteForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow(2, "Time zone", zones, 200);
   auto* euro = Make<TVRQEMUComboBox>(this);
   AddRow(2, "Euro currency", euro, 200);
+
+  // --- the spin edits
+  auto* pos = Make<TVRQPosSpinEdit>(this);
+  pos->SetMax(1000);
+  pos->SetValue(12);
+  AddRow(2, "Positive spin", pos, 90);
+  auto* ispin = Make<TVRQIntSpinEdit>(this);
+  ispin->SetMin(-100);
+  ispin->SetStep(5);
+  ispin->SetWrap(true);
+  AddRow(2, "Integer spin", ispin, 90);
+  auto* fspin = Make<TVRQFloatSpinEdit>(this);
+  fspin->SetDecimalPlaces(2);
+  fspin->SetStep(0.25L);
+  fspin->SetValue(2.5L);
+  AddRow(2, "Float spin", fspin, 90);
+  AddRow(2, "Year spin", Make<TVRQYearSpinEdit>(this), 90);
+  auto* mspin = Make<TVRQMonthSpinEdit>(this);
+  mspin->SetMonth(ThisMonth());
+  AddRow(2, "Month spin", mspin, 100);
+  auto* dspin = Make<TVRQDOWSpinEdit>(this);
+  dspin->SetISO8601(true);
+  dspin->SetDOWFormat(edwLong);
+  AddRow(2, "Day spin", dspin, 120);
 }
 
 TPaletteForm::~TPaletteForm() {

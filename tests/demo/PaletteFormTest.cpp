@@ -5,6 +5,7 @@
 #include "core/VRQCalculator.h"
 #include "core/VRQGlobals.h"
 #include "core/VRQNKTNumEdit.h"
+#include "core/VRQNKTSpinEdit.h"
 #include "core/VRQVectorEdit.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/rtl/Locale.h"
@@ -42,6 +43,17 @@ TEST(PaletteForm, ShowsOneOfEachAndDrivesTheNonVisualComponents) {
   });
   t.Click(form->ControlFor("Calculator"));
   EXPECT_EQ(form->CalculatorResult()->GetCaption(), "Value: 42.00");
+
+  // The spin edits: the integer one steps by 5 and wraps from its Max to its Min.
+  auto* spin = dynamic_cast<TVRQIntSpinEdit*>(form->ControlFor("Integer spin"));
+  ASSERT_NE(spin, nullptr);
+  t.Click(spin->UpButton());
+  EXPECT_EQ(spin->GetValue(), 5);
+  spin->SetValue(100);
+  t.Click(spin->UpButton());
+  EXPECT_EQ(spin->GetValue(), -100);
+  for (const char* row : {"Positive spin", "Float spin", "Year spin", "Month spin", "Day spin"})
+    EXPECT_NE(form->ControlFor(row), nullptr) << row;
 
   // The settings switch.
   t.Click(form->EnterAsTabBox());

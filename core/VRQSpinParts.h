@@ -1,14 +1,19 @@
-// The behaviour every spin edit shares (construction, clicks, keys, the arrows-as-Tab hold),
-// written once over the spin edit's class S. S declares VRQ_SPIN_COMMON and supplies what
-// differs: its inner edit FInner, StepValue(Up, Page), ToBound(Upper), ClickChange() and
-// PullIntoRange() (what leaving the edit reads back into range).
+// The behaviour every spin edit shares, data-aware or not (construction, clicks, keys, the
+// arrows-as-Tab hold), written once over the spin edit's class S. S declares VRQ_SPIN_COMMON
+// and supplies what differs: its inner edit FInner, StepValue(Up, Page), ToBound(Upper),
+// ClickChange(), PullIntoRange() (what leaving the edit reads back into range), EditMode()
+// (what a click or page key does before it changes the value: a data-aware spin edit puts its
+// dataset into edit mode) and IsBound() (the value comes from a field, so a visit must not
+// rewrite it).
 #pragma once
+#include <limits>
 #include <memory>
 #include <type_traits>
 
 #include "core/VRQGlyphs.h"
 #include "platform/controls/Form.h"
-#include "vrqdbrt/VRQDbComposite.h"
+#include "core/VRQComposite.h"
+#include "core/VRQSpeedBtn.h"
 
 template <class S>
 struct TVRQSpinParts {
@@ -17,9 +22,12 @@ struct TVRQSpinParts {
   // The children and the panel, in order: the inner edit (InnerWidth by 21 at 0, 0, text to the
   // right, first in the tab order) with its events taken over; the up button (11 high) and the
   // down button (10 high) at its right edge; then the panel's size and look.
-  static void Create(S& Spin, int InnerWidth) {
+  // Made: an inner edit S made itself (owned by the spin edit), of a class derived from its
+  // member's; without it one of the member's class is made here.
+  template <class TMade = std::remove_pointer_t<decltype(S::FInner)>>
+  static void Create(S& Spin, int InnerWidth, TMade* Made = nullptr) {
     using TInner = std::remove_pointer_t<decltype(Spin.FInner)>;
-    auto* Inner = new TInner(&Spin);
+    TInner* Inner = Made ? Made : new TInner(&Spin);
     Spin.FInner = Inner;
     Spin.FParts.SetInner(Inner);
     Inner->SetParent(&Spin);
@@ -63,7 +71,7 @@ struct TVRQSpinParts {
   static void Click(S& Spin, TObject* Sender, bool Up) {
     if (Spin.GetReadOnly()) return;
     Spin.FParts.FocusRoundTrip();
-    VRQCompositeEditMode(*Spin.FInner);
+    Spin.EditMode();
     (Up ? Spin.FOnUpClick : Spin.FOnDownClick)(Sender);
     Spin.StepValue(Up, false);
     Spin.ClickChange();
@@ -81,10 +89,10 @@ struct TVRQSpinParts {
       if (!Page) return;
       // A page key is an edit like a click: the value must reach the field, so the dataset
       // enters edit mode first (entering it later would re-read the field over the new value).
-      VRQCompositeEditMode(*Spin.FInner);
+      Spin.EditMode();
       Spin.ToBound(Key == VK_PRIOR);
     } else if (Page) {
-      VRQCompositeEditMode(*Spin.FInner);
+      Spin.EditMode();
       Spin.StepValue(Key == VK_PRIOR, true);
     } else if (Key == VK_UP) {
       Spin.FUp->Click();
@@ -120,7 +128,7 @@ struct TVRQSpinParts {
       TVRQArrowsHold& Hold;
       ~TRelease() { Hold.Release(); }
     } Release{Spin.FArrowsHold};
-    if (Spin.FEdited || !Spin.FInner->GetField()) Spin.PullIntoRange();
+    if (Spin.FEdited || !Spin.IsBound()) Spin.PullIntoRange();
     Spin.FEdited = false;
   }
 
@@ -212,13 +220,21 @@ struct TVRQSpinParts {
   }
 };
 
-// The members VRQ_SPIN_RANGE declares, for spin edit S whose steps are computed in Wide.
+// The members VRQ_SPIN_RANGE declares, for spin edit S whose steps are computed in Wide; a
+// bound set is first brought within Lo..Hi (what the inner edit can hold).
 #define VRQ_SPIN_RANGE_DEFS(S, Wide)                                                      \
+  VRQ_SPIN_RANGE_DEFS_IN(S, Wide, std::numeric_limits<decltype(FMin)>::lowest(),         \
+                         std::numeric_limits<decltype(FMin)>::max())
+#define VRQ_SPIN_RANGE_DEFS_IN(S, Wide, Lo, Hi)                                           \
   auto S::GetValue() -> decltype(FMin) { return TVRQSpinParts<S>::GetValue(*this); }      \
   void S::SetValue(decltype(FMin) Value) { TVRQSpinParts<S>::SetValue(*this, Value); }    \
-  void S::SetMin(decltype(FMin) Value) { TVRQSpinParts<S>::SetBound(*this, Value, false); } \
-  void S::SetMax(decltype(FMin) Value) { TVRQSpinParts<S>::SetBound(*this, Value, true); }  \
-  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::Step<Wide>(*this, Up, Page); } \
+  void S::SetMin(decltype(FMin) Value) {                                                  \
+    TVRQSpinParts<S>::SetBound(*this, TVRQSpinParts<S>::Clamp(Value, Lo, Hi), false);     \
+  }                                                                                       \
+  void S::SetMax(decltype(FMin) Value) {                                                  \
+    TVRQSpinParts<S>::SetBound(*this, TVRQSpinParts<S>::Clamp(Value, Lo, Hi), true);      \
+  }                                                                                       \
+  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::template Step<Wide>(*this, Up, Page); } \
   void S::ToBound(bool Upper) { WriteNumber(Upper ? FMax : FMin); }                       \
   void S::DoEnter() {                                                                     \
     FParts.FocusInner();                                                                  \
@@ -237,7 +253,7 @@ void PublishSpinHead(P& p) {
   p.Prop("Arrows", &C::GetArrows, &C::SetArrows).Default(true);
   p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
   p.Prop("BlankWhenNull", &C::GetBlankWhenNull, &C::SetBlankWhenNull).Default(false);
-  PublishDbCompositeColors<C>(p);
+  PublishCompositeColors<C>(p);
 }
 
 template <class C, class P>
@@ -267,3 +283,13 @@ void PublishSpinNull(P& p) {
     TVRQSpinParts<S>::KeyPress(*this, Sender, Key);                                       \
   }                                                                                       \
   void S::DoChange(TObject*) { TVRQSpinParts<S>::Change(*this); }
+
+// The members VRQ_DATE_PART_SPIN declares, for the month or weekday spin edit S.
+#define VRQ_DATE_PART_SPIN_DEFS(S)                                                         \
+  VRQ_SPIN_HANDLERS(S)                                                                     \
+  S::~S() { TVRQSpinParts<S>::Destroy(*this); }                                            \
+  Integer S::GetValue() { return TVRQSpinParts<S>::GetValue(*this); }                      \
+  void S::SetValue(Integer Value) { TVRQSpinParts<S>::SetValue(*this, Value); }            \
+  void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::template Step<Int64>(*this, Up, Page); } \
+  void S::EditEnter(TObject*) { TVRQSpinParts<S>::Enter(*this); }                          \
+  void S::EditExit(TObject*) { TVRQSpinParts<S>::Exit(*this); }
