@@ -101,9 +101,32 @@ void TDataSet::FieldLayoutChanged() {
   if (FState != dsInactive) DataEvent(deLayoutChange);
 }
 
+int TDataSet::RowCount() const {
+  if (!GetActive()) return 0;
+  return const_cast<TDataSet*>(this)->StoreCount() + (FState == dsInsert ? 1 : 0);
+}
+
+int TDataSet::CurrentRow() const {
+  if (!GetActive()) return -1;
+  return FState == dsInsert ? FInsertPos : FCurrent;
+}
+
+bool TDataSet::HasRow(int row) const {
+  if (!GetActive() || row < 0) return false;
+  if (FState == dsInsert) {
+    if (row == FInsertPos) return true;
+    if (row > FInsertPos) --row;
+  }
+  return const_cast<TDataSet*>(this)->StoreHas(row);
+}
+
 const TFieldValue& TDataSet::FieldData(int idx) const {
   const TRecordBuffer* buf = nullptr;
-  if (IsEditState(FState)) buf = &FEditBuffer;
+  if (FReadRow >= 0 && FReadRow != CurrentRow()) {
+    int rec = FState == dsInsert && FReadRow > FInsertPos ? FReadRow - 1 : FReadRow;
+    auto* self = const_cast<TDataSet*>(this);
+    if (self->StoreHas(rec)) buf = &self->StoreRecord(rec);
+  } else if (IsEditState(FState)) buf = &FEditBuffer;
   else if (FState == dsBrowse && FCurrent >= 0) buf = &const_cast<TDataSet*>(this)->StoreRecord(FCurrent);
   if (!buf || idx < 0 || size_t(idx) >= buf->Values.size()) return kNullValue;
   return buf->Values[size_t(idx)];

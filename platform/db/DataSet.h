@@ -93,6 +93,27 @@ class TDataSet : public TComponent {
   // form; for text fields loCaseInsensitive and loPartialKey apply). False when none does.
   bool Locate(const std::string& fieldName, const std::string& value, TLocateOptions options = {});
 
+  // --- reading rows beside the current one (grids) ------------------------------------
+  // Rows are the records in order, with a record being inserted as a row of its own at its
+  // insert position. RowCount() counts them; CurrentRow() is the current one's (0-based, -1 when
+  // none). SetReadRow(row) points the fields at that row for reading only (no move, no events;
+  // the row being edited reads its edited values); SetReadRow(-1) returns them to the current
+  // row. TReadRow does it for a scope.
+  int RowCount() const;
+  int CurrentRow() const;
+  bool HasRow(int row) const;
+  void SetReadRow(int row) { FReadRow = row; }
+  class TReadRow {
+   public:
+    TReadRow(TDataSet* ds, int row) : FDataSet(ds) { ds->SetReadRow(row); }
+    ~TReadRow() { FDataSet->SetReadRow(-1); }
+    TReadRow(const TReadRow&) = delete;
+    TReadRow& operator=(const TReadRow&) = delete;
+
+   private:
+    TDataSet* FDataSet;
+  };
+
   // --- editing ------------------------------------------------------------------------
   void Edit();
   void Insert();
@@ -217,6 +238,7 @@ class TDataSet : public TComponent {
   bool FDefaultFields = false;
   std::vector<TRecordBuffer> FRecords;
   int FCurrent = -1;        // index of the current record, -1 when none
+  int FReadRow = -1;        // a row read beside the current one (SetReadRow), -1 when none
   int FInsertPos = 0;       // where a record being inserted will go
   TRecordBuffer FEditBuffer;
   TRecordBuffer FEditOrigin;  // the record as it was when editing began (the update's base)

@@ -1,0 +1,365 @@
+#include "platform/dbctrls/DBGrid.h"
+
+#include <algorithm>
+
+#include "platform/controls/Draw.h"
+#include "platform/controls/Publish.h"
+#include "platform/db/DataLink.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+
+// The grid hears its data source through a dataset-wide link: it shows every field, not one.
+class TDBGrid::TGridLink : public TDataLink {
+ public:
+  explicit TGridLink(TDBGrid* Grid) : FGrid(Grid) {}
+
+ protected:
+  void ActiveChanged() override { FGrid->LinkActive(); }
+  void DataSetChanged() override { FGrid->LinkDataChanged(); }
+  void DataSetScrolled(int) override { FGrid->LinkDataChanged(); }
+  void RecordChanged(TField*) override { FGrid->Invalidate(); }
+  void EditingChanged() override { FGrid->LinkEditingChanged(); }
+  void LayoutChanged() override {
+    FGrid->RebuildColumns();
+    FGrid->LinkDataChanged();
+  }
+
+ private:
+  TDBGrid* FGrid;
+};
+
+namespace {
+bool IsNumberType(TFieldType t) {
+  switch (t) {
+    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD:
+    case ftLargeint:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+TDBGrid::TDBGrid(TComponent* AOwner)
+    : TCustomGrid(AOwner), FLink(std::make_unique<TGridLink>(this)) {
+  FWidth = 320;
+  FHeight = 160;
+  FDefaultRowHeight = 18;
+  FFixedCols = 1;
+  FFixedRows = 1;
+}
+
+TDBGrid::~TDBGrid() { FLink->SetDataSource(nullptr); }
+
+TDataSource* TDBGrid::GetDataSource() const { return FLink->GetDataSource(); }
+
+void TDBGrid::SetDataSource(TDataSource* Value) {
+  if (!(FLink->GetDataSourceFixed() && ComponentState().Contains(csLoading)))
+    FLink->SetDataSource(Value);
+  if (Value) Value->FreeNotification(this);
+  RebuildColumns();
+  LinkDataChanged();
+}
+
+TDataSet* TDBGrid::DataSet() const { return FLink->GetActive() ? FLink->GetDataSet() : nullptr; }
+
+void TDBGrid::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomGrid::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent && AComponent == FLink->GetDataSource())
+    SetDataSource(nullptr);
+}
+
+void TDBGrid::ColumnsChanged() {
+  RebuildColumns();
+  Invalidate();
+}
+
+void TDBGrid::RebuildColumns() {
+  FShown.clear();
+  TDataSet* ds = DataSet();
+  if (ds) {
+    if (FColumns.empty()) {
+      for (int i = 0; i < ds->FieldCount(); ++i)
+        if (TField* f = ds->Fields()[i]; f->GetVisible()) FShown.push_back({f, -1});
+    } else {
+      for (size_t i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Visible)
+          if (TField* f = ds->FindField(FColumns[i].FieldName))
+            FShown.push_back({f, int(i)});
+    }
+  }
+  FSelected = std::clamp(FSelected, 0, std::max(0, ColumnCount() - 1));
+  FColCount = 1 + std::max(1, ColumnCount());
+}
+
+TField* TDBGrid::ColumnField(int Index) const {
+  return Index >= 0 && Index < ColumnCount() ? FShown[size_t(Index)].Field : nullptr;
+}
+
+std::string TDBGrid::ColumnTitle(int Index) const {
+  TField* f = ColumnField(Index);
+  if (!f) return {};
+  int e = FShown[size_t(Index)].Entry;
+  if (e >= 0 && !FColumns[size_t(e)].Title.empty()) return FColumns[size_t(e)].Title;
+  return f->GetDisplayLabel();
+}
+
+int TDBGrid::ColumnWidth(int Index) const {
+  TField* f = ColumnField(Index);
+  if (!f) return FDefaultColWidth;
+  int e = FShown[size_t(Index)].Entry;
+  if (e >= 0 && FColumns[size_t(e)].Width > 0) return FColumns[size_t(e)].Width;
+  int chars = std::min(f->GetDisplayWidth(), 40);
+  return chars * TextWidthOf(FFont.get(), "0") + 6;
+}
+
+TAlignment TDBGrid::ColumnAlignment(int Index) const {
+  TField* f = ColumnField(Index);
+  if (!f) return taLeftJustify;
+  int e = FShown[size_t(Index)].Entry;
+  if (e >= 0 && FColumns[size_t(e)].HasAlignment) return FColumns[size_t(e)].Alignment;
+  return IsNumberType(f->GetDataType()) ? taRightJustify : taLeftJustify;
+}
+
+bool TDBGrid::ColumnReadOnly(int Index) const {
+  TField* f = ColumnField(Index);
+  if (!f || f->GetReadOnly()) return true;
+  int e = FShown[size_t(Index)].Entry;
+  return e >= 0 && FColumns[size_t(e)].ReadOnly;
+}
+
+int TDBGrid::ColumnLeft(int Index) const {
+  int x = IndicatorWidth + FGridLineWidth;
+  for (int i = 0; i < Index && i < ColumnCount(); ++i) x += ColumnWidth(i) + FGridLineWidth;
+  return x;
+}
+
+TRect TDBGrid::DataCellRect(int Column, int VisibleRow) const {
+  int top = (VisibleRow + 1) * RowStep();
+  int left = Column < 0 ? 0 : ColumnLeft(Column);
+  int width = Column < 0 ? IndicatorWidth : ColumnWidth(Column);
+  return TRect{left, top, left + width, top + FDefaultRowHeight};
+}
+
+int TDBGrid::VisibleRowCount() const {
+  int step = RowStep();
+  if (step <= 0) return 0;
+  return std::max(0, GetClientRect().Height() / step - 1);
+}
+
+void TDBGrid::SetSelectedIndex(int Value) {
+  Value = std::clamp(Value, 0, std::max(0, ColumnCount() - 1));
+  if (Value == FSelected) return;
+  FSelected = Value;
+  FCol = 1 + FSelected;
+  Invalidate();
+}
+
+void TDBGrid::LinkActive() {
+  FTopRow = 0;
+  RebuildColumns();
+  LinkDataChanged();
+}
+
+void TDBGrid::LinkDataChanged() {
+  ScrollToCurrent();
+  Invalidate();
+}
+
+void TDBGrid::LinkEditingChanged() { Invalidate(); }
+
+void TDBGrid::BoundsChanged() {
+  TCustomGrid::BoundsChanged();
+  ScrollToCurrent();
+}
+
+void TDBGrid::ScrollToCurrent() {
+  TDataSet* ds = DataSet();
+  int visible = std::max(1, VisibleRowCount());
+  int cur = ds ? ds->CurrentRow() : -1;
+  if (cur < 0) {
+    FTopRow = 0;
+  } else {
+    if (cur < FTopRow) FTopRow = cur;
+    else if (cur >= FTopRow + visible) FTopRow = cur - visible + 1;
+    // Rows left empty at the bottom while earlier ones exist are filled (after a deletion or
+    // a resize), reading only the few rows that decide it.
+    while (FTopRow > 0 && !ds->HasRow(FTopRow + visible - 1)) --FTopRow;
+  }
+  FRowCount = 1 + visible;
+  FRow = 1 + std::max(0, cur - FTopRow);
+  FCol = 1 + FSelected;
+}
+
+void TDBGrid::MoveRecordBy(int Distance) {
+  TDataSet* ds = DataSet();
+  if (!ds || Distance == 0) return;
+  ds->MoveBy(Distance);
+}
+
+void TDBGrid::MouseWheel(int Delta) { MoveRecordBy(-(Delta / 120) * 3); }
+
+bool TDBGrid::WantsKey(Word Key, TShiftState Shift) const {
+  switch (Key) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
+    case VK_HOME: case VK_END:
+      return true;
+    default:
+      return TCustomGrid::WantsKey(Key, Shift);
+  }
+}
+
+void TDBGrid::KeyDown(Word& Key, TShiftState Shift) {
+  TCustomGrid::KeyDown(Key, Shift);
+  if (Key == 0) return;
+  TDataSet* ds = DataSet();
+  bool ctrl = Shift.Contains(ssCtrl);
+  int page = std::max(1, VisibleRowCount());
+  switch (Key) {
+    case VK_UP: MoveRecordBy(-1); break;
+    case VK_DOWN: MoveRecordBy(1); break;
+    case VK_PRIOR: MoveRecordBy(-page); break;
+    case VK_NEXT: MoveRecordBy(page); break;
+    case VK_LEFT: SetSelectedIndex(FSelected - 1); break;
+    case VK_RIGHT: SetSelectedIndex(FSelected + 1); break;
+    case VK_HOME:
+      if (ctrl) {
+        if (ds) ds->First();
+      } else {
+        SetSelectedIndex(0);
+      }
+      break;
+    case VK_END:
+      if (ctrl) {
+        if (ds) ds->Last();
+      } else {
+        SetSelectedIndex(ColumnCount() - 1);
+      }
+      break;
+    default:
+      return;
+  }
+  Key = 0;
+}
+
+void TDBGrid::DefaultHandler(TMessage& Message) {
+  if (Message.Msg == WM_LBUTTONDOWN) {
+    const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
+    for (int c = 0; c < ColumnCount(); ++c) {
+      int left = ColumnLeft(c);
+      if (d->X >= left && d->X < left + ColumnWidth(c) + FGridLineWidth) {
+        SetSelectedIndex(c);
+        break;
+      }
+    }
+    int step = RowStep();
+    TDataSet* ds = DataSet();
+    if (ds && step > 0 && d->Y >= step) {
+      int row = FTopRow + d->Y / step - 1;
+      if (ds->HasRow(row)) MoveRecordBy(row - ds->CurrentRow());
+    }
+    TCustomControl::DefaultHandler(Message);
+    return;
+  }
+  TCustomGrid::DefaultHandler(Message);
+}
+
+std::string TDBGrid::CellText(int Column, int VisibleRow) {
+  TDataSet* ds = DataSet();
+  TField* f = ColumnField(Column);
+  if (!ds || !f || !ds->HasRow(FTopRow + VisibleRow)) return {};
+  TDataSet::TReadRow read(ds, FTopRow + VisibleRow);
+  return f->GetDisplayText();
+}
+
+void TDBGrid::DrawIndicator(TCanvas& Canvas, const TRect& R) {
+  TDataSet* ds = DataSet();
+  if (!ds) return;
+  int cx = (R.Left + R.Right) / 2, cy = (R.Top + R.Bottom) / 2;
+  switch (ds->GetState()) {
+    case dsEdit:  // an I-beam
+      FillRectColor(Canvas, TRect{cx - 2, cy - 5, cx + 3, cy - 4}, clBtnText);
+      FillRectColor(Canvas, TRect{cx, cy - 4, cx + 1, cy + 4}, clBtnText);
+      FillRectColor(Canvas, TRect{cx - 2, cy + 4, cx + 3, cy + 5}, clBtnText);
+      break;
+    case dsInsert:  // a star: a cross and its diagonals
+      for (int i = -3; i <= 3; ++i) {
+        FillRectColor(Canvas, TRect{cx + i, cy, cx + i + 1, cy + 1}, clBtnText);
+        FillRectColor(Canvas, TRect{cx, cy + i, cx + 1, cy + i + 1}, clBtnText);
+        FillRectColor(Canvas, TRect{cx + i, cy + i, cx + i + 1, cy + i + 1}, clBtnText);
+        FillRectColor(Canvas, TRect{cx + i, cy - i, cx + i + 1, cy - i + 1}, clBtnText);
+      }
+      break;
+    default:  // a triangle pointing right
+      for (int i = 0; i < 4; ++i)
+        FillRectColor(Canvas, TRect{cx - 2 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i}, clBtnText);
+      break;
+  }
+}
+
+void TDBGrid::Paint(TCanvas& Canvas) {
+  TRect cr = GetClientRect();
+  FillRectColor(Canvas, cr, FColor);
+  FRowsRead = 0;
+  SetCanvasFont(Canvas, FFont.get());
+  auto gridLines = [&](const TRect& cell) {
+    if (FGridLineWidth <= 0) return;
+    FillRectColor(Canvas, TRect{cell.Right, cell.Top, cell.Right + FGridLineWidth,
+                                cell.Bottom + FGridLineWidth}, clBtnFace);
+    FillRectColor(Canvas, TRect{cell.Left, cell.Bottom, cell.Right, cell.Bottom + FGridLineWidth},
+                  clBtnFace);
+  };
+  auto fixedCell = [&](const TRect& cell) {
+    FillRectColor(Canvas, cell, clBtnFace);
+    DrawBevel(Canvas, cell, true, 1);
+  };
+  auto inset = [](TRect r) {
+    r.Left += 2;
+    r.Right -= 2;
+    return r;
+  };
+  // Titles.
+  fixedCell(DataCellRect(-1, -1));
+  for (int c = 0; c < ColumnCount(); ++c) {
+    TRect cell = DataCellRect(c, -1);
+    if (cell.Left >= cr.Right) break;
+    fixedCell(cell);
+    SetCanvasFontColor(Canvas, clBtnText);
+    DrawTextWithFont(Canvas, inset(cell), ColumnTitle(c), taLeftJustify, tlCenter);
+  }
+  TDataSet* ds = DataSet();
+  if (!ds) return;
+  int cur = ds->CurrentRow();
+  bool focused = Focused();
+  for (int r = 0; r < VisibleRowCount(); ++r) {
+    int row = FTopRow + r;
+    if (!ds->HasRow(row)) break;
+    ++FRowsRead;
+    TDataSet::TReadRow read(ds, row);
+    TRect ind = DataCellRect(-1, r);
+    fixedCell(ind);
+    if (row == cur) DrawIndicator(Canvas, ind);
+    for (int c = 0; c < ColumnCount(); ++c) {
+      TRect cell = DataCellRect(c, r);
+      if (cell.Left >= cr.Right) break;
+      bool selected = row == cur && c == FSelected;
+      TColor back = selected && focused ? clHighlight : FColor;
+      FillRectColor(Canvas, cell, back);
+      SetCanvasFontColor(Canvas, selected && focused ? clHighlightText : FFont->GetColor());
+      DrawTextWithFont(Canvas, inset(cell), ColumnField(c)->GetDisplayText(), ColumnAlignment(c),
+                       tlCenter);
+      if (selected && focused) DrawFocusRectOn(Canvas, cell);
+      gridLines(cell);
+    }
+  }
+}
+
+VRQ_PUBLISH(TDBGrid) {
+  p.Prop("DataSource", &TDBGrid::GetDataSource, &TDBGrid::SetDataSource);
+  p.Prop("DefaultRowHeight", &TDBGrid::GetDefaultRowHeight, &TDBGrid::SetDefaultRowHeight)
+      .Default(18);
+  PublishStd<TDBGrid>(p, {"Align", "Color", "Enabled", "Font", "TabOrder", "TabStop", "Visible",
+                          "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"},
+                      TStdDefaults{.Color = clWindow, .TabStop = true});
+}

@@ -1,0 +1,113 @@
+// TDBGrid: a grid of a data source's records, one row per record and one column per field (or
+// per entry of Columns). Only the rows on screen are read, so a table of a million rows scrolls
+// as a small one does.
+//
+// Key API
+//   GetDataSource/SetDataSource  the records shown (published "DataSource").
+//   Columns()       the columns shown; left empty, one column per visible field of the dataset.
+//                   A column names its field and may set its title (else the field's
+//                   DisplayLabel), width (else from the field's DisplayWidth), alignment (else
+//                   right for numbers), read-only and visible.
+//   ColumnCount(), ColumnField(i)  the columns on screen and their fields (0-based).
+//   VisibleRowCount()  how many data rows fit under the title row.
+//   TopRow()        the dataset row shown in the first data row (0-based).
+//   SelectedIndex/SetSelectedIndex  the current column (0-based).
+//   CellText(column, visibleRow)  what a data cell shows: its field's DisplayText for that row.
+//   MouseWheel(delta)  a wheel turn: each notch (120) moves the current record by three.
+//
+// The current row follows the dataset (moves, inserts, edits, refreshes) and the dataset follows
+// the current row (arrow keys, PageUp/PageDown, Ctrl+Home/Ctrl+End, clicks, the wheel). The
+// first column is a row indicator: a triangle on the current record while browsing, an
+// I-beam while it is edited, a star while it is inserted.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/ControlTypes.h"
+#include "platform/controls/Grid.h"
+
+class TDataSource;
+class TDataSet;
+class TField;
+
+struct TGridColumn {
+  std::string FieldName;
+  std::string Title;   // empty: the field's DisplayLabel
+  int Width = 0;       // 0: from the field's DisplayWidth
+  bool HasAlignment = false;
+  TAlignment Alignment = taLeftJustify;
+  bool ReadOnly = false;
+  bool Visible = true;
+};
+
+class TDBGrid : public TCustomGrid {
+  VRQ_CLASS(TDBGrid, TCustomGrid)
+ public:
+  explicit TDBGrid(TComponent* AOwner);
+  ~TDBGrid() override;
+
+  TDataSource* GetDataSource() const;
+  void SetDataSource(TDataSource* Value);
+  TDataSet* DataSet() const;
+
+  std::vector<TGridColumn>& Columns() { return FColumns; }
+  // Call after changing Columns() so that the grid lays itself out again.
+  void ColumnsChanged();
+  int ColumnCount() const { return int(FShown.size()); }
+  TField* ColumnField(int Index) const;
+  std::string ColumnTitle(int Index) const;
+  int ColumnWidth(int Index) const;
+  TAlignment ColumnAlignment(int Index) const;
+  bool ColumnReadOnly(int Index) const;
+
+  int VisibleRowCount() const;
+  int TopRow() const { return FTopRow; }
+  int GetSelectedIndex() const { return FSelected; }
+  void SetSelectedIndex(int Value);
+  std::string CellText(int Column, int VisibleRow);
+  // The rectangle of a data cell (column 0-based, VisibleRow 0-based under the titles); the
+  // title row is VisibleRow -1.
+  TRect DataCellRect(int Column, int VisibleRow) const;
+  void MouseWheel(int Delta);
+  // How many rows the last paint read from the dataset.
+  int RowsReadByLastPaint() const { return FRowsRead; }
+
+  static constexpr int IndicatorWidth = 12;
+
+ protected:
+  void DefaultHandler(TMessage& Message) override;
+  bool WantsKey(Word Key, TShiftState Shift) const override;
+  void KeyDown(Word& Key, TShiftState Shift) override;
+  void Paint(TCanvas& Canvas) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void BoundsChanged() override;
+
+ private:
+  class TGridLink;
+  friend class TGridLink;
+
+  void LinkActive();
+  void LinkDataChanged();
+  void LinkEditingChanged();
+  void RebuildColumns();
+  // Keeps the current dataset row on screen, moving TopRow as little as possible.
+  void ScrollToCurrent();
+  void MoveRecordBy(int Distance);
+  int RowStep() const { return FDefaultRowHeight + FGridLineWidth; }
+  int ColumnLeft(int Index) const;
+  void DrawIndicator(TCanvas& Canvas, const TRect& R);
+
+  std::unique_ptr<TGridLink> FLink;
+  std::vector<TGridColumn> FColumns;
+  // The columns on screen: each names a field object and the column entry it came from
+  // (-1: a field's default column).
+  struct TShownColumn {
+    TField* Field;
+    int Entry;
+  };
+  std::vector<TShownColumn> FShown;
+  int FTopRow = 0;
+  int FSelected = 0;
+  int FRowsRead = 0;
+};

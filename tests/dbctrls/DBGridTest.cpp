@@ -1,0 +1,176 @@
+// The data-aware grid: columns and titles, the current row kept in step with the dataset in
+// both directions, only the rows on screen read, and the row indicator.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
+#include "platform/dbctrls/DBGrid.h"
+#include "platform/testing/FormTester.h"
+
+namespace {
+
+// A memory dataset that records which records were read.
+class TCountingData : public TMemDataSet {
+ public:
+  using TMemDataSet::TMemDataSet;
+  std::set<int> Read;
+
+ protected:
+  const TRecordBuffer& StoreRecord(int index) override {
+    Read.insert(index);
+    return TMemDataSet::StoreRecord(index);
+  }
+};
+
+class DBGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data->FieldDefs().Add("PartNo", ftInteger);
+    Data->FieldDefs().Add("Description", ftString, 20);
+    Data->FieldDefs().Add("Price", ftFloat);
+    Source->SetDataSet(Data);
+    Data->Open();
+    for (int i = 1; i <= Rows; ++i)
+      Data->AppendRecord({std::to_string(i), std::string("Part ").append(std::to_string(i)),
+                          std::to_string(i).append(".5")});
+    Data->First();
+    // 10 data rows fit: title row plus 10 rows of 19 pixels.
+    Grid = T.Create<TDBGrid>(0, 0, 380, 11 * 19 + 4);
+    Grid->SetDataSource(Source);
+    T.Focus(Grid);
+  }
+  static constexpr int Rows = 1000;
+  TFormTester T{400, 300};
+  TCountingData* Data = new TCountingData(T.Form());
+  TDataSource* Source = new TDataSource(T.Form());
+  TDBGrid* Grid = nullptr;
+};
+
+TEST_F(DBGrid, ColumnsComeFromTheFieldsOrTheColumnList) {
+  ASSERT_EQ(Grid->ColumnCount(), 3);
+  EXPECT_EQ(Grid->ColumnTitle(1), "Description");
+  EXPECT_EQ(Grid->ColumnAlignment(0), taRightJustify);
+  EXPECT_EQ(Grid->ColumnAlignment(1), taLeftJustify);
+  Data->FieldByName("Price")->SetDisplayLabel("Unit price");
+  EXPECT_EQ(Grid->ColumnTitle(2), "Unit price");
+  EXPECT_EQ(Grid->CellText(1, 2), "Part 3");
+
+  auto column = [](const std::string& Name) {
+    TGridColumn c;
+    c.FieldName = Name;
+    return c;
+  };
+  std::vector<TGridColumn> columns = {column("Price"), column("Gone"), column("PartNo"),
+                                      column("Description")};
+  columns[0].Title = "Cost";
+  columns[0].Width = 50;
+  columns[2].Visible = false;
+  columns[3].ReadOnly = true;
+  Grid->Columns() = columns;
+  Grid->ColumnsChanged();
+  ASSERT_EQ(Grid->ColumnCount(), 2);  // an unknown field and a hidden column are left out
+  EXPECT_EQ(Grid->ColumnTitle(0), "Cost");
+  EXPECT_EQ(Grid->ColumnWidth(0), 50);
+  EXPECT_TRUE(Grid->ColumnReadOnly(1));
+  EXPECT_FALSE(Grid->ColumnReadOnly(0));
+  EXPECT_EQ(Grid->CellText(0, 0), Data->FieldByName("Price")->GetDisplayText());
+}
+
+TEST_F(DBGrid, KeysMoveTheDataset) {
+  ASSERT_EQ(Grid->VisibleRowCount(), 10);
+  struct Step {
+    Word Key;
+    TShiftState Shift;
+    int RecNo, TopRow;
+  };
+  const Step steps[] = {
+      {VK_DOWN, {}, 2, 0},        {VK_UP, {}, 1, 0},         {VK_UP, {}, 1, 0},
+      {VK_NEXT, {}, 11, 1},       {VK_NEXT, {}, 21, 11},     {VK_PRIOR, {}, 11, 10},
+      {VK_END, {ssCtrl}, 1000, 990}, {VK_DOWN, {}, 1000, 990}, {VK_UP, {}, 999, 990},
+      {VK_HOME, {ssCtrl}, 1, 0},
+  };
+  for (const Step& s : steps) {
+    T.Press(s.Key, s.Shift);
+    EXPECT_EQ(Data->RecNo(), s.RecNo) << "key " << s.Key;
+    EXPECT_EQ(Grid->TopRow(), s.TopRow) << "key " << s.Key;
+  }
+  T.Press(VK_RIGHT);
+  T.Press(VK_RIGHT);
+  T.Press(VK_RIGHT);
+  EXPECT_EQ(Grid->GetSelectedIndex(), 2);
+  T.Press(VK_HOME);
+  EXPECT_EQ(Grid->GetSelectedIndex(), 0);
+  EXPECT_EQ(Data->RecNo(), 1);  // Home without Ctrl stays on the record
+}
+
+TEST_F(DBGrid, TheGridFollowsTheDataset) {
+  Data->SetRecNo(500);
+  EXPECT_EQ(Grid->TopRow(), 490);  // scrolled just enough to show it, at the bottom
+  Data->SetRecNo(495);
+  EXPECT_EQ(Grid->TopRow(), 490);  // already on screen: no scroll
+  Data->SetRecNo(100);
+  EXPECT_EQ(Grid->TopRow(), 99);
+  EXPECT_EQ(Grid->CellText(0, 0), "100");
+  Data->Locate("Description", "Part 7");
+  EXPECT_EQ(Grid->TopRow(), 6);
+}
+
+TEST_F(DBGrid, MouseAndWheelMoveTheDataset) {
+  TRect cell = Grid->DataCellRect(1, 4);
+  T.Click(Grid, cell.Left + 3, cell.Top + 3);
+  EXPECT_EQ(Data->RecNo(), 5);
+  EXPECT_EQ(Grid->GetSelectedIndex(), 1);
+  Grid->MouseWheel(-240);
+  EXPECT_EQ(Data->RecNo(), 11);
+  Grid->MouseWheel(120);
+  EXPECT_EQ(Data->RecNo(), 8);
+  // A click on the titles moves no record.
+  T.Click(Grid, cell.Left + 3, 3);
+  EXPECT_EQ(Data->RecNo(), 8);
+}
+
+TEST_F(DBGrid, PaintReadsOnlyTheRowsOnScreen) {
+  Data->SetRecNo(700);
+  T.Render();
+  Data->Read.clear();
+  Grid->Invalidate();
+  T.Render();
+  ASSERT_FALSE(Data->Read.empty());
+  EXPECT_GE(*Data->Read.begin(), Grid->TopRow());
+  EXPECT_LT(*Data->Read.rbegin(), Grid->TopRow() + Grid->VisibleRowCount());
+  EXPECT_EQ(Grid->RowsReadByLastPaint(), 10);
+}
+
+TEST_F(DBGrid, TheIndicatorShowsTheState) {
+  TRect ind = Grid->DataCellRect(-1, 0);
+  auto marks = [&] {
+    T.Render();
+    int dark = 0;
+    for (int y = ind.Top; y < ind.Bottom; ++y)
+      for (int x = ind.Left + 2; x < ind.Right - 2; ++x)
+        if (T.PixelOf(Grid, x + Grid->GetClientOffset().X, y + Grid->GetClientOffset().Y) == ColorToRGB(clBtnText)) ++dark;
+    return dark;
+  };
+  int browse = marks();
+  EXPECT_GT(browse, 0);
+  Data->Edit();
+  int edit = marks();
+  EXPECT_GT(edit, 0);
+  EXPECT_NE(edit, browse);
+  Data->Cancel();
+  Data->Insert();
+  int insert = marks();
+  EXPECT_GT(insert, 0);
+  EXPECT_NE(insert, edit);
+  // The inserted row has a row of its own; the record that was first is shown under it.
+  EXPECT_EQ(Grid->CellText(0, 0), "");
+  EXPECT_EQ(Grid->CellText(0, 1), "1");
+  Data->Cancel();
+  EXPECT_EQ(Grid->CellText(0, 0), "1");
+}
+
+}  // namespace
