@@ -1,6 +1,6 @@
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
 
-#include "vrqdbrt/VRQCalcParts.h"
+#include "core/VRQCalcParts.h"
 
 VRQ_CALC_DEFS(TVRQDBCalcEdit)
 

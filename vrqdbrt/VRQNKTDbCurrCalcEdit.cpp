@@ -1,6 +1,6 @@
 #include "vrqdbrt/VRQNKTDbCurrCalcEdit.h"
 
-#include "vrqdbrt/VRQCalcParts.h"
+#include "core/VRQCalcParts.h"
 
 VRQ_CALC_DEFS(TVRQDbCurrCalcEdit)
 VRQ_CALC_DEFS(TVRQDbCurrencyCalcEdit)

@@ -17,10 +17,7 @@
 
 // The amount edit's format, read and written on the inner edit.
 #define VRQ_CALC_CURRENCY_FORMAT                                      \
-  VRQ_COMPOSITE_INNER(TVRQCurrencyFormatType, FormatType)             \
-  VRQ_COMPOSITE_INNER(TCurrencyFormatType, CurrencyFormat)            \
-  VRQ_COMPOSITE_INNER(const std::string&, CurrencyStr)                \
-  VRQ_COMPOSITE_INNER(TNegativeFormatType, NegativeFormat)            \
+  VRQ_CALC_AMOUNT_FORMAT                                              \
  public:                                                              \
   Extended GetAsFloat() const { return FInner->GetFloatValue(); }     \
   void SetAsFloat(Extended Value) { FInner->SetFloatValue(Value); }   \
@@ -30,6 +27,7 @@
 class TVRQDbCurrCalcEdit : public TVRQCustomPanel {
   VRQ_CLASS(TVRQDbCurrCalcEdit, TVRQCustomPanel)
   VRQ_CALC_COMMON
+  VRQ_DB_CALC_LINK
   VRQ_CALC_CURRENCY_FORMAT
 
  public:
@@ -53,6 +51,7 @@ class TVRQDbCurrCalcEdit : public TVRQCustomPanel {
 class TVRQDbCurrencyCalcEdit : public TVRQCustomPanel {
   VRQ_CLASS(TVRQDbCurrencyCalcEdit, TVRQCustomPanel)
   VRQ_CALC_COMMON
+  VRQ_DB_CALC_LINK
   VRQ_CALC_CURRENCY_FORMAT
 
  public:

@@ -5,6 +5,7 @@
 #include "core/VRQConvertors.h"
 #include "core/VRQDates.h"
 #include "core/VRQLabels.h"
+#include "core/VRQNKTCalcEdit.h"
 #include "core/VRQNKTComboBox.h"
 #include "core/VRQNKTCurrEdit.h"
 #include "core/VRQNKTDateTimeEdit.h"
@@ -238,6 +239,22 @@ TPaletteForm::TPaletteForm(TComponent* AOwner) : TForm(AOwner) {
   dspin->SetISO8601(true);
   dspin->SetDOWFormat(edwLong);
   AddRow(2, "Day spin", dspin, 120);
+
+  // --- the calculator edits (the button or Alt+Down opens the calculator)
+  auto* fcalc = Make<TVRQCalcEdit>(this);
+  fcalc->SetAsFloat(2.5L);
+  fcalc->SetDecimalPlaces(2);
+  AddRow(1, "Calc edit", fcalc, 110);
+  auto* ccalc = Make<TVRQCurrCalcEdit>(this);
+  ccalc->SetAsVRQCurrency(TVRQCurrency{1999});
+  AddRow(1, "Amount calc", ccalc, 110);
+  auto* lcalc = Make<TVRQLongCurrCalcEdit>(this);
+  lcalc->SetAsCurrency(Currency::FromDouble(250000000));
+  AddRow(1, "Long amount calc", lcalc, 140);
+  auto* ycalc = Make<TVRQCurrencyCalcEdit>(this);
+  ycalc->SetFormatType(ecfSystem);
+  ycalc->SetAsCurrency(Currency::FromDouble(12.5));
+  AddRow(1, "Currency calc", ycalc, 110);
 }
 
 TPaletteForm::~TPaletteForm() {

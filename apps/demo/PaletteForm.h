@@ -1,6 +1,6 @@
 // The demo's second form: one of each of the core's palette controls, to try them by hand
 // (demo --palette). Labels and rules, the single-line edits, the vector and matrix edits, the
-// drop-down lists, the spin edits, and the non-visual components driven by buttons: the
+// drop-down lists, the spin and calculator edits, and the non-visual components driven by buttons: the
 // calculator, the statistics of the vector, a convertor of every family and a switch of the
 // global settings.
 #pragma once

@@ -4,6 +4,7 @@
 #include "apps/demo/PaletteForm.h"
 #include "core/VRQCalculator.h"
 #include "core/VRQGlobals.h"
+#include "core/VRQNKTCalcEdit.h"
 #include "core/VRQNKTNumEdit.h"
 #include "core/VRQNKTSpinEdit.h"
 #include "core/VRQVectorEdit.h"
@@ -52,8 +53,20 @@ TEST(PaletteForm, ShowsOneOfEachAndDrivesTheNonVisualComponents) {
   spin->SetValue(100);
   t.Click(spin->UpButton());
   EXPECT_EQ(spin->GetValue(), -100);
-  for (const char* row : {"Positive spin", "Float spin", "Year spin", "Month spin", "Day spin"})
+  for (const char* row : {"Positive spin", "Float spin", "Year spin", "Month spin", "Day spin",
+                          "Amount calc", "Long amount calc", "Currency calc"})
     EXPECT_NE(form->ControlFor(row), nullptr) << row;
+
+  // A calculator edit: its button opens the calculator at its value, the result comes back.
+  auto* calc = dynamic_cast<TVRQCalcEdit*>(form->ControlFor("Calc edit"));
+  ASSERT_NE(calc, nullptr);
+  t.OnModal([](TFormTester& m, TCustomForm&) {
+    m.Type("*4");
+    m.Press(VK_RETURN);
+  });
+  t.Click(calc->CalcButton());
+  EXPECT_EQ(calc->GetAsFloat(), 10);
+  EXPECT_EQ(calc->InnerEdit()->GetText(), "10.00");
 
   // The settings switch.
   t.Click(form->EnterAsTabBox());

@@ -1,17 +1,19 @@
-// The behaviour every calculator edit shares (construction, the calculator action, keys, the
-// glyph and ReadOnly), written once over the calculator edit's class C. C declares
-// VRQ_CALC_COMMON and supplies its inner edit FInner, GetAsFloat / SetAsFloat and
-// CalcClickAfterEditMode and StoreComputed (an accepted result written to the field as its type
-// holds it).
+// The behaviour every calculator edit shares, data-aware or not (construction, the calculator
+// action, keys, the glyph and ReadOnly), written once over the calculator edit's class C. C
+// declares VRQ_CALC_COMMON and supplies its inner edit FInner, GetAsFloat / SetAsFloat,
+// CalcClickAfterEditMode, DataAware (the inner edit publishes DataField and DataSource),
+// EditMode() (what the action does before the calculator opens: a data-aware edit puts its
+// dataset into edit mode) and MarkAccepted(Value) (what follows an accepted result once the
+// inner edit holds it: a data-aware edit writes it to the field as computed).
 #pragma once
 #include <memory>
 #include <type_traits>
 
 #include "core/VRQCalculator.h"
+#include "core/VRQComposite.h"
 #include "core/VRQGlyphs.h"
 #include "platform/controls/Form.h"
-#include "platform/db/DataSet.h"
-#include "vrqdbrt/VRQDbComposite.h"
+#include "platform/controls/SpeedButton.h"
 
 template <class C>
 struct TVRQCalcParts {
@@ -73,7 +75,7 @@ struct TVRQCalcParts {
     if (Calc.FReadOnly) return;
     if (!C::CalcClickAfterEditMode) Calc.FOnCalcClick(Sender);
     Calc.FParts.FocusRoundTrip();
-    VRQCompositeEditMode(*Calc.FInner);
+    Calc.EditMode();
     if (C::CalcClickAfterEditMode) Calc.FOnCalcClick(Sender);
     Extended Value = Calc.GetAsFloat();
     Calc.FParts.SetEnabled(false);
@@ -90,21 +92,8 @@ struct TVRQCalcParts {
     if (!Accepted) return;
     const unsigned Before = Calc.FChanges;
     Calc.SetAsFloat(Value);  // checked against the edit's type, shown with its decimals
-    TField* F = Calc.FInner->GetField();
-    if (F && InEditMode(*F)) {
-      // The field takes the result as computed (as far as its type holds it); the edit reads
-      // it back and shows it rounded without marking, so the rounded text is not written over
-      // it.
-      Calc.StoreComputed(*F, Value);
-    } else {
-      Calc.FInner->DataLink()->Modified();
-    }
+    Calc.MarkAccepted(Value);
     if (Calc.FChanges == Before) Calc.DoChange(Calc.FInner);
-  }
-
-  static bool InEditMode(const TField& F) {
-    const TDataSetState S = F.GetDataSet()->GetState();
-    return S == dsEdit || S == dsInsert;
   }
 
   // OnPopupCalc (always accepted), the centred calculator, or the calculator at its place by
@@ -173,12 +162,14 @@ struct TVRQCalcParts {
     p.Prop("CalcCenter", &C::GetCalcCenter, &C::SetCalcCenter).Default(false);
     p.Prop("CalcGlyphType", &C::GetCalcGlyphType, &C::SetCalcGlyphType).Default(ecgCalc1);
     p.Prop("CalcTitle", &C::GetCalcTitle, &C::SetCalcTitle).NoDefault();
-    PublishDbCompositeColors<C>(p);
+    PublishCompositeColors<C>(p);
     p.Prop("ColorFontNeg", &C::GetColorFontNeg, &C::SetColorFontNeg).Default(clWindowText);
     p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
     Formats(p);
-    p.Forward("DataField", &C::FInner);
-    p.Forward("DataSource", &C::FInner);
+    if constexpr (C::DataAware) {
+      p.Forward("DataField", &C::FInner);
+      p.Forward("DataSource", &C::FInner);
+    }
     p.Forward("DecimalPlaces", &C::FInner);
     p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
     p.Prop("FlatCalcBtn", &C::GetFlatCalcBtn, &C::SetFlatCalcBtn).Default(true);
