@@ -8,7 +8,7 @@ DEB_PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark
                 fonts-dejavu-core libhowardhinnant-date-dev tzdata libsdl2-dev \
                 xvfb xdotool libpq-dev postgresql
 
-.PHONY: all deps configure build test sanitize bench demo clean
+.PHONY: all deps configure build test install sanitize bench demo clean
 
 all: build
 
@@ -36,6 +36,12 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Installs the libraries, public headers, CMake package, pkg-config files and the demo under
+# PREFIX (default /usr/local); DESTDIR stages the tree elsewhere, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The whole test suite once more, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the first report stops the program and fails its test. The only

@@ -1,0 +1,60 @@
+# The install as an application developer meets it: installs the build into a fresh prefix,
+# builds examples/ there with only the installed files (find_package(VRQNKT)), runs both
+# examples headless against a new SQLite database, and compiles one of them again with the
+# flags pkg-config gives. Any failing step fails the test.
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK=... -P InstallTest.cmake
+foreach(v BUILD_DIR SOURCE_DIR WORK)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "${v} is not set")
+  endif()
+endforeach()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " cmd "${ARGN}")
+    message(FATAL_ERROR "failed (${rc}): ${cmd}\n${out}\n${err}")
+  endif()
+  message(STATUS "${out}")
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+# Nothing of the source tree may be needed: the examples are copied out of it first.
+file(COPY ${SOURCE_DIR}/examples DESTINATION ${WORK})
+run(${CMAKE_COMMAND} -S ${WORK}/examples -B ${WORK}/build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+
+# Headless: no display, so the examples use the headless backend even under a desktop.
+set(env ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY LC_ALL=C TZ=UTC)
+run(${env} ${WORK}/build/bound_form ${WORK}/stock.db --check)
+run(${env} ${WORK}/build/bound_form ${WORK}/stock.db --screenshot ${WORK}/stock.png)
+run(${env} ${WORK}/build/form_file ${WORK}/examples/form_file/contacts.form ${WORK}/contacts.db
+    --check)
+run(${env} ${WORK}/build/form_file ${WORK}/examples/form_file/contacts.form ${WORK}/contacts.db
+    --screenshot ${WORK}/contacts.png)
+foreach(png stock.png contacts.png)
+  if(NOT EXISTS ${WORK}/${png})
+    message(FATAL_ERROR "${png} was not written")
+  endif()
+endforeach()
+
+# pkg-config: the same program from the flags of the installed .pc files.
+file(GLOB_RECURSE pcs ${prefix}/*/vrqnkt.pc)
+list(GET pcs 0 pc)
+get_filename_component(pcdir ${pc} DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pcdir})
+execute_process(COMMAND pkg-config --cflags --libs vrqnkt vrqnkt-db_sqlite vrqnkt-backend_sdl
+                        vrqnkt-testing
+                OUTPUT_VARIABLE flags RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know the installed package")
+endif()
+separate_arguments(flags UNIX_COMMAND "${flags}")
+get_filename_component(libdir ${pcdir} DIRECTORY)
+run(c++ ${WORK}/examples/bound_form/main.cpp ${flags} -Wl,-rpath,${libdir}
+    -o ${WORK}/bound_form_pc)
+run(${env} ${WORK}/bound_form_pc ${WORK}/stock-pc.db --check)
