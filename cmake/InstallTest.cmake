@@ -2,7 +2,10 @@
 # builds examples/ there with only the installed files (find_package(VRQNKT)), runs both
 # examples headless against a new SQLite database, and compiles one of them again with the
 # flags pkg-config gives. Any failing step fails the test.
+# Then the code blocks of docs/guide.md marked for it are compiled, and its gallery program run,
+# against the same install.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK=... -P InstallTest.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(v BUILD_DIR SOURCE_DIR WORK)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} is not set")
@@ -58,3 +61,57 @@ get_filename_component(libdir ${pcdir} DIRECTORY)
 run(c++ ${WORK}/examples/bound_form/main.cpp ${flags} -Wl,-rpath,${libdir}
     -o ${WORK}/bound_form_pc)
 run(${env} ${WORK}/bound_form_pc ${WORK}/stock-pc.db --check)
+
+# The guide's code blocks marked `cpp compile`: each is compiled on its own against the install.
+execute_process(COMMAND pkg-config --cflags vrqnkt vrqnkt-db_sqlite vrqnkt-designer vrqnkt-testing
+                OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+separate_arguments(cflags UNIX_COMMAND "${cflags}")
+file(READ ${SOURCE_DIR}/docs/guide.md rest)
+set(open "```cpp compile\n")
+string(LENGTH "${open}" open_len)
+set(n 0)
+while(TRUE)
+  string(FIND "${rest}" "${open}" at)
+  if(at EQUAL -1)
+    break()
+  endif()
+  math(EXPR at "${at} + ${open_len}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+  string(FIND "${rest}" "```" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "docs/guide.md: a cpp compile block is not closed")
+  endif()
+  string(SUBSTRING "${rest}" 0 ${end} code)
+  string(SUBSTRING "${rest}" ${end} -1 rest)
+  math(EXPR n "${n} + 1")
+  file(WRITE ${WORK}/guide/block${n}.cpp "${code}")
+  run(c++ ${cflags} -Wall -Wextra -Werror -c ${WORK}/guide/block${n}.cpp
+      -o ${WORK}/guide/block${n}.o)
+endwhile()
+if(n EQUAL 0)
+  message(FATAL_ERROR "docs/guide.md has no block marked cpp compile")
+endif()
+message(STATUS "compiled ${n} blocks of docs/guide.md")
+
+# The block marked `cpp run` is a whole program: linked, run headless, it renders the families.
+execute_process(COMMAND pkg-config --cflags --libs vrqnkt
+                OUTPUT_VARIABLE runflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+separate_arguments(runflags UNIX_COMMAND "${runflags}")
+file(READ ${SOURCE_DIR}/docs/guide.md rest)
+set(open "```cpp run\n")
+string(FIND "${rest}" "${open}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "docs/guide.md has no block marked cpp run")
+endif()
+string(LENGTH "${open}" open_len)
+math(EXPR at "${at} + ${open_len}")
+string(SUBSTRING "${rest}" ${at} -1 rest)
+string(FIND "${rest}" "```" end)
+string(SUBSTRING "${rest}" 0 ${end} code)
+file(WRITE ${WORK}/guide/gallery.cpp "${code}")
+run(c++ ${WORK}/guide/gallery.cpp ${runflags} -Wall -Wextra -Werror "-Wl,-rpath,${libdir}"
+    -o ${WORK}/guide/gallery)
+run(${env} ${WORK}/guide/gallery ${WORK}/families.png)
+if(NOT EXISTS ${WORK}/families.png)
+  message(FATAL_ERROR "the gallery of docs/guide.md wrote no picture")
+endif()
