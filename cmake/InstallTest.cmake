@@ -115,3 +115,17 @@ run(${env} ${WORK}/guide/gallery ${WORK}/families.png)
 if(NOT EXISTS ${WORK}/families.png)
   message(FATAL_ERROR "the gallery of docs/guide.md wrote no picture")
 endif()
+
+# Every installed header, all in one file: a header that includes one left out of the install
+# (or a system header no package provides) fails here.
+file(GLOB_RECURSE headers RELATIVE ${prefix}/include/vrqnkt ${prefix}/include/vrqnkt/*.h)
+set(all "")
+foreach(h IN LISTS headers)
+  string(APPEND all "#include \"${h}\"\n")
+endforeach()
+file(WRITE ${WORK}/all_headers.cpp "${all}")
+execute_process(COMMAND pkg-config --cflags vrqnkt vrqnkt-db_sqlite vrqnkt-db_postgres
+                        vrqnkt-backend_sdl vrqnkt-designer vrqnkt-testing
+                OUTPUT_VARIABLE allflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+separate_arguments(allflags UNIX_COMMAND "${allflags}")
+run(c++ ${allflags} -Wall -Wextra -Werror -fsyntax-only ${WORK}/all_headers.cpp)
