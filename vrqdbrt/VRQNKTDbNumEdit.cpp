@@ -1,5 +1,7 @@
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
+#include "platform/controls/Grid.h"
+
 #include <cmath>
 
 #include "core/VRQEditText.h"
@@ -22,8 +24,9 @@ std::string BoundFloat(Extended Bound, Byte DecimalPlaces) {
 }
 
 // Negative values in ColorFontNeg, the others in ColorFontPos; the font changes only when the
-// colour does.
+// colour does. An in-place editor of a grid keeps the grid's font colour whatever the sign.
 void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
+  if (Edit.GetParent() && Edit.GetParent()->InheritsFrom(TCustomGrid::StaticClass())) return;
   const TColor Want = Negative ? Edit.GetColorFontNeg() : Edit.GetColorFontPos();
   if (Edit.GetFont()->GetColor() == Want) return;
   Edit.GetFont()->SetColor(Want);

@@ -46,6 +46,16 @@ enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 VRQ_ENUM(TDataSetState, "dsInactive", "dsBrowse", "dsEdit", "dsInsert");
 
 inline bool IsEditState(TDataSetState s) { return s == dsEdit || s == dsInsert; }
+// Field types whose values are numbers (shown right-aligned, compared as numbers).
+inline bool IsNumberFieldType(TFieldType t) {
+  switch (t) {
+    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD:
+    case ftLargeint:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Notifications from a dataset to its data sources and from there to the data links.
 enum TDataEvent {

@@ -1,8 +1,11 @@
 #include "platform/dbctrls/DBGrid.h"
 
 #include <algorithm>
+#include <map>
 
+#include "platform/controls/Application.h"
 #include "platform/controls/Draw.h"
+#include "platform/controls/Edit.h"
 #include "platform/controls/Publish.h"
 #include "platform/db/DataLink.h"
 #include "platform/db/DataSet.h"
@@ -30,16 +33,20 @@ class TDBGrid::TGridLink : public TDataLink {
 };
 
 namespace {
-bool IsNumberType(TFieldType t) {
-  switch (t) {
-    case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD:
-    case ftLargeint:
-      return true;
-    default:
-      return false;
-  }
+std::map<TFieldType, TGridEditorFactory>& GridEditors() {
+  static std::map<TFieldType, TGridEditorFactory> editors;
+  return editors;
 }
 }  // namespace
+
+void RegisterGridEditor(TFieldType Type, TGridEditorFactory Factory) {
+  GridEditors()[Type] = std::move(Factory);
+}
+
+TGridEditorFactory FindGridEditor(TFieldType Type) {
+  auto it = GridEditors().find(Type);
+  return it == GridEditors().end() ? TGridEditorFactory() : it->second;
+}
 
 TDBGrid::TDBGrid(TComponent* AOwner)
     : TCustomGrid(AOwner), FLink(std::make_unique<TGridLink>(this)) {
@@ -50,7 +57,11 @@ TDBGrid::TDBGrid(TComponent* AOwner)
   FFixedRows = 1;
 }
 
-TDBGrid::~TDBGrid() { FLink->SetDataSource(nullptr); }
+TDBGrid::~TDBGrid() {
+  delete FEditor;
+  delete FRetiredEditor;
+  FLink->SetDataSource(nullptr);
+}
 
 TDataSource* TDBGrid::GetDataSource() const { return FLink->GetDataSource(); }
 
@@ -119,7 +130,7 @@ TAlignment TDBGrid::ColumnAlignment(int Index) const {
   if (!f) return taLeftJustify;
   int e = FShown[size_t(Index)].Entry;
   if (e >= 0 && FColumns[size_t(e)].HasAlignment) return FColumns[size_t(e)].Alignment;
-  return IsNumberType(f->GetDataType()) ? taRightJustify : taLeftJustify;
+  return IsNumberFieldType(f->GetDataType()) ? taRightJustify : taLeftJustify;
 }
 
 bool TDBGrid::ColumnReadOnly(int Index) const {
@@ -214,6 +225,11 @@ void TDBGrid::KeyDown(Word& Key, TShiftState Shift) {
   TCustomGrid::KeyDown(Key, Shift);
   if (Key == 0) return;
   TDataSet* ds = DataSet();
+  if ((Key == VK_F2 || Key == VK_RETURN) && Shift.Empty()) {
+    if (!ShowEditor()) MessageBeep(0);
+    Key = 0;
+    return;
+  }
   bool ctrl = Shift.Contains(ssCtrl);
   int page = std::max(1, VisibleRowCount());
   switch (Key) {
@@ -243,8 +259,111 @@ void TDBGrid::KeyDown(Word& Key, TShiftState Shift) {
   Key = 0;
 }
 
+void TDBGrid::KeyPress(char& Key) {
+  TCustomGrid::KeyPress(Key);
+  if (static_cast<unsigned char>(Key) < 32) return;
+  char typed = Key;
+  Key = 0;
+  if (!ShowEditor()) {
+    MessageBeep(0);
+    return;
+  }
+  // The character that opened the editor is its first input.
+  FEditor->Perform(WM_CHAR, static_cast<unsigned char>(typed), 0);
+}
+
+void TDBGrid::DropRetiredEditor() {
+  delete FRetiredEditor;
+  FRetiredEditor = nullptr;
+}
+
+bool TDBGrid::ShowEditor() {
+  if (FEditor) return true;
+  DropRetiredEditor();
+  TDataSet* ds = DataSet();
+  TField* f = ColumnField(FSelected);
+  int cur = ds ? ds->CurrentRow() : -1;
+  if (!f || cur < 0 || ColumnReadOnly(FSelected) || !ds->CanModify() || FLink->GetReadOnly() ||
+      !f->CanModify())
+    return false;
+  ScrollToCurrent();
+  TGridEditorFactory factory = FindGridEditor(f->GetDataType());
+  TWinControl* e = factory ? factory(this, GetDataSource(), f->GetFieldName()) : nullptr;
+  FEditorBound = e != nullptr;
+  if (!e) {
+    auto* plain = new TEdit(this);
+    plain->SetText(f->GetText());
+    e = plain;
+  }
+  TRect r = DataCellRect(FSelected, cur - FTopRow);
+  e->SetParent(this);
+  e->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  e->SetOnKeyDown(TKeyEvent(this, &TDBGrid::EditorKeyDown));
+  FEditor = e;
+  e->SetFocus();
+  Invalidate();
+  return true;
+}
+
+bool TDBGrid::HideEditor(bool Commit) {
+  if (!FEditor) return true;
+  TWinControl* e = FEditor;
+  TDataSet* ds = DataSet();
+  TField* f = ColumnField(FSelected);
+  if (!Commit) {
+    // The cell goes back to the field's value; a record that nothing was written to yet leaves
+    // edit mode again.
+    if (FEditorBound) {
+      if (auto* link = reinterpret_cast<TFieldDataLink*>(e->Perform(CM_GETDATALINK))) link->Reset();
+    }
+    if (ds && IsEditState(ds->GetState()) && !ds->GetModified()) ds->Cancel();
+  } else if (!FEditorBound && f && ds) {
+    std::string text = e->GetText();
+    if (text != f->GetText()) {
+      ds->Edit();
+      f->SetText(text);  // a text the field refuses raises and keeps the editor open
+    }
+  }
+  // Taking the focus back makes a bound editor write its value; when it refuses, it keeps the
+  // focus and stays open.
+  SetFocus();
+  if (e->Focused()) return false;
+  FEditor = nullptr;
+  e->SetVisible(false);
+  FRetiredEditor = e;
+  Invalidate();
+  return true;
+}
+
+void TDBGrid::EditorKeyDown(TObject*, Word& Key, TShiftState Shift) {
+  switch (Key) {
+    case VK_ESCAPE:
+      Key = 0;
+      HideEditor(false);
+      return;
+    case VK_RETURN:
+    case VK_TAB:
+      Key = 0;
+      if (HideEditor(true)) SetSelectedIndex(FSelected + (Shift.Contains(ssShift) ? -1 : 1));
+      return;
+    case VK_UP:
+    case VK_DOWN:
+      if (!Shift.Empty()) return;
+      {
+        int step = Key == VK_UP ? -1 : 1;
+        Key = 0;
+        if (HideEditor(true)) MoveRecordBy(step);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
 void TDBGrid::DefaultHandler(TMessage& Message) {
   if (Message.Msg == WM_LBUTTONDOWN) {
+    // A click elsewhere in the grid writes the open cell first; a refused value keeps it open.
+    if (FEditor && !HideEditor(true)) return;
     const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
     for (int c = 0; c < ColumnCount(); ++c) {
       int left = ColumnLeft(c);

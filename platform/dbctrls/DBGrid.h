@@ -14,18 +14,28 @@
 //   SelectedIndex/SetSelectedIndex  the current column (0-based).
 //   CellText(column, visibleRow)  what a data cell shows: its field's DisplayText for that row.
 //   MouseWheel(delta)  a wheel turn: each notch (120) moves the current record by three.
+//   ShowEditor(), HideEditor(commit), EditorMode(), InplaceEditor()  the in-place editor over
+//                   the current cell. Typing a character, F2 or Enter opens it; Esc closes it
+//                   with the cell as it was; Enter, Tab, Shift+Tab and Up/Down write it and
+//                   move (Up/Down move the record, which posts it; a refused post leaves the
+//                   record in edit with what was typed, as a form does).
+//   RegisterGridEditor(type, factory)  the editor a field type gets: the factory makes a
+//                   control bound to the grid's data source and the cell's field. A type with
+//                   none gets a plain edit, whose text the grid writes to the field itself.
 //
 // The current row follows the dataset (moves, inserts, edits, refreshes) and the dataset follows
 // the current row (arrow keys, PageUp/PageDown, Ctrl+Home/Ctrl+End, clicks, the wheel). The
 // first column is a row indicator: a triangle on the current record while browsing, an
 // I-beam while it is edited, a star while it is inserted.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/Grid.h"
+#include "platform/db/DBTypes.h"
 
 class TDataSource;
 class TDataSet;
@@ -40,6 +50,11 @@ struct TGridColumn {
   bool ReadOnly = false;
   bool Visible = true;
 };
+
+using TGridEditorFactory =
+    std::function<TWinControl*(TComponent* Owner, TDataSource* Source, const std::string& Field)>;
+void RegisterGridEditor(TFieldType Type, TGridEditorFactory Factory);
+TGridEditorFactory FindGridEditor(TFieldType Type);
 
 class TDBGrid : public TCustomGrid {
   VRQ_CLASS(TDBGrid, TCustomGrid)
@@ -70,6 +85,12 @@ class TDBGrid : public TCustomGrid {
   // title row is VisibleRow -1.
   TRect DataCellRect(int Column, int VisibleRow) const;
   void MouseWheel(int Delta);
+  bool ShowEditor();
+  // Closes the editor, writing its value when Commit; false (the editor stays open) when the
+  // value was refused.
+  bool HideEditor(bool Commit);
+  bool EditorMode() const { return FEditor != nullptr; }
+  TWinControl* InplaceEditor() const { return FEditor; }
   // How many rows the last paint read from the dataset.
   int RowsReadByLastPaint() const { return FRowsRead; }
 
@@ -79,6 +100,7 @@ class TDBGrid : public TCustomGrid {
   void DefaultHandler(TMessage& Message) override;
   bool WantsKey(Word Key, TShiftState Shift) const override;
   void KeyDown(Word& Key, TShiftState Shift) override;
+  void KeyPress(char& Key) override;
   void Paint(TCanvas& Canvas) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void BoundsChanged() override;
@@ -97,6 +119,8 @@ class TDBGrid : public TCustomGrid {
   int RowStep() const { return FDefaultRowHeight + FGridLineWidth; }
   int ColumnLeft(int Index) const;
   void DrawIndicator(TCanvas& Canvas, const TRect& R);
+  void EditorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DropRetiredEditor();
 
   std::unique_ptr<TGridLink> FLink;
   std::vector<TGridColumn> FColumns;
@@ -110,4 +134,8 @@ class TDBGrid : public TCustomGrid {
   int FTopRow = 0;
   int FSelected = 0;
   int FRowsRead = 0;
+  TWinControl* FEditor = nullptr;
+  bool FEditorBound = false;  // the editor writes its own value through its field link
+  // A closed editor is freed later, never inside its own key handler.
+  TWinControl* FRetiredEditor = nullptr;
 };

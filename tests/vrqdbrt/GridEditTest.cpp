@@ -1,0 +1,165 @@
+// The suite's edits as the data-aware grid's in-place editors: one per field kind, commit and
+// cancel, a refused post, and the grid's colour rules on the rendered editor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/VRQGlobals.h"
+#include "platform/controls/Edit.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
+#include "platform/dbctrls/DBGrid.h"
+#include "platform/testing/FormTester.h"
+#include "vrqdbrt/VRQGridEditors.h"
+#include "vrqdbrt/VRQNKTDBCurrEdit.h"
+#include "vrqdbrt/VRQNKTDbEdit.h"
+#include "vrqdbrt/VRQNKTDbNumEdit.h"
+
+namespace {
+
+class GridEdit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(VRQGridEditorsRegistered());
+    Data->FieldDefs().Add("Name", ftString, 20);
+    Data->FieldDefs().Add("Qty", ftInteger);
+    Data->FieldDefs().Add("Price", ftFloat);
+    Data->FieldDefs().Add("Cost", ftCurrency);
+    Data->FieldDefs().Add("Made", ftDate);
+    Source->SetDataSet(Data);
+    Data->Open();
+    Data->AppendRecord({"Bolt", "5", "1.5", "2", ""});
+    Data->AppendRecord({"Nut", "7", "-3.25", "-4", ""});
+    Data->First();
+    Grid = T.Create<TDBGrid>(0, 0, 390, 200);
+    Grid->SetDataSource(Source);
+    Other = T.Create<TEdit>(0, 220, 100, 21);
+    T.Focus(Grid);
+  }
+  void OpenCell(int Column) {
+    Grid->SetSelectedIndex(Column);
+    T.Press(VK_F2);
+    ASSERT_TRUE(Grid->EditorMode());
+  }
+  TFormTester T{400, 300};
+  TMemDataSet* Data = new TMemDataSet(T.Form());
+  TDataSource* Source = new TDataSource(T.Form());
+  TDBGrid* Grid = nullptr;
+  TEdit* Other = nullptr;
+};
+
+TEST_F(GridEdit, EachFieldKindGetsItsEditAndTabCommits) {
+  struct Case {
+    int Column;
+    const char* EditorClass;
+    std::string Typed, Stored;
+  };
+  const Case cases[] = {
+      {0, "TVRQNKTDbEdit", "Washer", "Washer"},
+      {1, "TVRQDbIntEdit", "42", "42"},
+      {2, "TVRQDbFloatEdit", "2.75", "2.75"},
+      {3, "TVRQDbCurrencyEdit", "9", "9"},
+      {4, "TEdit", "03/04/2021", "3/4/2021"},  // no suite edit for dates here: the plain edit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.EditorClass);
+    Grid->SetSelectedIndex(c.Column);
+    T.Type("x");  // a character opens the editor with the character as its first input
+    ASSERT_TRUE(Grid->EditorMode());
+    TWinControl* e = Grid->InplaceEditor();
+    EXPECT_EQ(e->ClassName(), c.EditorClass);
+    EXPECT_EQ(e->GetParent(), Grid);
+    // Replace what is there with the value to store.
+    T.Press(VK_HOME);
+    T.Press(VK_END, {ssShift});
+    T.Type(c.Typed);
+    T.Tab();
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->GetSelectedIndex(), std::min(c.Column + 1, 4));
+    EXPECT_EQ(Data->State(), dsEdit);
+    EXPECT_EQ(Data->FieldByName(Data->Fields()[c.Column]->GetFieldName())->GetText(), c.Stored);
+  }
+  T.Press(VK_DOWN);  // moving the record posts it
+  EXPECT_EQ(Data->State(), dsBrowse);
+  EXPECT_EQ(Data->RecNo(), 2);
+  Data->First();
+  EXPECT_EQ(Data->FieldByName("Name")->GetText(), "Washer");
+  EXPECT_EQ(Data->FieldByName("Qty")->AsInteger(), 42);
+}
+
+TEST_F(GridEdit, EscCancelsTheCellOnly) {
+  OpenCell(0);
+  T.Type("Screw");
+  T.Press(VK_ESCAPE);
+  EXPECT_FALSE(Grid->EditorMode());
+  EXPECT_EQ(Data->State(), dsBrowse);  // nothing was written: the record is left as it was
+  EXPECT_EQ(Data->FieldByName("Name")->GetText(), "Bolt");
+  EXPECT_EQ(T.Focused(), Grid);
+
+  // A cell already committed stays when a later one is cancelled.
+  OpenCell(1);
+  T.Press(VK_HOME);
+  T.Press(VK_END, {ssShift});
+  T.Type("9");
+  T.Press(VK_RETURN);
+  OpenCell(2);
+  T.Type("8");
+  T.Press(VK_ESCAPE);
+  EXPECT_EQ(Data->State(), dsEdit);
+  EXPECT_EQ(Data->FieldByName("Qty")->AsInteger(), 9);
+  EXPECT_EQ(Data->FieldByName("Price")->GetText(), "1.5");
+}
+
+TEST_F(GridEdit, ARefusedPostKeepsTheRowInEditWithTheTyping) {
+  Data->SetBeforePost([](TDataSet* ds) {
+    if (ds->FieldByName("Qty")->AsInteger() < 0) DatabaseError("Qty must not be negative");
+  });
+  OpenCell(1);
+  T.Press(VK_HOME);
+  T.Press(VK_END, {ssShift});
+  T.Type("-6");
+  T.Press(VK_DOWN);
+  EXPECT_EQ(T.HandledExceptions().size(), 1u);
+  EXPECT_EQ(Data->State(), dsEdit);
+  EXPECT_EQ(Data->RecNo(), 1);
+  EXPECT_EQ(Data->FieldByName("Qty")->GetText(), "-6");
+  EXPECT_EQ(Grid->CellText(1, 0), "-6");
+}
+
+TEST_F(GridEdit, TheEditorTakesTheGridsColoursAndNoColourBySign) {
+  Data->SetRecNo(2);  // a negative price and cost
+  for (int column : {2, 3}) {
+    SCOPED_TRACE(column);
+    OpenCell(column);
+    auto* e = Grid->InplaceEditor();
+    // A colour for negative amounts, which a grid's editor must not take.
+    if (auto* c = dynamic_cast<TVRQDbBaseCurrEdit*>(e)) c->SetColorFontNeg(clRed);
+    else if (auto* b = dynamic_cast<TVRQDbBaseEdit*>(e)) b->SetColorFontNeg(clRed);
+    else FAIL() << e->ClassName();
+    T.Press(VK_HOME);
+    T.Press(VK_END, {ssShift});
+    T.Type("-8");
+    T.Press(VK_HOME);  // no selection: the text is drawn on the background alone
+    // The share of the editor's client pixels in a colour.
+    auto share = [&](TColor Color) {
+      TPoint off = e->GetClientOffset();
+      TRect cr = e->GetClientRect();
+      int hits = 0;
+      T.Render();
+      for (int y = cr.Top; y < cr.Bottom; ++y)
+        for (int x = cr.Left; x < cr.Right; ++x)
+          if (T.PixelOf(e, x + off.X, y + off.Y) == ColorToRGB(Color)) ++hits;
+      return double(hits) / double(cr.Width() * cr.Height());
+    };
+    EXPECT_GT(share(clWindow), 0.6);
+    EXPECT_EQ(e->GetFont()->GetColor(), clWindowText);
+    T.Focus(Other);
+    EXPECT_GT(share(clHighlight), 0.6);
+    EXPECT_EQ(e->GetFont()->GetColor(), clHighlightText);
+    T.Focus(e);
+    T.Press(VK_ESCAPE);
+  }
+}
+
+}  // namespace
