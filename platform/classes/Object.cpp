@@ -19,8 +19,11 @@ std::map<std::string, const TClassInfo*>& Registry() {
 
 TClassInfo::TClassInfo(const char* name, const TClassInfo* parent, Factory factory, PublishFn publish)
     : name_(name), parent_(parent), factory_(factory), publish_(publish) {
-  if (parent_) ancestors_ = parent_->ancestors_;
-  ancestors_.push_back(this);
+  depth_ = parent_ ? parent_->depth_ + 1 : 1;
+  auto* chain = new const TClassInfo*[depth_];
+  for (size_t i = 0; i + 1 < depth_; ++i) chain[i] = parent_->ancestors_[i];
+  chain[depth_ - 1] = this;
+  ancestors_ = chain;
 }
 
 TClassInfo::~TClassInfo() = default;
@@ -28,8 +31,8 @@ TClassInfo::~TClassInfo() = default;
 // A class is its own ancestor at its depth: one look-up however deep the hierarchy is (controls
 // ask this of their parents whenever they recolour).
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
-  const size_t depth = other.ancestors_.size() - 1;
-  return depth < ancestors_.size() && ancestors_[depth] == &other;
+  const size_t depth = other.depth_ - 1;
+  return depth < depth_ && ancestors_[depth] == &other;
 }
 
 TComponent* TClassInfo::Create(TComponent* owner) const { return factory_ ? factory_(owner) : nullptr; }

@@ -76,8 +76,11 @@ class TClassInfo {
   mutable bool building_ = false;
   mutable std::vector<std::shared_ptr<TPropInfo>> props_;
   mutable std::vector<std::shared_ptr<TMethodEntry>> methods_;
-  // The root class first, this class last.
-  std::vector<const TClassInfo*> ancestors_;
+  // The root class first, this class last. Kept for the life of the process, never freed:
+  // components may be freed after their class's library has run its static destructors (an
+  // application object freed at exit), and they still ask InheritsFrom then.
+  const TClassInfo* const* ancestors_ = nullptr;
+  size_t depth_ = 0;
 };
 
 class TObject {

@@ -130,7 +130,11 @@ timeout 5 xdotool windowfocus --sync "$calc" 2>/dev/null || true
 sleep 0.3
 xdotool type --delay 60 "12*3"
 xdotool key --delay 60 Return
-sleep 0.3
+# The calculator closes once its form has handled the keys; a slow build (sanitizers) needs time.
+for _ in $(seq 100); do
+  xdotool search --name "^Stock value$" >/dev/null 2>&1 || break
+  sleep 0.05
+done
 if xdotool search --name "^Stock value$" >/dev/null 2>&1; then
   echo "the calculator is still open after Enter"
   cat "$tmp/demo.log"
