@@ -35,6 +35,7 @@ void TCustomComboBox::SetItems(TStrings* Value) { FItems->Assign(Value); }
 void TCustomComboBox::ItemsChanged(TObject*) {
   if (FItemIndex >= FItems->Count()) FItemIndex = -1;
   if (FListIndex >= FItems->Count()) FListIndex = FItemIndex;
+  ScrollList(false);
   Invalidate();
 }
 
@@ -121,6 +122,7 @@ void TCustomComboBox::SetDroppedDown(bool Value) {
     DropDown();
     FDroppedDown = true;
     FListIndex = FItemIndex;
+    ScrollList(true);
     if (form) form->SetOverlay(this);
   } else {
     FDroppedDown = false;
@@ -145,13 +147,23 @@ void TCustomComboBox::Invalidate() {
 
 void TCustomComboBox::CloseUp() { SetDroppedDown(false); }
 
+void TCustomComboBox::ScrollList(bool Follow) {
+  const int shown = VisibleCount();
+  if (Follow && FListIndex >= 0) {
+    if (FListIndex < FTopIndex) FTopIndex = FListIndex;
+    else if (FListIndex >= FTopIndex + shown) FTopIndex = FListIndex - shown + 1;
+  }
+  FTopIndex = std::clamp(FTopIndex, 0, std::max(0, FItems->Count() - shown));
+}
+
 TRect TCustomComboBox::ListRect() const {
   int n = std::min(FItems->Count(), FDropDownCount);
   if (n < 1) n = 1;
   int h = 0;
   for (int i = 0; i < n; ++i) {
     int ih = FItemHeight;
-    if (FStyle == csOwnerDrawVariable) const_cast<TCustomComboBox*>(this)->MeasureItem(i, ih);
+    if (FStyle == csOwnerDrawVariable)
+      const_cast<TCustomComboBox*>(this)->MeasureItem(FTopIndex + i, ih);
     h += ih < 1 ? 1 : ih;
   }
   TPoint off = GetClientOffset();
@@ -161,6 +173,7 @@ TRect TCustomComboBox::ListRect() const {
 void TCustomComboBox::SelectByUser(int Index) {
   if (Index < 0 || Index >= FItems->Count()) return;
   FListIndex = Index;
+  ScrollList(true);
   if (Index == FItemIndex && FEdit.Text() == FItems->Get(Index)) return;
   FItemIndex = Index;
   FEdit.SetText(FItems->Get(Index));
@@ -210,7 +223,7 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
       TRect lr = ListRect();
       if (FDroppedDown && lr.Contains(TPoint{d->X, d->Y})) {
         int y = lr.Top + 1;
-        for (int i = 0; i < FItems->Count() && i < FDropDownCount; ++i) {
+        for (int i = FTopIndex; i < FItems->Count() && i < FTopIndex + FDropDownCount; ++i) {
           int h = ItemHeightOf(i);
           if (d->Y >= y && d->Y < y + h) {
             CloseUp();
@@ -249,6 +262,9 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
       FItemIndex = -1;
       Invalidate();
       Change();
+      return;
+    case WM_MOUSEWHEEL:
+      ComboWheel(static_cast<int>(static_cast<intptr_t>(Message.WParam)));
       return;
     case WM_UNDO:
       if (!IsListStyle() && FEdit.Undo()) {
@@ -312,6 +328,22 @@ void TCustomComboBox::ComboKeyDown(Word Key, TShiftState Shift) {
     default: return;
   }
   Invalidate();
+}
+
+void TCustomComboBox::ComboWheel(int Delta) {
+  // One item a notch; a part of a notch (a fine-grained wheel) still counts as one.
+  int steps = Delta / 120;
+  if (steps == 0 && Delta != 0) steps = Delta > 0 ? 1 : -1;
+  if (steps == 0) return;
+  if (FDroppedDown) {
+    FTopIndex -= steps;
+    ScrollList(false);
+    Invalidate();
+    return;
+  }
+  const int n = FItems->Count();
+  if (n == 0) return;
+  SelectByUser(FItemIndex < 0 ? 0 : std::clamp(FItemIndex - steps, 0, n - 1));
 }
 
 void TCustomComboBox::ComboChar(unsigned char Key) {
@@ -443,7 +475,7 @@ void TCustomComboBox::PaintList(TCanvas& Canvas) {
   FillRectColor(Canvas, lr, FColor);
   FrameRectColor(Canvas, lr, clWindowFrame);
   int y = lr.Top + 1;
-  for (int i = 0; i < FItems->Count() && i < FDropDownCount; ++i) {
+  for (int i = FTopIndex; i < FItems->Count() && i < FTopIndex + FDropDownCount; ++i) {
     int h = ItemHeightOf(i);
     TRect r{lr.Left + 1, y, lr.Right - 1, y + h};
     y += h;

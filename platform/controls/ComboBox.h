@@ -28,9 +28,13 @@
 //                close the list), Enter and Esc (close it); in the editable styles the edit
 //                part edits the text like TCustomEdit.
 //   Mouse:       a click on the control opens or closes the list; a click on a list item
-//                selects it and closes the list.
+//                selects it and closes the list. The open list shows DropDownCount items
+//                from TopIndex and scrolls to keep the highlighted item in view. The wheel
+//                (WM_MOUSEWHEEL) scrolls the open list, and on a closed list selects the
+//                previous (away from the user) or next item, one a notch.
 //   Events:      OnChange, OnDropDown, OnDrawItem, OnMeasureItem (+ the TWinControl ones)
 #pragma once
+#include <algorithm>
 #include <memory>
 
 #include "platform/controls/EditBuffer.h"
@@ -73,6 +77,8 @@ class TCustomComboBox : public TWinControl {
   void Clear();
   // The item under the highlight of the open list.
   int ListIndex() const { return FListIndex; }
+  // The first item the open list shows.
+  int TopIndex() const { return FTopIndex; }
   // True for the styles without an edit part.
   bool IsListStyle() const { return FStyle != csDropDown && FStyle != csSimple; }
   bool IsOwnerDraw() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
@@ -122,6 +128,7 @@ class TCustomComboBox : public TWinControl {
   int FItemHeight = 16;
   bool FDroppedDown = false;
   int FListIndex = -1;
+  int FTopIndex = 0;
   TEditBuffer FEdit;
   TCanvas* FCanvas = nullptr;
   TNotifyEvent FOnChange, FOnDropDown;
@@ -132,6 +139,11 @@ class TCustomComboBox : public TWinControl {
   void ComboKeyDown(Word Key, TShiftState Shift);
   void ComboChar(unsigned char Key);
   void CloseUp();
+  void ComboWheel(int Delta);
+  // How many items the open list shows.
+  int VisibleCount() const { return std::min(FItems->Count(), FDropDownCount); }
+  // Puts TopIndex into range and, when Follow, scrolls the highlighted item into view.
+  void ScrollList(bool Follow);
   void DrawItemWith(TCanvas& Canvas, int Index, const TRect& R, TOwnerDrawState State);
 };
 

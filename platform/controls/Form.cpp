@@ -341,6 +341,18 @@ void TCustomForm::KeyPressInput(char Key) {
   }
 }
 
+void TCustomForm::MouseWheelInput(TShiftState Shift, int WheelDelta) {
+  // The wheel goes to the control with the focus, as keys do.
+  TWinControl* target = KeyTarget();
+  try {
+    TShiftState s = Shift;
+    target->Perform(WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<intptr_t>(WheelDelta)),
+                    reinterpret_cast<intptr_t>(&s));
+  } catch (...) {
+    Application->HandleException(target);
+  }
+}
+
 void TCustomForm::KeyUpInput(Word Key, TShiftState Shift) {
   TWinControl* target = KeyTarget();
   try {

@@ -17,7 +17,8 @@
 //              KeyDownInput(key, shift) -> false when the form used the key (Tab ...),
 //              KeyPressInput(ch), KeyUpInput(key, shift), MouseDownInput(button, shift, x, y),
 //              MouseUpInput(...), MouseMoveInput(shift, x, y), MouseLeaveInput(),
-//              DblClickInput(...) (coordinates: the form's client area)
+//              DblClickInput(...) (coordinates: the form's client area),
+//              MouseWheelInput(shift, delta): the wheel turns for the focused control
 //   Painting:  InvalidateRect(r) (form client coordinates), PaintPending() (repaints what was
 //              invalidated into the back buffer), RenderAll(), Buffer() (TBitmap)
 //   Loading:   LoadForm(text) reads a form file into this form and raises OnCreate;
@@ -86,6 +87,8 @@ class TCustomForm : public TWinControl {
   void DblClickInput(TMouseButton Button, TShiftState Shift, int X, int Y);
   void MouseMoveInput(TShiftState Shift, int X, int Y);
   void MouseLeaveInput();
+  // Delta: 120 a notch, positive away from the user.
+  void MouseWheelInput(TShiftState Shift, int WheelDelta);
   // The deepest visible control at a point of the form's client area (the form when none).
   TControl* ControlAtFormPos(int X, int Y, bool AllowDisabled) const;
   TControl* MouseControl() const { return FMouseControl; }

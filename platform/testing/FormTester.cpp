@@ -183,6 +183,7 @@ void TFormTester::DblClick(TControl* Control, int X, int Y) {
 }
 
 void TFormTester::MouseLeave() { FForm->MouseLeaveInput(); }
+void TFormTester::Wheel(int Notches, TShiftState Shift) { FForm->MouseWheelInput(Shift, Notches * 120); }
 
 // --- time, modal forms, records
 

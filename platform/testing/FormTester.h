@@ -78,6 +78,8 @@ class TFormTester {
   void MouseMove(TControl* Control, int X = -1, int Y = -1, TShiftState Shift = {});
   void MouseEnter(TControl* Control) { MouseMove(Control); }
   void MouseLeave();
+  // Turns the wheel by Notches (positive: away from the user) for the focused control.
+  void Wheel(int Notches, TShiftState Shift = {});
 
   // --- time, modal forms, records
   void AdvanceClock(uint64_t Ms);

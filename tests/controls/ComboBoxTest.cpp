@@ -78,6 +78,56 @@ TEST_F(ComboFixture, DropDownOpensAndAClickOnTheListChooses) {
   EXPECT_EQ(t.Focused(), combo);
 }
 
+TEST(ComboLongList, TheOpenListScrollsToItsItemsAndTheWheelTurnsThroughThem) {
+  TFormTester t;
+  auto* combo = t.Create<TComboBox>(10, 10, 120, 21);
+  combo->SetStyle(csDropDownList);
+  for (int i = 1; i <= 12; ++i) combo->GetItems()->Add("Item " + std::to_string(i));
+  int changes = 0;
+  combo->SetOnChange([&](TObject*) { ++changes; });
+  t.Focus(combo);
+  const int h = combo->GetItemHeight();
+  auto clickRow = [&](int Row) {
+    TRect lr = combo->ListRect();
+    t.Click(combo, lr.Left + 5, lr.Top + 1 + Row * h + h / 2);
+  };
+
+  // Opening on an item past the first page shows it, and a click hits what is shown there.
+  combo->SetItemIndex(10);
+  combo->SetDroppedDown(true);
+  EXPECT_EQ(combo->TopIndex(), 10 - combo->GetDropDownCount() + 1);
+  clickRow(6);
+  EXPECT_EQ(combo->GetItemIndex(), 9);
+  EXPECT_EQ(changes, 1);
+
+  // The wheel scrolls the open list without choosing; the keys keep the highlight in view.
+  combo->SetDroppedDown(true);
+  t.Wheel(10);
+  EXPECT_EQ(combo->TopIndex(), 0);
+  EXPECT_EQ(combo->GetItemIndex(), 9);
+  t.Wheel(-2);
+  EXPECT_EQ(combo->TopIndex(), 2);
+  clickRow(0);
+  EXPECT_EQ(combo->GetItemIndex(), 2);
+  combo->SetDroppedDown(true);
+  EXPECT_EQ(combo->TopIndex(), 2);
+  for (int i = 0; i < 9; ++i) t.Press(VK_DOWN);
+  EXPECT_EQ(combo->GetItemIndex(), 11);
+  EXPECT_EQ(combo->TopIndex(), 4);
+  t.Press(VK_ESCAPE);
+
+  // On the closed list a notch away from the user is the previous item, towards the next;
+  // the ends stop it.
+  struct {
+    int Notches, Index;
+  } turns[] = {{1, 10}, {3, 7}, {-1, 8}, {-20, 11}, {20, 0}};
+  for (const auto& turn : turns) {
+    t.Wheel(turn.Notches);
+    EXPECT_EQ(combo->GetItemIndex(), turn.Index) << turn.Notches;
+  }
+  EXPECT_EQ(combo->GetText(), "Item 1");
+}
+
 // Records every DrawItem call and the canvas colours it was given.
 class TRecordingCombo : public TComboBox {
  public:

@@ -344,6 +344,12 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
       if (f) f->MouseMoveInput(MouseShift(e.motion.state), e.motion.x, e.motion.y);
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      TCustomForm* f = target(e.wheel.windowID);
+      int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (f && notches) f->MouseWheelInput(MouseShift(SDL_GetMouseState(nullptr, nullptr)), notches * 120);
+      return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       TCustomForm* f = target(e.button.windowID);
