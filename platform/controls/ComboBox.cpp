@@ -397,9 +397,15 @@ void TCustomComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
   }
   if (!FCanvas) return;
   FillRectWithBrush(*FCanvas, Rect);
-  if (Index >= 0 && Index < FItems->Count())
-    DrawTextWithFont(*FCanvas, TRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom},
-                     FItems->Get(Index), taLeftJustify, tlCenter);
+  std::string text = ItemTextOf(Index, State);
+  if (!text.empty())
+    DrawTextWithFont(*FCanvas, TRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom}, text,
+                     taLeftJustify, tlCenter);
+}
+
+std::string TCustomComboBox::ItemTextOf(int Index, TOwnerDrawState State) const {
+  if (Index >= 0 && Index < FItems->Count()) return FItems->Get(Index);
+  return Index < 0 && State.Contains(odComboBoxEdit) ? FEdit.Text() : std::string();
 }
 
 void TCustomComboBox::DrawItemWith(TCanvas& Canvas, int Index, const TRect& R,
@@ -413,9 +419,8 @@ void TCustomComboBox::DrawItemWith(TCanvas& Canvas, int Index, const TRect& R,
     DrawItem(Index, R, State);
   } else {
     FillRectWithBrush(Canvas, R);
-    if (Index >= 0)
-      DrawTextWithFont(Canvas, TRect{R.Left + 2, R.Top, R.Right, R.Bottom}, FItems->Get(Index),
-                       taLeftJustify, tlCenter);
+    DrawTextWithFont(Canvas, TRect{R.Left + 2, R.Top, R.Right, R.Bottom},
+                     ItemTextOf(Index, State), taLeftJustify, tlCenter);
   }
   if (sel && State.Contains(odFocused)) DrawFocusRectOn(Canvas, R);
 }
@@ -432,18 +437,9 @@ void TCustomComboBox::Paint(TCanvas& Canvas) {
     TOwnerDrawState st{odComboBoxEdit};
     if (focused && !FDroppedDown) st = st + TOwnerDrawState{odSelected, odFocused};
     if (!GetEnabled()) st.Include(odDisabled);
-    if (FItemIndex >= 0) {
-      DrawItemWith(Canvas, FItemIndex, ir, st);
-    } else {
-      // A text that is no item is still shown.
-      SetCanvasFont(Canvas, FFont.get());
-      bool sel = st.Contains(odSelected);
-      FillRectColor(Canvas, ir, sel ? clHighlight : FColor);
-      SetCanvasFontColor(Canvas, sel ? clHighlightText : FFont->GetColor());
-      DrawTextWithFont(Canvas, TRect{ir.Left + 2, ir.Top, ir.Right, ir.Bottom}, FEdit.Text(),
-                       taLeftJustify, tlCenter);
-      if (sel) DrawFocusRectOn(Canvas, ir);
-    }
+    // Without a selected item the edit part is item -1, which shows the control text (a
+    // text that is no item is still shown).
+    DrawItemWith(Canvas, FItemIndex, ir, st);
   } else {
     SetCanvasFont(Canvas, FFont.get());
     SetCanvasFontColor(Canvas, GetEnabled() ? FFont->GetColor() : clGrayText);

@@ -21,7 +21,8 @@
 //                item) before DrawItem runs, so that a descendant may change them first.
 //                State holds odSelected and odFocused for the highlighted item (odFocused also
 //                for the edit part of a focused control), odComboBoxEdit for the edit part,
-//                odDisabled when disabled. MeasureItem(Index, Height) (OnMeasureItem) for
+//                odDisabled when disabled. The edit part of a list without a selected item is
+//                drawn as item -1, whose text (ItemTextOf) is the control text. MeasureItem(Index, Height) (OnMeasureItem) for
 //                csOwnerDrawVariable.
 //   Keyboard:    Up, Down (next / previous item), Home, End, PageUp, PageDown, the first
 //                letter of an item (cycling through the matches), Alt+Down or F4 (open or
@@ -104,6 +105,9 @@ class TCustomComboBox : public TWinControl {
   virtual void DropDown();
   virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
   virtual void MeasureItem(int Index, int& Height);
+  // The text DrawItem writes for an item: the item's, or for the edit part without a selected
+  // item (Index -1, odComboBoxEdit) the control text.
+  std::string ItemTextOf(int Index, TOwnerDrawState State) const;
 
  protected:
   void CreateParams(TCreateParams& Params) override;
