@@ -27,6 +27,16 @@ std::string VRQDayName(int SundayFirstDay, bool Long) {
   return Long ? LongDayNames[SundayFirstDay - 1] : ShortDayNames[SundayFirstDay - 1];
 }
 
+int VRQDayAtPosition(int I, bool ISO8601) { return ISO8601 ? (I + 1) % 7 + 1 : I + 1; }
+
+std::string VRQMonthItemText(int I, int F) {
+  return F == 0 ? Int2EStr(I + 1) : VRQMonthName(I + 1, F == 2);
+}
+
+std::string VRQDayItemText(int I, int F, bool ISO8601) {
+  return F == 0 ? Int2EStr(I + 1) : VRQDayName(VRQDayAtPosition(I, ISO8601), F == 2);
+}
+
 std::string VRQPartLimitMessage(const char* What, TVRQBoundsError Kind,
                                 const std::string& Bound) {
   return std::string("Your entered a ") + What +

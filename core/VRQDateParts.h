@@ -29,6 +29,13 @@ TDateTime VRQWrapMidnight(TDateTime Value);
 std::string VRQMonthName(int Month, bool Long);
 std::string VRQDayName(int SundayFirstDay, bool Long);
 
+// The lists of months and days: the Sunday-first day at position I (0-based) of a day list,
+// Monday first with ISO8601; and the text of item I in the display form F (0 the numbers from
+// 1, 1 short names, 2 long names). A number list is never reordered.
+int VRQDayAtPosition(int I, bool ISO8601);
+std::string VRQMonthItemText(int I, int F);
+std::string VRQDayItemText(int I, int F, bool ISO8601);
+
 // A typed month or day: a number above `Limit` is `Limit`, a text that is no number is the
 // number `OfName` gives for it (0 when it names nothing).
 template <class F>

@@ -9,6 +9,15 @@
 #include "platform/rtl/Locale.h"
 #include "platform/rtl/Strings.h"
 
+void VRQPrepareListItem(TCanvas& Canvas, TOwnerDrawState State, bool ReadOnly,
+                        const TVRQListColors& Colors, TColor FontColor) {
+  const bool Highlighted = State.Contains(odSelected) || State.Contains(odFocused);
+  Canvas.GetBrush()->SetColor(Highlighted ? Colors.Highlight : ReadOnly ? Colors.RO : Colors.List);
+  Canvas.GetFont()->SetColor(Highlighted ? Colors.FontHighlight
+                             : ReadOnly  ? FontColor
+                                         : Colors.FontList);
+}
+
 // ---- TVRQCustomComboBox ---------------------------------------------------------------------
 
 TVRQCustomComboBox::TVRQCustomComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {
@@ -74,13 +83,10 @@ void TVRQCustomComboBox::Change() {
 
 void TVRQCustomComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
   TCanvas* C = GetCanvas();
-  if (C && !State.Contains(odComboBoxEdit)) {
-    const bool Highlighted = State.Contains(odSelected) || State.Contains(odFocused);
-    C->GetBrush()->SetColor(Highlighted ? FColorHighlight : FReadOnly ? FColorRO : FColorList);
-    C->GetFont()->SetColor(Highlighted ? FColorFontHighlight
-                           : FReadOnly ? GetFont()->GetColor()
-                                       : FColorFontList);
-  }
+  if (C && !State.Contains(odComboBoxEdit))
+    VRQPrepareListItem(*C, State, FReadOnly,
+                       {FColorList, FColorFontList, FColorHighlight, FColorFontHighlight, FColorRO},
+                       GetFont()->GetColor());
   TCustomComboBox::DrawItem(Index, Rect, State);
 }
 
@@ -168,9 +174,7 @@ TVRQMonthComboBox::TVRQMonthComboBox(TComponent* AOwner) : TVRQNumberedComboBox(
   SetupItems();
 }
 
-std::string TVRQMonthComboBox::ItemText(int I, int F) const {
-  return F == 1 ? ShortMonthNames[size_t(I)] : F == 2 ? LongMonthNames[size_t(I)] : Int2EStr(I + 1);
-}
+std::string TVRQMonthComboBox::ItemText(int I, int F) const { return VRQMonthItemText(I, F); }
 std::string TVRQMonthComboBox::GetMonthShort() const {
   return GetMonth() ? ShortMonthNames[GetMonth() - 1] : std::string();
 }
@@ -186,8 +190,7 @@ TVRQDOWComboBox::TVRQDOWComboBox(TComponent* AOwner) : TVRQNumberedComboBox(AOwn
 }
 
 std::string TVRQDOWComboBox::ItemText(int I, int F) const {
-  const int Day = DayOf(I);
-  return F == 1 ? ShortDayNames[size_t(Day - 1)] : F == 2 ? LongDayNames[size_t(Day - 1)] : Int2EStr(I + 1);
+  return VRQDayItemText(I, F, FISO8601);
 }
 std::string TVRQDOWComboBox::GetDOWShort() const {
   return GetDOW() ? ShortDayNames[size_t(DayOf(GetDOW() - 1) - 1)] : std::string();

@@ -22,8 +22,19 @@
 #pragma once
 #include <string>
 
+#include "core/VRQDateParts.h"
 #include "core/VRQTypes.h"
 #include "platform/controls/ComboBox.h"
+
+// The colours of an owner-drawn list in the suite's scheme.
+struct TVRQListColors {
+  TColor List, FontList, Highlight, FontHighlight, RO;
+};
+
+// Prepares the canvas for one item: a selected or focused item in the highlight colours, else
+// a read-only list in ColorRO with the control's font colour, else the list colours.
+void VRQPrepareListItem(TCanvas& Canvas, TOwnerDrawState State, bool ReadOnly,
+                        const TVRQListColors& Colors, TColor FontColor);
 
 class TVRQCustomComboBox : public TCustomComboBox {
   VRQ_CLASS(TVRQCustomComboBox, TCustomComboBox)
@@ -147,7 +158,7 @@ class TVRQDOWComboBox : public TVRQNumberedComboBox {
 
  private:
   // Sunday-first day number of list position I (0-based).
-  int DayOf(int I) const { return FISO8601 ? (I + 1) % 7 + 1 : I + 1; }
+  int DayOf(int I) const { return VRQDayAtPosition(I, FISO8601); }
   bool FISO8601 = false;
 };
 
