@@ -140,7 +140,9 @@ TEST_F(DbCombo, ARefusedChoiceLeavesTheSelectionAndBeeps) {
       w.Choose(c);
       EXPECT_EQ(c->GetItemIndex(), 0);
       EXPECT_EQ(c->GetText(), "Open");
-      if (std::string(w.Name) != "list" || !readOnly) EXPECT_GT(Beeps(), beeps);
+      if (std::string(w.Name) != "list" || !readOnly) {
+        EXPECT_GT(Beeps(), beeps);
+      }
       Focus(Other);
       EXPECT_EQ(Data->GetState(), dsBrowse);
       EXPECT_EQ(F("Status")->GetText(), "Open");
