@@ -1,12 +1,13 @@
 // Speed of the numeric edits: scrolling a memory dataset of 100,000 records under 10 bound
 // numeric edits (integer, float and percent), beside the work no display can avoid (formatting
 // and parsing the same 10 values with the core's number routines); and one keystroke in a bound
-// float edit.
+// float edit; the heap bytes of one bound float edit on a shown form.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/common/LiveBytes.h"
 #include "core/VRQNumbers.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemDataSet.h"
@@ -101,17 +102,23 @@ void BM_FormatAndParseTenValues(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatAndParseTenValues);
 
-// One keystroke in a focused float edit bound to an editing dataset: a digit and a Backspace
-// in turn, so the text keeps its length.
-void BM_KeystrokeInFloatEdit(benchmark::State& state) {
-  SetUSLocale();
-  TFormTester tester;
+// A data source over one record with the float field "Price", on the tester's form.
+TDataSource* PriceSource(TFormTester& tester) {
   auto* data = new TMemDataSet(tester.Form());
   data->FieldDefs().Add("Price", ftFloat);
   data->Open();
   data->AppendRecord({"1234.5"});
   auto* source = new TDataSource(tester.Form());
   source->SetDataSet(data);
+  return source;
+}
+
+// One keystroke in a focused float edit bound to an editing dataset: a digit and a Backspace
+// in turn, so the text keeps its length.
+void BM_KeystrokeInFloatEdit(benchmark::State& state) {
+  SetUSLocale();
+  TFormTester tester;
+  TDataSource* source = PriceSource(tester);
   auto* e = tester.Create<TVRQDbFloatEdit>(8, 8, 120, 21);
   e->SetDataSource(source);
   e->SetDataField("Price");
@@ -128,5 +135,35 @@ void BM_KeystrokeInFloatEdit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeInFloatEdit);
+
+// Heap bytes of one float edit bound to a field of an open dataset on a shown form: the control,
+// its data link, font, buffers and event slots, with the window it gets when shown.
+void BM_BoundFloatEditMemory(benchmark::State& state) {
+  SetUSLocale();
+  TFormTester tester;
+  TDataSource* source = PriceSource(tester);
+  tester.Render();
+  constexpr int kCount = 1000;
+  double perEdit = 0;
+  for (auto _ : state) {
+    std::vector<TVRQDbFloatEdit*> edits;
+    edits.reserve(kCount);
+    long long before = gLiveBytes.load();
+    for (int i = 0; i < kCount; ++i) {
+      auto* e = new TVRQDbFloatEdit(tester.Form());
+      e->SetParent(tester.Form());
+      e->SetBounds(8, 8, 120, 21);
+      e->SetDataSource(source);
+      e->SetDataField("Price");
+      edits.push_back(e);
+    }
+    perEdit = double(gLiveBytes.load() - before) / kCount;
+    state.PauseTiming();
+    for (auto* e : edits) delete e;
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_edit"] = perEdit;
+}
+BENCHMARK(BM_BoundFloatEditMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

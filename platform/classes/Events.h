@@ -9,6 +9,7 @@
 // MethodName(), so that it can be written back.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,18 +20,34 @@
 
 class TObject;
 
+// An event is one pointer wide until it is assigned: controls have many event slots and most
+// stay empty, so the callable and its method name live in a slot allocated on assignment.
 class TEventBase {
  public:
+  TEventBase() = default;
+  TEventBase(const TEventBase& o) : slot_(o.slot_ ? o.slot_->Clone() : nullptr) {}
+  TEventBase(TEventBase&&) noexcept = default;
+  TEventBase& operator=(const TEventBase& o) {
+    if (this != &o) slot_.reset(o.slot_ ? o.slot_->Clone() : nullptr);
+    return *this;
+  }
+  TEventBase& operator=(TEventBase&&) noexcept = default;
   virtual ~TEventBase() = default;
   // The published method this event was bound to by name, "" otherwise.
-  const std::string& MethodName() const { return name_; }
-  void SetMethodName(std::string n) { name_ = std::move(n); }
+  const std::string& MethodName() const;
+  void SetMethodName(std::string n);
   // The object a method is bound to (nullptr for free callables).
-  const void* Data() const { return data_; }
+  const void* Data() const { return slot_ ? slot_->Data : nullptr; }
 
  protected:
-  std::string name_;
-  const void* data_ = nullptr;
+  struct TSlot {
+    virtual ~TSlot() = default;
+    virtual TSlot* Clone() const = 0;
+    std::string Name;
+    const void* Data = nullptr;
+  };
+  virtual TSlot* NewSlot() const = 0;
+  std::unique_ptr<TSlot> slot_;
 };
 
 template <class... A>
@@ -41,26 +58,40 @@ class TEvent : public TEventBase {
   TEvent() = default;
   TEvent(std::nullptr_t) {}
   template <class C, class R>
-  TEvent(C* obj, R (C::*method)(A...))
-      : fn_([obj, method](A... a) { (obj->*method)(std::forward<A>(a)...); }) {
-    data_ = obj;
+  TEvent(C* obj, R (C::*method)(A...)) {
+    Bind([obj, method](A... a) { (obj->*method)(std::forward<A>(a)...); });
+    slot_->Data = obj;
   }
   template <class F,
             class = std::enable_if_t<!std::is_base_of_v<TEventBase, std::decay_t<F>> &&
                                      !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                                      std::is_invocable_v<F&, A...>>>
-  TEvent(F f) : fn_(std::move(f)) {}
+  TEvent(F f) {
+    Function fn(std::move(f));
+    if (fn) Bind(std::move(fn));
+  }
 
-  bool Assigned() const { return static_cast<bool>(fn_); }
+  bool Assigned() const { return slot_ && static_cast<const TFnSlot&>(*slot_).Fn; }
   explicit operator bool() const { return Assigned(); }
-  void Clear() { *this = TEvent(); }
+  void Clear() { slot_.reset(); }
 
   void operator()(A... a) const {
-    if (fn_) fn_(std::forward<A>(a)...);
+    if (!slot_) return;
+    const Function& fn = static_cast<const TFnSlot&>(*slot_).Fn;
+    if (fn) fn(std::forward<A>(a)...);
   }
 
  private:
-  Function fn_;
+  struct TFnSlot : TSlot {
+    Function Fn;
+    TSlot* Clone() const override { return new TFnSlot(*this); }
+  };
+  TSlot* NewSlot() const override { return new TFnSlot; }
+  void Bind(Function fn) {
+    auto* s = new TFnSlot;
+    s->Fn = std::move(fn);
+    slot_.reset(s);
+  }
 };
 
 enum TShiftStateE { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };

@@ -137,3 +137,18 @@ VRQ_EVENT_NAME(TKeyEvent);
 VRQ_EVENT_NAME(TKeyPressEvent);
 VRQ_EVENT_NAME(TMouseEvent);
 VRQ_EVENT_NAME(TMouseMoveEvent);
+
+// --- events ------------------------------------------------------------------------------
+
+const std::string& TEventBase::MethodName() const {
+  static const std::string kNone;
+  return slot_ ? slot_->Name : kNone;
+}
+
+void TEventBase::SetMethodName(std::string n) {
+  if (!slot_) {
+    if (n.empty()) return;
+    slot_.reset(NewSlot());
+  }
+  slot_->Name = std::move(n);
+}
