@@ -90,6 +90,9 @@ class TVRQValueKind {
   virtual std::string TextOf(T Value) const = 0;
   // The value a text reads as (raises EConvertError for a text that is no value).
   virtual T ValueOf(const std::string& Text) const { return TTraits::Parse(Text); }
+  // True when the display text of this value reads back as the value itself, so a display
+  // need not parse what it has just formatted (false: it does, and holds what it reads).
+  virtual bool ShowsExactly(T) const { return false; }
   // The field's value in the held form, storing a held value, and whether the field holds it.
   virtual T FieldValue(const TField& F) const { return TTraits::Read(F); }
   virtual void SetFieldValue(TField& F, T Value) const { TTraits::Write(F, Value); }
@@ -171,7 +174,7 @@ class TVRQTypedValue final : public TVRQTypedValueBase {
   // focus never writes a rounded value. The value is taken first, so change handlers see it.
   void Display() override {
     const std::string Text = FKind.TextOf(FHeld);
-    FHeld = FKind.ValueOf(Text);
+    if (!FKind.ShowsExactly(FHeld)) FHeld = FKind.ValueOf(Text);
     ShowCached(FEdit, Text);
     FKind.ValueShown(FHeld);
   }

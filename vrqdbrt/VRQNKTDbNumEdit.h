@@ -97,6 +97,9 @@ class TVRQDbPosEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind<Int6
  protected:
   // The integer value kind: the padded, signed, optionally grouped text; 32-bit bounds.
   std::string TextOf(Int64 Value) const override;
+  // A whole number's text (signs, separators, a blank zero) reads back as the number; only a
+  // zero-padded text, cut to the edit's length, may not.
+  bool ShowsExactly(Int64) const override { return !FZeroPad; }
   std::pair<Int64, Int64> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
   std::string BoundText(Int64 Bound) const override;
   void ValueShown(Int64 Value) override;

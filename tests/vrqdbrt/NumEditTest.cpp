@@ -69,7 +69,8 @@ TEST_F(NumEdit, IntegerDisplayWithPaddingSignsAndSeparators) {
       e->SetBlankWhenZero(c.blankZero);
       e->SetInt64Value(c.value);
       EXPECT_EQ(e->GetText(), c.text);
-      EXPECT_EQ(e->GetInt64Value(), c.value);  // the shown text reads back to the value
+      EXPECT_EQ(e->GetInt64Value(), c.value);  // the shown text reads back to the value,
+      EXPECT_EQ(Str2Int64(e->GetText()), c.value);  // which a display need not parse again
       EXPECT_EQ(VRQBlankWhenZero, globals);
       EXPECT_EQ(VRQNumPosSign, globals);
     }
