@@ -59,8 +59,11 @@ void MakeTable(const std::string& path, int rows) {
 }
 
 std::string PathFor(int rows) {
-  static const pid_t parent = getpid();  // the child that makes the files uses the same names
-  return "/tmp/vrq_bench_bigtable_" + std::to_string(parent) + "_" + std::to_string(rows) + ".db";
+  // In memory when the machine has a tmpfs, so that a post measures the dataset and SQLite
+  // rather than the disk's flush; the child that makes the files uses the same names.
+  static const std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  static const pid_t parent = getpid();
+  return dir + "/vrq_bench_bigtable_" + std::to_string(parent) + "_" + std::to_string(rows) + ".db";
 }
 
 // Both files, made once by a child process.
@@ -168,7 +171,7 @@ void BM_PostOneValue(benchmark::State& state) {
   TRig& rig = RigFor(int(state.range(0)));
   rig.Data->First();
   TField* f = rig.Data->FieldByName("i1");
-  int n = 0;
+  static int n = 0;  // never a value a record already holds, so every post writes
   for (auto _ : state) {
     rig.Data->Edit();
     f->SetAsInteger(++n);
