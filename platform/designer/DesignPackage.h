@@ -22,6 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
+
+// A resource a package looks for is not there.
+VRQ_DECLARE_EXCEPTION(EResNotFound, Exception);
+
 struct TDesignResource {
   const char* Type;   // "BITMAP" (a BMP file), "FORM" (form-file text), ...
   const char* Name;
