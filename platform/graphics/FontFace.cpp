@@ -22,41 +22,44 @@ namespace {
 constexpr const char* kFallbackFamily = "DejaVu Sans";
 constexpr int kDefaultCharHeight = 11;
 
-// Names of the classic desktop fonts, answered by fontconfig's generic family: the machine's
-// own substitution rules then pick a metric-compatible or at least similar face.
+// Names of the classic desktop fonts. Each is asked of fontconfig as the face whose metrics it
+// has, so that fontconfig's metric aliases pick an installed face of the same widths where there
+// is one (Liberation Sans for Arial and the dialog faces, ...) and captions laid out for these
+// fonts fit; otherwise the machine's generic family answers.
 struct GenericName {
   const char* Name;
   const char* Generic;
+  const char* Metrics;  // the face whose widths it has (nullptr: the name itself)
 };
 constexpr GenericName kGenericNames[] = {
-    {"", "sans-serif"},
-    {"MS Sans Serif", "sans-serif"},
-    {"Microsoft Sans Serif", "sans-serif"},
-    {"MS Shell Dlg", "sans-serif"},
-    {"MS Shell Dlg 2", "sans-serif"},
-    {"Arial", "sans-serif"},
-    {"Tahoma", "sans-serif"},
-    {"Verdana", "sans-serif"},
-    {"Helvetica", "sans-serif"},
-    {"Segoe UI", "sans-serif"},
-    {"System", "sans-serif"},
-    {"Default", "sans-serif"},
-    {"sans-serif", "sans-serif"},
-    {"sans", "sans-serif"},
-    {"Times New Roman", "serif"},
-    {"MS Serif", "serif"},
-    {"Times", "serif"},
-    {"serif", "serif"},
-    {"Courier New", "monospace"},
-    {"Courier", "monospace"},
-    {"Fixedsys", "monospace"},
-    {"Lucida Console", "monospace"},
-    {"monospace", "monospace"},
+    {"", "sans-serif", nullptr},
+    {"MS Sans Serif", "sans-serif", "Arial"},
+    {"Microsoft Sans Serif", "sans-serif", "Arial"},
+    {"MS Shell Dlg", "sans-serif", "Arial"},
+    {"MS Shell Dlg 2", "sans-serif", "Arial"},
+    {"Arial", "sans-serif", nullptr},
+    {"Helvetica", "sans-serif", "Arial"},
+    {"Tahoma", "sans-serif", nullptr},
+    {"Verdana", "sans-serif", nullptr},
+    {"Segoe UI", "sans-serif", nullptr},
+    {"System", "sans-serif", nullptr},
+    {"Default", "sans-serif", nullptr},
+    {"sans-serif", "sans-serif", nullptr},
+    {"sans", "sans-serif", nullptr},
+    {"Times New Roman", "serif", nullptr},
+    {"MS Serif", "serif", "Times New Roman"},
+    {"Times", "serif", "Times New Roman"},
+    {"serif", "serif", nullptr},
+    {"Courier New", "monospace", nullptr},
+    {"Courier", "monospace", "Courier New"},
+    {"Fixedsys", "monospace", nullptr},
+    {"Lucida Console", "monospace", nullptr},
+    {"monospace", "monospace", nullptr},
 };
 
-const char* GenericFor(const std::string& name) {
+const GenericName* GenericFor(const std::string& name) {
   for (const GenericName& g : kGenericNames)
-    if (SameText(name, g.Name)) return g.Generic;
+    if (SameText(name, g.Name)) return &g;
   return nullptr;
 }
 
@@ -135,8 +138,9 @@ class Engine {
     Resolved r;
     // fontconfig speaks UTF-8; our names are Windows-1252.
     const std::string utf8 = Win1252ToUtf8(name);
-    if (const char* generic = GenericFor(name)) {
-      if (!Match(utf8, generic, false, bold, italic, r))
+    if (const GenericName* g = GenericFor(name)) {
+      const char* generic = g->Generic;
+      if (!Match(g->Metrics ? std::string(g->Metrics) : utf8, generic, false, bold, italic, r))
         Match(kFallbackFamily, nullptr, false, bold, italic, r);
     } else if (!Match(utf8, nullptr, true, bold, italic, r) &&
                !Match(kFallbackFamily, nullptr, true, bold, italic, r)) {

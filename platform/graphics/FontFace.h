@@ -6,7 +6,8 @@
 //       height < 0: character height in pixels (the em size); height > 0: cell height
 //       (ascent + descent); 0: the default of 11 pixels character height.
 //       "MS Sans Serif", "Arial", "Tahoma", "Helvetica", ... ask fontconfig for its sans-serif
-//       face ("Times New Roman" serif, "Courier New" monospace); any other name that is not
+//       face ("Times New Roman" serif, "Courier New" monospace), those with Arial's widths as
+//       Arial (a metric-compatible face where installed); any other name that is not
 //       installed falls back to DejaVu Sans. EInvalidGraphicOperation when no font at all is
 //       installed.
 //   Metrics()    ascent, descent, cell height, internal leading, average character width,

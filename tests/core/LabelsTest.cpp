@@ -170,12 +170,15 @@ TEST(Labels, MathLabelSizesToItsScripts) {
   EXPECT_GT(math->GetHeight(), plain->GetHeight());  // room above for the exponent
   EXPECT_LT(math->GetWidth(), plain->GetWidth());    // the small 2 is narrower
   t.Render();
-  // The exponent is drawn above the base line's top.
+  // The exponent is drawn above the base line's top: ink darker than half way to the text colour
+  // (an anti-aliased face may cover no pixel of those rows fully).
   bool inkAbove = false;
   const int top = math->GetHeight() - plain->GetHeight();
   for (int y = 0; y < top; ++y)
-    for (int x = 0; x < math->GetWidth(); ++x)
-      inkAbove |= Px(t, math, x, y) == ColorToRGB(clWindowText);
+    for (int x = 0; x < math->GetWidth(); ++x) {
+      const int32_t p = Px(t, math, x, y);
+      inkAbove |= GetRValue(p) < 0x80 && GetGValue(p) < 0x80 && GetBValue(p) < 0x80;
+    }
   EXPECT_TRUE(inkAbove);
 }
 

@@ -158,10 +158,14 @@ TEST(Canvas, TextInTheFontColourClippedToItsRectangle) {
   EXPECT_FALSE(ink.IsEmpty());
   EXPECT_EQ(ink.Intersect(r), ink);   // nothing outside the rectangle
   EXPECT_EQ(ink.Right, r.Right);      // and the text runs into its right edge
-  // The strongest ink is the font colour itself (anti-aliased edges are lighter).
+  // The strongest ink is the font colour (anti-aliased edges are lighter; a face whose stems
+  // cover no pixel fully at this size comes within a few steps of it).
   bool pure = false;
   for (int y = ink.Top; y < ink.Bottom; ++y)
-    for (int x = ink.Left; x < ink.Right; ++x) pure = pure || b.GetPixel(x, y) == clRed;
+    for (int x = ink.Left; x < ink.Right; ++x) {
+      const int32_t p = ColorToRGB(b.GetPixel(x, y));
+      pure = pure || (GetRValue(p) == 0xFF && GetGValue(p) < 0x18 && GetBValue(p) < 0x18);
+    }
   EXPECT_TRUE(pure);
   // With a solid brush, the whole rectangle takes the brush colour behind the text.
   c->GetBrush()->SetStyle(bsSolid);
