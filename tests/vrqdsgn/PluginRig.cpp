@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/designer/DesignPackage.h"
 
 VRQ_PUBLISH(TAmounts) {
@@ -48,6 +49,7 @@ bool PluginLoaded() { return gHandle != nullptr; }
 bool LoadPlugin() {
   if (gHandle) return true;
   ConfigHome();
+  UseHeadlessBackend();  // what a headless designer host does at start-up
   if (!LoadDesignPackage(VRQDSGN_PATH)) return false;
   gHandle = dlopen(VRQDSGN_PATH, RTLD_NOW | RTLD_NOLOAD);
   return gHandle != nullptr;
@@ -74,6 +76,7 @@ std::string InFreshDesigner(const char* StoreText, const std::function<std::stri
     close(fds[0]);
     std::string result;
     try {
+      UseHeadlessBackend();
       const std::string home = MakeConfigHome();
       setenv("XDG_CONFIG_HOME", home.c_str(), 1);
       if (StoreText) {
