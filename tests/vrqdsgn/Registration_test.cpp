@@ -106,7 +106,7 @@ TEST_F(Registered, EditorsOfTheAmountsFloatsAndTimeZones) {
       {"TVRQTZComboBox", "DisplayName", "TTZDisplayNameProperty"},
       {"TVRQTZComboBox", "StandardName", "TTZStandardNameProperty"},
       {"TVRQTZComboBox", "DaylightName", "TTZDaylightNameProperty"},
-      {"TVRQTZComboBox", "Text", "TStringProperty"},
+      {"TVRQTZComboBox", "Hint", "TStringProperty"},
   };
   for (const Case& c : cases) {
     const TClassInfo* cls = GetClass(c.Class);
