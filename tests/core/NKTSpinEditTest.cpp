@@ -201,8 +201,8 @@ TEST_F(Spin, TypedValuesAreConvertedThenSteppedOrPulledIntoRange) {
   y->SetYearDigitType(e2yCutOff);
   y->SetYearCutoff(50);
   EXPECT_EQ(y->InnerEdit()->GetYearCutoff(), 50);
-  for (const Case& c : {Case{"45", VRQExpandYear(45, e2yCutOff, 50)},
-                        Case{"65", VRQExpandYear(65, e2yCutOff, 50)}, Case{"3000", 2100},
+  for (const Case& c : {Case{"45", Extended(VRQExpandYear(45, e2yCutOff, 50))},
+                        Case{"65", Extended(VRQExpandYear(65, e2yCutOff, 50))}, Case{"3000", 2100},
                         Case{"1850", 1900}, Case{"1984", 1984}}) {
     Typed(y, c.typed);
     EXPECT_EQ(y->GetYear(), c.value) << c.typed;
