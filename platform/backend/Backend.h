@@ -42,6 +42,13 @@ class TBackend {
   // False when the clipboard's text holds characters the code page lacks (ClipboardText has
   // them as '?'), so that a paste can be refused instead of changing what the user copied.
   virtual bool ClipboardTextFits() { return true; }
+  // The X11 PRIMARY selection: the text last selected in any program, pasted with the middle
+  // button. Without a window system it is the process's own. `Fits` as for the clipboard.
+  virtual std::string PrimarySelectionText(bool* Fits = nullptr) {
+    if (Fits) *Fits = true;
+    return primary_;
+  }
+  virtual void SetPrimarySelectionText(const std::string& text) { primary_ = text; }
 
   virtual void Beep(uint32_t type) = 0;
 
@@ -65,4 +72,7 @@ class TBackend {
   // Processes pending window-system input (none headless). Returns false once the
   // window system asks the application to quit.
   virtual bool PumpEvents() = 0;
+
+ private:
+  std::string primary_;
 };

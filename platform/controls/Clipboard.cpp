@@ -12,6 +12,9 @@ bool TClipboard::HasFormat(unsigned Format) const {
 bool TClipboard::TextFitsCodePage() const { return Application->GetBackend()->ClipboardTextFits(); }
 void TClipboard::Clear() { Application->GetBackend()->SetClipboardText(std::string()); }
 
+std::string PrimarySelection(bool* Fits) { return Application->GetBackend()->PrimarySelectionText(Fits); }
+void SetPrimarySelection(const std::string& Text) { Application->GetBackend()->SetPrimarySelectionText(Text); }
+
 TClipboard* Clipboard() {
   static TClipboard clipboard;
   return &clipboard;

@@ -15,3 +15,8 @@ class TClipboard {
 };
 
 TClipboard* Clipboard();
+
+// The X11 PRIMARY selection through the application's backend: what the user last selected,
+// pasted with the middle button. `Fits`: false when it holds characters the code page lacks.
+std::string PrimarySelection(bool* Fits = nullptr);
+void SetPrimarySelection(const std::string& Text);

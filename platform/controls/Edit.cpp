@@ -17,6 +17,11 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
   FAutoSize = true;
 }
 
+namespace {
+// WM_PASTE's WParam for a paste of the PRIMARY selection (a middle-button click).
+constexpr uintptr_t kFromPrimarySelection = 1;
+}  // namespace
+
 void TCustomEdit::CreateParams(TCreateParams& Params) {
   TWinControl::CreateParams(Params);
   Params.Style |= ES_AUTOHSCROLL;
@@ -158,7 +163,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       DoCopy();
       return;
     case WM_PASTE:
-      DoPaste();
+      DoPaste(Message.WParam == kFromPrimarySelection);
       return;
     case WM_CLEAR:
       DoClear();
@@ -227,7 +232,22 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       while (s > 0 && t[size_t(s - 1)] != ' ') --s;
       while (e < FBuffer.Length() && t[size_t(e)] != ' ') ++e;
       FBuffer.Select(s, e);
+      OwnPrimarySelection();
       Invalidate();
+      return;
+    }
+    case WM_LBUTTONUP:
+      OwnPrimarySelection();  // a selection dragged with the mouse
+      TWinControl::DefaultHandler(Message);
+      return;
+    case WM_MBUTTONDOWN: {
+      // The middle button pastes the PRIMARY selection where it is clicked, through WM_PASTE
+      // so that a descendant handles it as any paste.
+      const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
+      if (!Focused() && CanFocus()) SetFocus();
+      FBuffer.MoveTo(CharAtX(d->X), false);
+      Invalidate();
+      Perform(WM_PASTE, kFromPrimarySelection);
       return;
     }
     case WM_MOUSEMOVE:
@@ -277,12 +297,14 @@ void TCustomEdit::EditKeyDown(Word Key, TShiftState Shift) {
     default:
       break;
   }
+  if (shift && Key != VK_INSERT && Key != VK_DELETE) OwnPrimarySelection();  // Shift+arrows select
 }
 
 void TCustomEdit::EditChar(unsigned char Key) {
   switch (Key) {
     case 1:  // Ctrl+A
       SelectAll();
+      OwnPrimarySelection();
       return;
     // The clipboard and undo keys send the messages a standard edit sends itself, so that a
     // descendant's handler of WM_CUT, WM_COPY, WM_PASTE or WM_UNDO sees them too.
@@ -330,15 +352,22 @@ void TCustomEdit::DoCopy() {
   Clipboard()->SetAsText(FBuffer.SelText());
 }
 
-void TCustomEdit::DoPaste() {
+void TCustomEdit::OwnPrimarySelection() {
+  if (FBuffer.SelLength() > 0 && !FPasswordChar) SetPrimarySelection(FBuffer.SelText());
+}
+
+void TCustomEdit::DoPaste(bool FromPrimary) {
   if (WindowReadOnly()) return;
-  if (!Clipboard()->HasFormat(CF_TEXT)) return;
+  if (!FromPrimary && !Clipboard()->HasFormat(CF_TEXT)) return;
+  bool fits = true;
+  std::string s = FromPrimary ? PrimarySelection(&fits) : std::string();
+  if (!FromPrimary) fits = Clipboard()->TextFitsCodePage();
   // Text with characters the edit cannot hold is refused whole, never pasted with '?' in them.
-  if (!Clipboard()->TextFitsCodePage()) {
+  if (!fits) {
     MessageBeep(0);
     return;
   }
-  std::string s = Clipboard()->GetAsText();
+  if (!FromPrimary) s = Clipboard()->GetAsText();
   // A single-line edit takes the first line.
   size_t eol = s.find_first_of("\r\n");
   if (eol != std::string::npos) s.resize(eol);

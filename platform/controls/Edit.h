@@ -114,7 +114,10 @@ class TCustomEdit : public TWinControl {
   void EditChar(unsigned char Key);
   void DoCut();
   void DoCopy();
-  void DoPaste();
+  // FromPrimary: the PRIMARY selection instead of the clipboard (a middle-button paste).
+  void DoPaste(bool FromPrimary = false);
+  // Offers the selected text as the PRIMARY selection (after the user selected it).
+  void OwnPrimarySelection();
   void DoClear();
   void DoUndo();
 };

@@ -1,6 +1,7 @@
 // The default behaviour of the single-line edit, as one table of user actions.
 #include <gtest/gtest.h>
 
+#include "platform/controls/Clipboard.h"
 #include "platform/testing/FormTester.h"
 
 namespace {
@@ -285,6 +286,45 @@ TEST(Edit, PasteOfTextTheCodePageCannotHoldBeepsAndChangesNothing) {
 }  // namespace
 
 namespace {
+
+// The PRIMARY selection: what the user selects (Shift+keys, a double click, a drag, Ctrl+A) is
+// offered there, never a password; the middle button pastes it where it is clicked, and a
+// read-only edit takes nothing.
+TEST(Edit, SelectingOffersThePrimarySelectionAndTheMiddleButtonPastesIt) {
+  TFormTester t;
+  auto* e = t.Create<TEdit>(10, 10, 200, 21);
+  auto* target = t.Create<TEdit>(10, 40, 200, 21);
+  auto* secret = t.Create<TEdit>(10, 70, 200, 21);
+  secret->SetPasswordChar('*');
+  secret->SetText("hidden");
+  struct Case {
+    const char* name;
+    std::function<void()> select;
+    const char* primary;
+  } cases[] = {
+      {"Shift+End", [&] { t.Focus(e); t.Press(VK_HOME); t.Press(VK_RIGHT, {ssCtrl}); t.Press(VK_END, {ssShift}); }, "bolts"},
+      {"double click", [&] { t.DblClick(e, 4, 8); }, "nuts"},
+      {"drag", [&] { t.MouseDown(e, 0, 8); t.MouseMove(e, 190, 8, {ssLeft}); t.MouseUp(e, 190, 8); }, "nuts bolts"},
+      {"Ctrl+A", [&] { t.Focus(e); t.Press('A', {ssCtrl}); }, "nuts bolts"},
+      {"a password", [&] { SetPrimarySelection("kept"); t.Focus(secret); t.Press('A', {ssCtrl}); }, "kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e->SetText("nuts bolts");
+    SetPrimarySelection("");
+    c.select();
+    EXPECT_EQ(PrimarySelection(), c.primary);
+  }
+  SetPrimarySelection("M8 ");
+  target->SetText("washer");
+  t.MouseDown(target, 1, 8, mbMiddle);  // before the first letter
+  t.MouseUp(target, 1, 8, mbMiddle);
+  EXPECT_EQ(target->GetText(), "M8 washer");
+  EXPECT_EQ(t.Focused(), target);
+  target->SetReadOnly(true);
+  t.MouseDown(target, 1, 8, mbMiddle);
+  EXPECT_EQ(target->GetText(), "M8 washer");
+}
 
 TEST(FormTesterKeys, CharactersMapToTheKeysThatTypeThem) {
   struct Row {

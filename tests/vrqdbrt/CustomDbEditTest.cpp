@@ -274,6 +274,7 @@ TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
       {qty, [&] { Type("5"); }, "5"},
       {name, [&] { Clipboard()->SetAsText("Bob"); Key('V', {ssCtrl}); }, "Bob"},
       {qty, [&] { Clipboard()->SetAsText("7"); Key(VK_INSERT, {ssShift}); }, "7"},
+      {name, [&] { SetPrimarySelection("Mid"); Tester.MouseDown(name, 20, 8, mbMiddle); Tester.MouseUp(name, 20, 8, mbMiddle); }, "Mid"},
       {name, [&] { Key(VK_BACK); }, nullptr},
       {name, [&] { Key(VK_DELETE); }, nullptr},
       {qty, [&] { Key(VK_BACK); }, nullptr},

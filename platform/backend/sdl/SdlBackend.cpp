@@ -125,6 +125,19 @@ void TSdlBackend::SetClipboardText(const std::string& text) {
   SDL_SetClipboardText(Win1252ToUtf8(text).c_str());
 }
 
+std::string TSdlBackend::PrimarySelectionText(bool* Fits) {
+  char* t = SDL_GetPrimarySelectionText();
+  bool lossless = true;
+  std::string s = t ? Utf8ToWin1252(t, &lossless) : std::string();
+  SDL_free(t);
+  if (Fits) *Fits = lossless;
+  return s;
+}
+
+void TSdlBackend::SetPrimarySelectionText(const std::string& text) {
+  SDL_SetPrimarySelectionText(Win1252ToUtf8(text).c_str());
+}
+
 bool TSdlBackend::ClipboardHasText() { return SDL_HasClipboardText() == SDL_TRUE; }
 
 bool TSdlBackend::ClipboardTextFits() {

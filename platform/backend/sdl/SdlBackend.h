@@ -36,6 +36,8 @@ class TSdlBackend : public TBackend {
   void SetClipboardText(const std::string& text) override;
   bool ClipboardTextFits() override;
   bool ClipboardHasText() override;
+  std::string PrimarySelectionText(bool* Fits = nullptr) override;
+  void SetPrimarySelectionText(const std::string& text) override;
   void Beep(uint32_t type) override;
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
   void FormShown(TCustomForm* form) override;
