@@ -134,6 +134,12 @@ const TLaterColumn kLaterColumns[] = {
      "UPDATE Parts SET ClosedDay = 1 + (Id * 3) % 7",
      "\"ClosedDay\" integer CHECK (\"ClosedDay\" IS NULL OR \"ClosedDay\" BETWEEN 0 AND 7)",
      "UPDATE \"Parts\" SET \"ClosedDay\" = 1 + (\"Id\" * 3) % 7"},
+    {"Status", "Status VARCHAR(12)",
+     "UPDATE Parts SET Status = CASE Id % 3 WHEN 0 THEN 'Discontinued' WHEN 1 THEN 'In stock'"
+     " ELSE 'On order' END",
+     "\"Status\" varchar(12)",
+     "UPDATE \"Parts\" SET \"Status\" = CASE \"Id\" % 3 WHEN 0 THEN 'Discontinued'"
+     " WHEN 1 THEN 'In stock' ELSE 'On order' END"},
     // The list price is an exact amount (SQLite: CURRENCY, a server: money); the cost is whole
     // cents in a 32-bit integer, 62 % of the price.
     {"Price", "Price CURRENCY CHECK (Price IS NULL OR Price >= 0)",

@@ -18,6 +18,8 @@
 #include <string>
 
 inline constexpr int kDemoRowCount = 300;
+// The states a part's Status column holds (the demo picks them from a list).
+inline constexpr const char* kPartStatuses[] = {"In stock", "On order", "Discontinued"};
 
 std::string DefaultDemoDatabasePath();
 bool EnsureDemoDatabase(const std::string& path);

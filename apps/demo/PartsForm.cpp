@@ -12,6 +12,8 @@
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
 #include "vrqdbrt/VRQNKTDBCurrEdit.h"
 #include "vrqdbrt/VRQNKTDbCurrCalcEdit.h"
+#include "vrqdbrt/VRQNKTDbComboBox.h"
+#include "vrqdbrt/VRQNKTDbDateTimeComboBox.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
@@ -171,6 +173,16 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   bulkPrice->SetColorFontNeg(clRed);
   bulkPrice->SetCalcTitle("Bulk price");
   AddRow("&Bulk price", "BulkPrice", bulkPrice, 120, 4);
+  // Drop-down lists: the part's status from a fixed list, and the stock-take month and the
+  // closing day picked from lists bound to the same columns as the edits beside them, so that
+  // a change in either shows in the other.
+  auto* status = new TVRQDBComboBox(this);
+  for (const char* s : kPartStatuses) status->GetItems()->Add(s);
+  AddList("PartNo", "Stat&us", "Status", status, 120);
+  auto* countMonthList = new TVRQDBMonthComboBox(this);
+  AddList("CountMonth", "", "CountMonth", countMonthList, 100);
+  auto* closedDayList = new TVRQDBDOWComboBox(this);
+  AddList("ClosedDay", "", "ClosedDay", closedDayList, 100);
   // Amounts line up on the right, as in a ledger.
   for (TVRQNKTCustomDbEdit* e : std::initializer_list<TVRQNKTCustomDbEdit*>{onHand, adjustment, weight, discount, tolerance, price, cost})
     e->SetAlignment(taRightJustify);
@@ -259,6 +271,32 @@ void TPartsForm::AddRow(const std::string& caption, const std::string& field, TW
 TLabel* TPartsForm::LabelFor(const std::string& field) const {
   for (const auto& b : FBound)
     if (b.field == field) return b.caption;
+  return nullptr;
+}
+
+void TPartsForm::AddList(const std::string& beside, const std::string& caption,
+                         const std::string& field, TWinControl* list, int width) {
+  TWinControl* edit = EditFor(beside);
+  int left = edit->GetLeft() + edit->GetWidth() + 8;
+  if (!caption.empty()) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetBounds(left + 4, edit->GetTop() + 3, 48, 16);
+    label->SetCaption(caption);
+    label->SetFocusControl(list);
+    left += 56;
+  }
+  list->SetParent(this);
+  list->SetBounds(left, edit->GetTop(), width, 21);
+  list->SetTabOrder(edit->GetTabOrder() + 1);  // Tab goes from the edit to the list beside it
+  SetPropValue(list, "DataSource", FSource->GetName());
+  SetStrProp(list, "DataField", field);
+  FLists.push_back({field, list});
+}
+
+TWinControl* TPartsForm::ListFor(const std::string& field) const {
+  for (const auto& b : FLists)
+    if (b.field == field) return b.control;
   return nullptr;
 }
 

@@ -33,6 +33,9 @@ class TPartsForm : public TForm {
   TDataSource* Source() const { return FSource; }
   // The data-aware control bound to a column (nullptr when none).
   TWinControl* EditFor(const std::string& field) const;
+  // The drop-down list bound to a column (nullptr when none): the part's status, and the
+  // stock-take month and closing day beside their edits, so both show the same value.
+  TWinControl* ListFor(const std::string& field) const;
   TLabel* StatusLabel() const { return FStatus; }
   TButton* NavButton(const std::string& caption) const;
   // The label beside a column's control (nullptr when none).
@@ -64,8 +67,13 @@ class TPartsForm : public TForm {
   // of the narrower column at the right (beside the short number edits).
   void AddRow(const std::string& caption, const std::string& field, TWinControl* edit, int width,
               int SideRow = -1);
+  // A drop-down list on the row of the control bound to `beside`, right of it (after a label
+  // when `caption` is not empty), bound to `field`.
+  void AddList(const std::string& beside, const std::string& caption, const std::string& field,
+               TWinControl* list, int width);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
+  std::vector<Bound> FLists;
   // The navigator's buttons as the record allows: no moving past the ends, saving and
   // cancelling only while editing.
   void UpdateButtons();

@@ -21,6 +21,8 @@
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
+#include "vrqdbrt/VRQNKTDbComboBox.h"
+#include "vrqdbrt/VRQNKTDbDateTimeComboBox.h"
 #include "vrqdbrt/VRQNKTDBSpinEdit.h"
 #include "vrqdbrt/VRQNKTDbCurrCalcEdit.h"
 #include "tests/support/WriteFaults.h"
@@ -442,7 +444,8 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN BulkPrice;"
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Parts DROP COLUMN Status;"
+                               "ALTER TABLE Parts DROP COLUMN BulkPrice;"
                                "ALTER TABLE Parts DROP COLUMN StockValue;"
                                "ALTER TABLE Parts DROP COLUMN Cost;"
                                "ALTER TABLE Parts DROP COLUMN Price;"
@@ -466,11 +469,54 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
                   " '2024-12-31' AND DeliveryTime BETWEEN '07:00:00' AND '16:45:00'"
                   " AND FirstYear BETWEEN 1950 AND 2019 AND CountMonth BETWEEN 1 AND 12"
                   " AND ClosedDay BETWEEN 1 AND 7 AND Price > 0"
+                  " AND Status IN ('In stock', 'On order', 'Discontinued')"
                   " AND Cost = CAST(round(Price * 62) AS INTEGER)"
                   " AND StockValue = round(OnHand * Price, 2)"
                   " AND BulkPrice = round(Price * PackQty * 0.9, 2)"),
             std::to_string(kDemoRowCount));
   EXPECT_FALSE(EnsureDemoDatabase(db_));  // a file that has them is left alone
+}
+
+// The status is picked from a list; the stock-take month and closing day lists beside their
+// edits show what the edits hold, and the edits what the lists chose.
+TEST_F(DemoTest, ListsBesideTheEditsStayInStep) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  auto* status = dynamic_cast<TVRQDBComboBox*>(form->ListFor("Status"));
+  auto* month = dynamic_cast<TVRQDBMonthComboBox*>(form->ListFor("CountMonth"));
+  auto* day = dynamic_cast<TVRQDBDOWComboBox*>(form->ListFor("ClosedDay"));
+  ASSERT_TRUE(status && month && day);
+  EXPECT_EQ(status->GetText(), Query("SELECT Status FROM Parts WHERE Id = 1"));
+  EXPECT_EQ(month->GetMonth(), std::stoi(Query("SELECT CountMonth FROM Parts WHERE Id = 1")));
+  EXPECT_EQ(day->GetDOW(), std::stoi(Query("SELECT ClosedDay FROM Parts WHERE Id = 1")));
+  // Each list comes next after its edit in the Tab order.
+  t.Focus(form->EditFor("CountMonth"));
+  t.Press('A', {ssCtrl});
+  t.Type("mar");
+  t.Tab();
+  EXPECT_EQ(t.Focused(), month);
+  EXPECT_EQ(month->GetText(), "March");
+  t.Press(VK_DOWN);
+  t.Tab();
+  EXPECT_EQ(t.Focused(), form->EditFor("ClosedDay"));
+  EXPECT_EQ(form->EditFor("CountMonth")->GetText(), "April");
+  t.Tab();
+  EXPECT_EQ(t.Focused(), day);
+  t.Press(VK_HOME);
+  t.Tab();
+  EXPECT_EQ(form->EditFor("ClosedDay")->GetText(), "Sunday");
+  t.Focus(form->EditFor("PartNo"));
+  t.Tab();
+  EXPECT_EQ(t.Focused(), status);
+  t.Press(VK_END);
+  t.Tab();
+  EXPECT_EQ(t.Focused(), form->EditFor("Description"));
+  t.Click(form->NavButton("Save"));
+  EXPECT_EQ(Query("SELECT Status || '/' || CountMonth || '/' || ClosedDay FROM Parts WHERE Id = 1"),
+            "Discontinued/4/1");
+  delete form;
 }
 
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {

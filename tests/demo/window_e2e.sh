@@ -43,8 +43,9 @@ done
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 0.5
 
-# The part number has the focus: Tab to the description, replace its text, Tab on, save.
-xdotool key --delay 60 Tab ctrl+a
+# The part number has the focus: Tab past the status list beside it to the description,
+# replace its text, Tab on, save.
+xdotool key --delay 60 Tab Tab ctrl+a
 xdotool type --delay 40 "  Window test washer  "
 xdotool key --delay 60 Tab ctrl+s
 got=""
