@@ -115,7 +115,9 @@ TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled,
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
-  // Form files nest the controls a control parents when the root owns them.
+  // The root's own components without a parent (data sources, datasets) come first, so that a
+  // form's file keeps them; then the controls a control parents when the root owns them.
+  if (Root == this) TComponent::GetChildren(Proc, Root);
   for (TControl* c : FControls)
     if (c->Owner() == Root) Proc(c);
 }
