@@ -53,5 +53,8 @@ void TMemDataSet::AppendRecord(const std::vector<std::string>& texts) {
 }
 
 VRQ_PUBLISH(TMemDataSet) {
+  // Its fields and records are made by the program, so a form file could never open it again:
+  // it is read closed.
+  p.Prop("Active", &TMemDataSet::GetActive, &TMemDataSet::SetActive).Default(false).Stored(false);
   p.Prop("ReadOnly", &TMemDataSet::GetReadOnly, &TMemDataSet::SetReadOnly).Default(false);
 }

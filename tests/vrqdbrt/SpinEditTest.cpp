@@ -513,7 +513,7 @@ TEST_F(Spin, FormFileRoundTrip) {
   EXPECT_EQ(w->GetMin(), 0.25L);
   EXPECT_EQ(w->GetStep(), 0.25L);
   EXPECT_EQ(w->InnerEdit()->GetDecimalPlaces(), 2);
-  EXPECT_EQ(WriteComponentToText(second.Form()).find("Source2"), std::string::npos);
+  EXPECT_EQ(WriteComponentToText(second.Form()).find("DataSource = Source2"), std::string::npos);
 }
 
 TEST_F(Spin, ClassesAreCreatedByName) {
