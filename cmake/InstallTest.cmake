@@ -4,13 +4,21 @@
 # flags pkg-config gives. Any failing step fails the test.
 # Then the code blocks of docs/guide.md marked for it are compiled, and its gallery program run,
 # against the same install.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK=... -P InstallTest.cmake
+# The programs are built with the compiler and the instrumenting flags the libraries were built
+# with (CXX, CXX_FLAGS): libraries built under the sanitizers need their runtime in every
+# program that links them.
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK=... [-DCXX=... -DCXX_FLAGS=...]
+#         -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(v BUILD_DIR SOURCE_DIR WORK)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "${v} is not set")
   endif()
 endforeach()
+if(NOT CXX)
+  set(CXX c++)
+endif()
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,6 +36,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 # Nothing of the source tree may be needed: the examples are copied out of it first.
 file(COPY ${SOURCE_DIR}/examples DESTINATION ${WORK})
 run(${CMAKE_COMMAND} -S ${WORK}/examples -B ${WORK}/build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
     -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK}/build)
 
@@ -58,7 +67,7 @@ if(NOT rc EQUAL 0)
 endif()
 separate_arguments(flags UNIX_COMMAND "${flags}")
 get_filename_component(libdir ${pcdir} DIRECTORY)
-run(c++ ${WORK}/examples/bound_form/main.cpp ${flags} -Wl,-rpath,${libdir}
+run(${CXX} ${cxx_flags} ${WORK}/examples/bound_form/main.cpp ${flags} -Wl,-rpath,${libdir}
     -o ${WORK}/bound_form_pc)
 run(${env} ${WORK}/bound_form_pc ${WORK}/stock-pc.db --check)
 
@@ -85,7 +94,7 @@ while(TRUE)
   string(SUBSTRING "${rest}" ${end} -1 rest)
   math(EXPR n "${n} + 1")
   file(WRITE ${WORK}/guide/block${n}.cpp "${code}")
-  run(c++ ${cflags} -Wall -Wextra -Werror -c ${WORK}/guide/block${n}.cpp
+  run(${CXX} ${cxx_flags} ${cflags} -Wall -Wextra -Werror -c ${WORK}/guide/block${n}.cpp
       -o ${WORK}/guide/block${n}.o)
 endwhile()
 if(n EQUAL 0)
@@ -109,7 +118,7 @@ string(SUBSTRING "${rest}" ${at} -1 rest)
 string(FIND "${rest}" "```" end)
 string(SUBSTRING "${rest}" 0 ${end} code)
 file(WRITE ${WORK}/guide/gallery.cpp "${code}")
-run(c++ ${WORK}/guide/gallery.cpp ${runflags} -Wall -Wextra -Werror "-Wl,-rpath,${libdir}"
+run(${CXX} ${cxx_flags} ${WORK}/guide/gallery.cpp ${runflags} -Wall -Wextra -Werror "-Wl,-rpath,${libdir}"
     -o ${WORK}/guide/gallery)
 run(${env} ${WORK}/guide/gallery ${WORK}/families.png)
 if(NOT EXISTS ${WORK}/families.png)
@@ -128,4 +137,4 @@ execute_process(COMMAND pkg-config --cflags vrqnkt vrqnkt-db_sqlite vrqnkt-db_po
                         vrqnkt-backend_sdl vrqnkt-designer vrqnkt-testing
                 OUTPUT_VARIABLE allflags OUTPUT_STRIP_TRAILING_WHITESPACE)
 separate_arguments(allflags UNIX_COMMAND "${allflags}")
-run(c++ ${allflags} -Wall -Wextra -Werror -fsyntax-only ${WORK}/all_headers.cpp)
+run(${CXX} ${cxx_flags} ${allflags} -Wall -Wextra -Werror -fsyntax-only ${WORK}/all_headers.cpp)

@@ -30,16 +30,23 @@ std::string MakeConfigHome() {
 
 void* gHandle = nullptr;
 
+// The process's store folder, removed when the process ends. The removal is the folder's own
+// destructor: a handler registered with atexit while the path was being made would run only
+// after the path had been destroyed.
+struct TConfigHome {
+  std::string Path = MakeConfigHome();
+  TConfigHome() { setenv("XDG_CONFIG_HOME", Path.c_str(), 1); }
+  ~TConfigHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+  }
+};
+
 }  // namespace
 
 const std::string& ConfigHome() {
-  static const std::string home = [] {
-    std::string h = MakeConfigHome();
-    setenv("XDG_CONFIG_HOME", h.c_str(), 1);
-    std::atexit([] { std::filesystem::remove_all(ConfigHome()); });
-    return h;
-  }();
-  return home;
+  static const TConfigHome home;
+  return home.Path;
 }
 
 std::string StoreFile() { return ConfigHome() + "/vrqnkt/registry/Software/Quenbrook.ini"; }
