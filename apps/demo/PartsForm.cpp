@@ -2,10 +2,14 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "apps/demo/DemoDatabase.h"
+#include "apps/demo/FindPartForm.h"
 #include "core/VRQGlobals.h"
 #include "platform/controls/Draw.h"
+#include "platform/dbctrls/DBGrid.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
 
@@ -29,6 +33,10 @@ constexpr int kRowStep = 30;
 // The column at the right, beside the short number edits.
 constexpr int kSideLabelLeft = 270;
 constexpr int kSideEditLeft = 370;
+// The parts' grid and filter box at the left, the record's fields at the right.
+constexpr int kBrowseWidth = 440;
+constexpr int kRecordWidth = 520;
+constexpr int kGridTop = 52;
 // A light yellow behind the field that has the focus.
 constexpr TColor kFocusColor = static_cast<TColor>(0xCCFFFF);
 
@@ -72,7 +80,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("PartsForm");
   SetCaption("Parts catalogue");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 520, 744);
+  SetBounds(0, 0, kBrowseWidth + kRecordWidth, 744);
   SetKeyPreview(true);
   SetOnKeyDown(TKeyEvent(this, &TPartsForm::FormKeyDown));
   SetOnKeyUp(TKeyEvent(this, &TPartsForm::FormKeyUp));
@@ -91,8 +99,22 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   FSource->SetOnStateChange([this](TObject*) { UpdateStatus(); });
   HookDataSet();
 
+  // The browser keeps its width; the record's side takes what the window gives.
+  FBrowse = new TPanel(this);
+  FBrowse->SetParent(this);
+  FBrowse->SetBounds(0, 0, kBrowseWidth, GetClientHeight());
+  FBrowse->SetAlign(alLeft);
+  FBrowse->SetBevelOuter(bvNone);
+  FBrowse->SetCaption("");
+  FRecord = new TPanel(this);
+  FRecord->SetParent(this);
+  FRecord->SetAlign(alClient);
+  FRecord->SetBevelOuter(bvNone);
+  FRecord->SetCaption("");
+  FRecord->SetTabOrder(0);  // Tab starts at the record's fields
+
   auto* title = new TLabel(this);
-  title->SetParent(this);
+  title->SetParent(FRecord);
   title->SetBounds(kLabelLeft, 12, 300, 24);
   title->GetFont()->SetHeight(-18);
   title->GetFont()->SetStyle(TFontStyles{fsBold});
@@ -115,7 +137,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   AddRow("&On hand", "OnHand", onHand, 90);
   auto* adjustment = new TVRQDbIntEdit(this);
   adjustment->SetShowPosSign(true);
-  AddRow("&Adjustment", "Adjustment", adjustment, 90);
+  AddRow("Ad&justment", "Adjustment", adjustment, 90);
   auto* weight = new TVRQDbFloatEdit(this);
   weight->SetDecimalPlaces(3);
   AddRow("Unit &weight (kg)", "UnitWeight", weight, 110);
@@ -178,7 +200,7 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   // a change in either shows in the other.
   auto* status = new TVRQDBComboBox(this);
   for (const char* s : kPartStatuses) status->GetItems()->Add(s);
-  AddList("PartNo", "Stat&us", "Status", status, 120);
+  AddList("PartNo", "St&atus", "Status", status, 120);
   auto* countMonthList = new TVRQDBMonthComboBox(this);
   AddList("CountMonth", "", "CountMonth", countMonthList, 100);
   auto* closedDayList = new TVRQDBDOWComboBox(this);
@@ -189,11 +211,11 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
 
   // The record's own number, shown read-only on the title line.
   auto* idLabel = new TLabel(this);
-  idLabel->SetParent(this);
+  idLabel->SetParent(FRecord);
   idLabel->SetBounds(380, 17, 30, 16);
   idLabel->SetCaption("Id");
   auto* id = new TVRQDbIntEdit(this);
-  id->SetParent(this);
+  id->SetParent(FRecord);
   id->SetBounds(410, 14, 90, 21);
   id->SetAlignment(taRightJustify);
   SetPropValue(id, "DataSource", FSource->GetName());
@@ -243,6 +265,9 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   x += 10;
   AddButton("Save", &TPartsForm::SaveClick, x);
   AddButton("Cancel", &TPartsForm::CancelClick, x);
+  x += 10;
+  AddButton("Find...", &TPartsForm::FindClick, x);
+  BuildBrowser();
 
   Application->SetOnException(TExceptionEvent(this, &TPartsForm::ShowError));
   // Every row stays reachable: the window gets no smaller than the form was laid out for.
@@ -257,15 +282,34 @@ void TPartsForm::AddRow(const std::string& caption, const std::string& field, TW
   const int labelLeft = side ? kSideLabelLeft : kLabelLeft;
   const int editLeft = side ? kSideEditLeft : kEditLeft;
   auto* label = new TLabel(this);
-  label->SetParent(this);
+  label->SetParent(FRecord);
   label->SetBounds(labelLeft, top + 3, editLeft - labelLeft - 8, 16);
   label->SetCaption(caption);
   label->SetFocusControl(edit);
-  edit->SetParent(this);
+  edit->SetParent(FRecord);
   edit->SetBounds(editLeft, top, width, 21);
   SetPropValue(edit, "DataSource", FSource->GetName());
   SetStrProp(edit, "DataField", field);
   FBound.push_back({field, edit, StripAccel(caption), label, caption});
+}
+
+void TPartsForm::BuildBrowser() {
+  FGrid = new TDBGrid(this);
+  FGrid->SetName("PartsGrid");
+  FGrid->SetParent(FBrowse);
+  FGrid->SetBounds(12, kGridTop, kBrowseWidth - 12, FBrowse->GetHeight() - kGridTop - 8);
+  FGrid->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
+  // What tells parts apart at a glance; the titles are the fields' labels.
+  const std::pair<const char*, int> columns[] = {
+      {"PartNo", 72}, {"Description", 196}, {"Status", 84}, {"OnHand", 56}};
+  for (const auto& [field, width] : columns) {
+    TGridColumn c;
+    c.FieldName = field;
+    c.Width = width;
+    FGrid->Columns().push_back(c);
+  }
+  FGrid->ColumnsChanged();
+  FGrid->SetDataSource(FSource);
 }
 
 TLabel* TPartsForm::LabelFor(const std::string& field) const {
@@ -280,13 +324,13 @@ void TPartsForm::AddList(const std::string& beside, const std::string& caption,
   int left = edit->GetLeft() + edit->GetWidth() + 8;
   if (!caption.empty()) {
     auto* label = new TLabel(this);
-    label->SetParent(this);
+    label->SetParent(FRecord);
     label->SetBounds(left + 4, edit->GetTop() + 3, 48, 16);
     label->SetCaption(caption);
     label->SetFocusControl(list);
     left += 56;
   }
-  list->SetParent(this);
+  list->SetParent(FRecord);
   list->SetBounds(left, edit->GetTop(), width, 21);
   list->SetTabOrder(edit->GetTabOrder() + 1);  // Tab goes from the edit to the list beside it
   SetPropValue(list, "DataSource", FSource->GetName());
@@ -478,6 +522,25 @@ void TPartsForm::ShowError(TObject*, Exception& E) {
 }
 
 void TPartsForm::FirstClick(TObject*) { FParts->First(); }
+
+void TPartsForm::FindClick(TObject*) {
+  if (!FParts->GetActive()) return;
+  // A pending edit is saved first, as before any move; a refused save is shown and the dialog
+  // stays shut.
+  FParts->CheckBrowseMode();
+  std::unique_ptr<TFindPartForm> dialog(
+      new TFindPartForm(nullptr, [this](const TFindRequest& r) { return FindPart(r); }));
+  dialog->SetRequest(FLastFind);
+  dialog->ShowModal();
+  FLastFind = dialog->Request();
+}
+
+bool TPartsForm::FindPart(const TFindRequest& Request) {
+  TLocateOptions options;
+  if (!Request.MatchCase) options.Include(loCaseInsensitive);
+  if (!Request.WholeValue) options.Include(loPartialKey);
+  return FParts->Locate(Request.InDescription ? "Description" : "PartNo", Request.Text, options);
+}
 void TPartsForm::PriorClick(TObject*) { FParts->Prior(); }
 void TPartsForm::NextClick(TObject*) { FParts->Next(); }
 void TPartsForm::LastClick(TObject*) { FParts->Last(); }
@@ -557,6 +620,7 @@ void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     case VK_END: LastClick(this); break;
     case VK_INSERT: NewClick(this); break;
     case 'S': SaveClick(this); break;
+    case 'F': FindClick(this); break;
     default: handled = 0; break;
   }
   if (handled) Key = 0;

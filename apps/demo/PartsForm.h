@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/demo/FindPartForm.h"
 #include "platform/controls/Controls.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DataSet.h"
@@ -18,6 +19,8 @@
 // The keyboard conventions the demo promises its users, set on the core switches once at
 // start-up: Enter acts as Tab, Esc undoes the field (the arrows keep stepping the spin edits).
 void UseDemoKeyboardConventions();
+
+class TDBGrid;
 
 class TPartsForm : public TForm {
   VRQ_CLASS(TPartsForm, TForm)
@@ -40,6 +43,8 @@ class TPartsForm : public TForm {
   TButton* NavButton(const std::string& caption) const;
   // The label beside a column's control (nullptr when none).
   TLabel* LabelFor(const std::string& field) const;
+  // The grid of parts beside the record, on the same data source.
+  TDBGrid* Grid() const { return FGrid; }
 
   // Navigator actions (also bound to the buttons).
   void FirstClick(TObject*);
@@ -50,6 +55,8 @@ class TPartsForm : public TForm {
   void DeleteClick(TObject*);
   void SaveClick(TObject*);
   void CancelClick(TObject*);
+  // The find dialog (Ctrl+F): a part by its number or description.
+  void FindClick(TObject*);
 
  private:
   struct Bound {
@@ -71,6 +78,8 @@ class TPartsForm : public TForm {
   // when `caption` is not empty), bound to `field`.
   void AddList(const std::string& beside, const std::string& caption, const std::string& field,
                TWinControl* list, int width);
+  void BuildBrowser();
+  bool FindPart(const TFindRequest& Request);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
   std::vector<Bound> FLists;
@@ -89,6 +98,10 @@ class TPartsForm : public TForm {
 
   TDataSet* FParts = nullptr;
   TDataSource* FSource = nullptr;
+  TPanel* FBrowse = nullptr;  // the grid at the left
+  TPanel* FRecord = nullptr;  // the record's fields at the right
+  TDBGrid* FGrid = nullptr;
+  TFindRequest FLastFind;
   TPanel* FNavigator = nullptr;
   TPanel* FStatusPanel = nullptr;
   TLabel* FStatus = nullptr;

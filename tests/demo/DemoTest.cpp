@@ -5,15 +5,18 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "apps/demo/DemoDatabase.h"
+#include "apps/demo/FindPartForm.h"
 #include "apps/demo/PartsForm.h"
 #include "core/VRQGlobals.h"
 #include "platform/db/Field.h"
+#include "platform/dbctrls/DBGrid.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/postgres/testing/PgTestServer.h"
 #include "platform/controls/Draw.h"
@@ -516,6 +519,126 @@ TEST_F(DemoTest, ListsBesideTheEditsStayInStep) {
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT Status || '/' || CountMonth || '/' || ClosedDay FROM Parts WHERE Id = 1"),
             "Discontinued/4/1");
+  delete form;
+}
+
+// Alt and a label's underlined letter reach that label's control, and no other label takes
+// the same letter.
+TEST_F(DemoTest, EachAcceleratorReachesItsOwnControl) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  int checked = 0;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* label = dynamic_cast<TLabel*>(form->Components(i));
+    if (!label || !label->GetFocusControl()) continue;
+    const std::string caption = label->GetCaption();
+    const size_t amp = caption.find('&');
+    if (amp == std::string::npos || amp + 1 >= caption.size()) continue;
+    t.Focus(form->Grid());
+    t.Press(static_cast<Word>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), {ssAlt});
+    TControl* at = t.Focused();  // a spin or calculator edit's own edit is inside it
+    while (at && at != label->GetFocusControl()) at = at->GetParent();
+    EXPECT_TRUE(at) << caption;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+  delete form;
+}
+
+// The grid and the record are on one data source: a move in either shows in the other, and
+// what is typed into the record shows in its row.
+TEST_F(DemoTest, TheGridAndTheRecordMoveTogether) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  TDBGrid* grid = form->Grid();
+  ASSERT_TRUE(grid);
+  TWinControl* no = form->EditFor("PartNo");
+  auto partNo = [&](int id) { return Query("SELECT PartNo FROM Parts WHERE Id = " + std::to_string(id)); };
+  t.Focus(grid);
+  t.Press(VK_DOWN);
+  t.Press(VK_DOWN);
+  EXPECT_EQ(no->GetText(), partNo(3));
+  const TRect fifth = grid->DataCellRect(1, 4);
+  t.Click(grid, (fifth.Left + fifth.Right) / 2, (fifth.Top + fifth.Bottom) / 2);
+  EXPECT_EQ(no->GetText(), partNo(5));
+  EXPECT_EQ(t.Focused(), grid);
+  // The record's keys move the grid: the last part is on its last visible row.
+  t.Focus(form->EditFor("Description"));
+  t.Press(VK_END, {ssCtrl});
+  EXPECT_EQ(grid->TopRow(), kDemoRowCount - grid->VisibleRowCount());
+  EXPECT_EQ(grid->CellText(0, grid->VisibleRowCount() - 1), partNo(kDemoRowCount));
+  t.Press('A', {ssCtrl});
+  t.Type("Typed in the record");
+  t.Tab();
+  EXPECT_EQ(grid->CellText(1, grid->VisibleRowCount() - 1), "Typed in the record");
+  delete form;
+}
+
+// Ctrl+F finds a part by the start of its number or description (or the whole value), in any
+// case unless asked; a miss says so, beeps and leaves the record where it was.
+TEST_F(DemoTest, CtrlFFindsAPartByNumberOrDescription) {
+  EnsureDemoDatabase(db_);
+  const std::string desc7 = Query("SELECT Description FROM Parts WHERE Id = 7");
+  const std::string firstWasher =
+      Query("SELECT min(Id) FROM Parts WHERE lower(Description) LIKE 'washer%'");
+  struct Case {
+    std::string typed;
+    bool inDescription, matchCase, wholeValue;
+    std::string foundId;  // empty: nothing found
+  } cases[] = {
+      {"p-10014", false, false, false, "2"},
+      {"P-1002", false, false, false, "3"},  // the first whose number starts so (P-10021)
+      {"p-10014", false, true, false, ""},
+      {"P-1002", false, false, true, ""},
+      {"WASHER", true, false, false, firstWasher},
+      {"Washer", true, false, true, ""},
+      {desc7, true, true, true, "7"},
+      {"no such part", true, false, false, ""},
+  };
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form->Parts()->SetRecNo(10);
+    t.Focus(form->EditFor("Supplier"));
+    const int beeps = t.BeepCount();
+    bool shown = false;
+    std::string said;
+    t.OnModal([&](TFormTester& m, TCustomForm& f) {
+      auto* find = dynamic_cast<TFindPartForm*>(&f);
+      ASSERT_TRUE(find);
+      shown = true;
+      m.Type(c.typed);  // over the last text, which the dialog selects
+      m.Focus(find->LookIn());
+      m.Press(c.inDescription ? VK_END : VK_HOME);
+      if (find->MatchCase()->GetChecked() != c.matchCase) m.Click(find->MatchCase());
+      if (find->WholeValue()->GetChecked() != c.wholeValue) m.Click(find->WholeValue());
+      m.Focus(find->TextEdit());
+      m.Press(VK_RETURN);
+      said = find->Message()->GetCaption();
+      if (f.GetModalResult() == mrNone) {
+        EXPECT_EQ(m.Focused(), find->TextEdit());  // ready for another try
+        m.Press(VK_ESCAPE);
+      }
+    });
+    t.Press('F', {ssCtrl});
+    EXPECT_TRUE(shown);
+    if (c.foundId.empty()) {
+      EXPECT_EQ(form->Parts()->GetRecNo(), 10);
+      EXPECT_EQ(said.find("No part has a"), 0u) << said;
+      EXPECT_NE(said.find(c.typed), std::string::npos) << said;
+      EXPECT_EQ(t.BeepCount(), beeps + 1);
+    } else {
+      EXPECT_EQ(form->Parts()->FieldByName("Id")->AsString(), c.foundId);
+      EXPECT_EQ(t.BeepCount(), beeps);
+    }
+  }
+  t.OnModal(nullptr);
   delete form;
 }
 

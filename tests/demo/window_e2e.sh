@@ -61,11 +61,12 @@ if [ "$got" != "Window test washer" ]; then
 fi
 echo "row 1 holds '$got'"
 
-# Hold the up button of the pack quantity (row 9: its top at 52 + 8 * 30, the button 16 pixels
-# wide right of the 71-pixel edit at 150) for 1.5 s: one click at the press, one after 400 ms,
-# then one every 400 ms, so about four steps; then save.
+# The record's fields are right of the 440-pixel grid of parts. Hold the up button of the pack
+# quantity (row 9: its top at 52 + 8 * 30, the button 16 pixels wide right of the 71-pixel edit
+# at 440 + 150) for 1.5 s: one click at the press, one after 400 ms, then one every 400 ms, so
+# about four steps; then save.
 before=$(sqlite3 "$tmp/parts.db" "SELECT PackQty FROM Parts WHERE Id = 1")
-xdotool mousemove --window "$wid" 229 297 mousedown 1
+xdotool mousemove --window "$wid" 669 297 mousedown 1
 sleep 1.5
 xdotool mouseup 1
 sleep 0.3
@@ -89,7 +90,7 @@ echo "holding the up button stepped the pack quantity from $before to $qty"
 # to the supplier.
 xdotool key --delay 60 ctrl+Insert
 xdotool type --delay 40 "E2E-1"
-xdotool mousemove --window "$wid" 200 92 click 1
+xdotool mousemove --window "$wid" 640 92 click 1
 sleep 0.2
 xdotool type --delay 40 "Clicked washer"
 xdotool key --delay 60 Return
