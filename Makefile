@@ -8,7 +8,7 @@ DEB_PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark
                 fonts-dejavu-core fonts-liberation2 libhowardhinnant-date-dev tzdata libsdl2-dev \
                 xvfb xdotool libpq-dev postgresql xdg-utils clang
 
-.PHONY: all deps configure build test install sanitize bench demo clean
+.PHONY: all deps configure build test install sanitize bench demo designer clean
 
 all: build
 
@@ -65,6 +65,15 @@ demo: deps
 	  || { cat $(BUILD).configure.log; exit 1; }
 	cmake --build $(BUILD) -j $(JOBS) --target demo
 	$(BUILD)/bin/demo $(DEMO_ARGS)
+
+# The form designer: a window when a display is there. Options for the program:
+#   make designer DESIGNER_ARGS="myform.form --plugin FILE"
+#   make designer DESIGNER_ARGS="--script FILE --render FILE"   (headless)
+designer: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > $(BUILD).configure.log 2>&1 \
+	  || { cat $(BUILD).configure.log; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS) --target designer
+	$(BUILD)/bin/designer $(DESIGNER_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

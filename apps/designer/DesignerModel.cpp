@@ -170,6 +170,10 @@ TComponent* TDesignerModel::Place(const TClassInfo& Class, TWinControl* Parent, 
   try {
     c->SetName(UniqueName(Class.Name()));
     if (auto* control = dynamic_cast<TControl*>(c)) {
+      // A captioned control starts with its name as caption, and sizes itself to it when it
+      // sizes itself: a file then stores the size it shows, not one its text never had.
+      if (control->ControlStyle().Contains(csSetCaption) && Class.FindProperty("Caption"))
+        control->SetText(c->Name());
       control->SetParent(Parent ? Parent : FRoot.get());
       if (Bounds.Width() > 0 && Bounds.Height() > 0)
         control->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());

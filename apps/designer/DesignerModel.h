@@ -64,6 +64,8 @@ class TDesignerModel : public TDesigner {
   void SaveToFile(const std::string& Path);
   TCustomForm* Form() const;
   const std::string& FileName() const { return FFileName; }
+  // Where a new document is saved (a file that does not exist yet).
+  void SetFileName(const std::string& Path) { FFileName = Path; }
   // Changed since it was opened, created or saved.
   bool IsModified() const { return FModified; }
 

@@ -1,0 +1,287 @@
+#include "apps/designer/DesignerWindow.h"
+
+#include <algorithm>
+
+#include "apps/designer/DesignSurface.h"
+#include "apps/designer/DesignerHost.h"
+#include "apps/designer/DesignerMenu.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/designer/Palette.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exceptions.h"
+
+#if __has_include("apps/designer/Inspector.h") && __has_include("apps/designer/ComponentTree.h")
+#include "apps/designer/ComponentTree.h"
+#include "apps/designer/Inspector.h"
+#define VRQ_DESIGNER_VIEWS 1
+#endif
+
+namespace {
+
+constexpr int kCommandBarHeight = 28;
+constexpr int kPaletteHeight = 58;
+constexpr int kSideWidth = 280;
+constexpr int kStatusHeight = 22;
+constexpr int kPaletteButton = 30;
+constexpr Word kKeyF9 = 0x78;
+
+// A flat button with a caption on a bar.
+TSpeedButton* BarButton(TWinControl* Parent, TComponent* Owner, int Left, int Width, const std::string& Caption) {
+  auto* b = new TSpeedButton(Owner);
+  b->SetParent(Parent);
+  b->SetBounds(Left, 2, Width, kCommandBarHeight - 4);
+  b->SetFlat(true);
+  b->SetCaption(Caption);
+  return b;
+}
+
+}  // namespace
+
+template <class F>
+void TDesignerWindow::Guard(F Command) {
+  try {
+    Command();
+  } catch (const Exception& e) {
+    Status(e.Message());
+  } catch (const std::exception& e) {
+    Status(e.what());
+  }
+}
+
+TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
+    : TForm(AOwner), FHost(Host) {
+  SetCaption("Form designer");
+  SetBounds(0, 0, 1100, 720);
+  SetKeyPreview(true);
+
+  FCommandBar = new TPanel(this);
+  FCommandBar->SetParent(this);
+  FCommandBar->SetBevelOuter(bvNone);
+  BuildCommands();
+
+  FPalette = new TPageControl(this);
+  FPalette->SetParent(this);
+  BuildPalette();
+
+  FSide = new TPanel(this);
+  FSide->SetParent(this);
+  FSide->SetBevelOuter(bvNone);
+#ifdef VRQ_DESIGNER_VIEWS
+  FTree = new TComponentTree(this);
+  FTree->SetParent(FSide);
+  FTree->OnSelect = [this](const std::vector<TComponent*>& Selection) {
+    if (!FSyncing) FHost.Model().Select(Selection);
+  };
+  FInspector = new TObjectInspector(this);
+  FInspector->SetParent(FSide);
+#endif
+
+  FSurface = new TDesignSurface(this, FHost);
+  FSurface->SetParent(this);
+  FSurface->OnToolDone = [this] { ChooseTool(nullptr); };
+  FSurface->SetOnMouseDown([this](TObject*, TMouseButton, TShiftState, int, int) { FMenu->CloseUp(); });
+  FSurface->OnContextMenu = [this](TPoint P) {
+    const TPoint o = FSurface->FormClientOrigin();
+    ShowContextMenu(TPoint{o.X + P.X, o.Y + P.Y});
+  };
+
+  FStatus = new TPanel(this);
+  FStatus->SetParent(this);
+  FStatus->SetBevelOuter(bvLowered);
+  FStatus->SetAlignment(taLeftJustify);
+
+  // Last, so that it lies above everything.
+  FMenu = new TDesignerMenu(this);
+  FMenu->SetParent(this);
+
+  FSubscription = FHost.Model().Subscribe([this](TDesignerChange Change) { DocumentChanged(Change); });
+  DocumentChanged(dcDocument);
+  Relayout();
+  SetOnResize([this](TObject*) { Relayout(); });
+}
+
+TDesignerWindow::~TDesignerWindow() { FHost.Model().Unsubscribe(FSubscription); }
+
+void TDesignerWindow::BuildCommands() {
+  struct TCommand {
+    const char* Caption;
+    std::function<void()> Run;
+  };
+  TDesignerModel& model = FHost.Model();
+  const TCommand commands[] = {
+      {"New", [&model] { model.New(); }},
+      {"Save", [this] { SaveDocument(); }},
+      {"Undo", [&model] { model.Undo(); }},
+      {"Redo", [&model] { model.Redo(); }},
+      {"Cut", [this] { FHost.CutToClipboard(); }},
+      {"Copy", [this] { FHost.CopyToClipboard(); }},
+      {"Paste", [this] { FHost.PasteFromClipboard(); }},
+      {"Delete", [&model] { model.DeleteSelection(); }},
+      {"Run", [this] { RunForm(); }},
+  };
+  int left = 4;
+  for (const TCommand& c : commands) {
+    TSpeedButton* b = BarButton(FCommandBar, this, left, 58, c.Caption);
+    std::function<void()> run = c.Run;
+    b->SetOnClick([this, run](TObject*) { Guard(run); });
+    FCommands.push_back({c.Caption, b});
+    left += 60;
+  }
+}
+
+void TDesignerWindow::BuildPalette() {
+  for (const TPalettePage& page : TDesignerHost::Palette()) {
+    auto* sheet = new TTabSheet(this);
+    sheet->SetPageControl(FPalette);
+    sheet->SetCaption(page.Name);
+    // The arrow: back to selecting.
+    auto* arrow = new TSpeedButton(this);
+    arrow->SetParent(sheet);
+    arrow->SetBounds(2, 2, kPaletteButton, kPaletteButton - 2);
+    arrow->SetGroupIndex(1);
+    arrow->SetDown(true);
+    arrow->SetCaption("->");
+    arrow->SetHint("Select");
+    arrow->SetOnClick([this](TObject*) { ChooseTool(nullptr); });
+    FArrows.push_back(arrow);
+    int left = 4 + kPaletteButton;
+    for (const TClassInfo* cls : page.Classes) {
+      auto* b = new TSpeedButton(this);
+      b->SetParent(sheet);
+      b->SetBounds(left, 2, kPaletteButton, kPaletteButton - 2);
+      b->SetGroupIndex(1);
+      b->SetHint(cls->Name());
+      b->SetShowHint(true);
+      if (std::unique_ptr<TBitmap> glyph = PaletteBitmap(*cls)) b->SetGlyph(glyph.get());
+      else b->SetCaption(cls->Name().substr(1, 3));
+      b->SetOnClick([this, cls](TObject*) { ChooseTool(cls); });
+      FPaletteButtons.push_back({cls->Name(), b});
+      left += kPaletteButton;
+    }
+  }
+}
+
+TSpeedButton* TDesignerWindow::PaletteButton(const std::string& ClassName) const {
+  for (const auto& [name, b] : FPaletteButtons)
+    if (name == ClassName) return b;
+  return nullptr;
+}
+
+TSpeedButton* TDesignerWindow::CommandButton(const std::string& Caption) const {
+  for (const auto& [name, b] : FCommands)
+    if (name == Caption) return b;
+  return nullptr;
+}
+
+void TDesignerWindow::ChooseTool(const TClassInfo* Class) {
+  FSurface->SetTool(Class);
+  if (!Class) {
+    for (const auto& entry : FPaletteButtons) entry.second->SetDown(false);
+    for (TSpeedButton* a : FArrows) a->SetDown(true);
+    Status("");
+  } else {
+    Status("Click or drag on the form to place a " + Class->Name());
+  }
+}
+
+void TDesignerWindow::Status(const std::string& Text) {
+  FStatusText = Text;
+  FStatus->SetCaption(" " + Text);
+}
+
+void TDesignerWindow::Relayout() {
+  const int w = GetClientWidth(), h = GetClientHeight();
+  FCommandBar->SetBounds(0, 0, w, kCommandBarHeight);
+  FPalette->SetBounds(0, kCommandBarHeight, w, kPaletteHeight);
+  const int top = kCommandBarHeight + kPaletteHeight;
+  const int body = std::max(0, h - top - kStatusHeight);
+  FSide->SetBounds(0, top, kSideWidth, body);
+#ifdef VRQ_DESIGNER_VIEWS
+  FTree->SetBounds(0, 0, kSideWidth, body / 3);
+  FInspector->SetBounds(0, body / 3, kSideWidth, body - body / 3);
+#endif
+  FSurface->SetBounds(kSideWidth, top, std::max(0, w - kSideWidth), body);
+  FStatus->SetBounds(0, h - kStatusHeight, w, kStatusHeight);
+}
+
+void TDesignerWindow::DocumentChanged(int Change) {
+  TDesignerModel& model = FHost.Model();
+  std::string title = "Form designer - " + (model.FileName().empty() ? std::string("(new form)") : model.FileName());
+  if (model.IsModified()) title += " *";
+  SetCaption(title);
+#ifdef VRQ_DESIGNER_VIEWS
+  FSyncing = true;
+  if (Change == dcDocument) {
+    FTree->SetRoot(model.Form());
+    FInspector->SetDesigner(&model);
+  } else if (Change == dcComponents) {
+    FTree->Rebuild();
+  }
+  FTree->SetSelection(model.SelectedComponents());
+  if (Change == dcValues) FInspector->Refresh();
+  else FInspector->SetSelection(model.Selection());
+  FSyncing = false;
+#else
+  (void)Change;
+#endif
+}
+
+void TDesignerWindow::SaveDocument() {
+  TDesignerModel& model = FHost.Model();
+  if (model.FileName().empty()) throw EWriteError("No file to save to: start the designer with a form file name");
+  model.SaveToFile(model.FileName());
+  DocumentChanged(dcValues);
+  Status("Saved " + model.FileName());
+}
+
+TCustomForm* TDesignerWindow::RunForm() {
+  // Read as the program would read it: a form of its own, not designed, its datasets opened.
+  auto* form = new TForm(Application);
+  try {
+    form->LoadForm(FHost.Model().SaveToText());
+  } catch (...) {
+    delete form;
+    throw;
+  }
+  form->SetOnClose([](TObject*, TCloseAction& Action) { Action = caFree; });
+  form->Show();
+  FRunning = form;
+  return form;
+}
+
+void TDesignerWindow::ShowContextMenu(TPoint WindowPos) {
+  std::vector<TDesignerMenu::TItem> items;
+  std::vector<std::string> verbs = FHost.Verbs();
+  for (size_t i = 0; i < verbs.size(); ++i)
+    items.push_back({verbs[i], [this, i] { Guard([this, i] { FHost.ExecuteVerb(static_cast<int>(i)); }); }});
+  const bool any = !FHost.Model().SelectedComponents().empty();
+  items.push_back({"Cut", [this] { Guard([this] { FHost.CutToClipboard(); }); }, any});
+  items.push_back({"Copy", [this] { Guard([this] { FHost.CopyToClipboard(); }); }, any});
+  items.push_back({"Paste", [this] { Guard([this] { FHost.PasteFromClipboard(); }); }});
+  items.push_back({"Delete", [this] { Guard([this] { FHost.Model().DeleteSelection(); }); }, any});
+  FMenu->Popup(WindowPos, std::move(items));
+}
+
+void TDesignerWindow::KeyDown(Word& Key, TShiftState Shift) {
+  TForm::KeyDown(Key, Shift);
+  if (Key == 'S' && Shift.Contains(ssCtrl)) {
+    Guard([this] { SaveDocument(); });
+    Key = 0;
+  } else if (Key == kKeyF9) {
+    Guard([this] { RunForm(); });
+    Key = 0;
+  }
+}
+
+int RunDesignerWindow(TDesignerHost& Host) {
+  auto* window = new TDesignerWindow(Application, Host);
+  window->Show();
+  Application->SetMainForm(window);
+  Application->Run();
+  CloseWindowBackend();
+  return 0;
+}

@@ -1,0 +1,82 @@
+// TDesignerWindow: the designer's main window. A command bar (New, Save, Undo, Redo, Cut, Copy,
+// Paste, Delete, Run), the palette (a page per palette page, a button per class with its
+// bitmap; the arrow button goes back to selecting), the component tree and the object
+// inspector on the left when the build has them, the design surface, and a status line. A
+// right-click on a component opens a menu of its component editor's verbs and the clipboard
+// commands. Ctrl+S saves to the file the designer was started with, F9 runs the form.
+//
+// Run opens the designed form, read from its file text as the running program reads it, in a
+// window of its own (with live data: its datasets open as stored).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Form.h"
+
+class TDesignerHost;
+class TDesignSurface;
+class TDesignerMenu;
+class TPanel;
+class TPageControl;
+class TSpeedButton;
+class TLabel;
+class TComponentTree;
+class TObjectInspector;
+
+class TDesignerWindow : public TForm {
+ public:
+  TDesignerWindow(TComponent* AOwner, TDesignerHost& Host);
+  ~TDesignerWindow() override;
+
+  TDesignSurface* Surface() const { return FSurface; }
+  TDesignerMenu* Menu() const { return FMenu; }
+  TComponentTree* Tree() const { return FTree; }
+  TObjectInspector* Inspector() const { return FInspector; }
+  // The palette button of a class (null when the palette has none).
+  TSpeedButton* PaletteButton(const std::string& ClassName) const;
+  // The command bar's button of a command ("Save", "Run" ...).
+  TSpeedButton* CommandButton(const std::string& Caption) const;
+  const std::string& StatusText() const { return FStatusText; }
+
+  // The commands of the bar.
+  void SaveDocument();
+  // The designed form in its own window; the last one run (null before).
+  TCustomForm* RunForm();
+  TCustomForm* RunningForm() const { return FRunning; }
+  // The context menu of the selection at a point of the window.
+  void ShowContextMenu(TPoint WindowPos);
+
+  void KeyDown(Word& Key, TShiftState Shift) override;
+
+ private:
+  void BuildCommands();
+  void BuildPalette();
+  void ChooseTool(const TClassInfo* Class);
+  void Status(const std::string& Text);
+  // Runs a command, showing what it raised on the status line instead of ending the program.
+  template <class F>
+  void Guard(F Command);
+  void DocumentChanged(int Change);
+  void Relayout();
+
+  TDesignerHost& FHost;
+  int FSubscription = 0;
+  TPanel* FCommandBar = nullptr;
+  TPageControl* FPalette = nullptr;
+  TPanel* FSide = nullptr;
+  TPanel* FStatus = nullptr;
+  TDesignSurface* FSurface = nullptr;
+  TDesignerMenu* FMenu = nullptr;
+  TComponentTree* FTree = nullptr;
+  TObjectInspector* FInspector = nullptr;
+  std::vector<std::pair<std::string, TSpeedButton*>> FPaletteButtons;
+  std::vector<std::pair<std::string, TSpeedButton*>> FCommands;
+  std::vector<TSpeedButton*> FArrows;
+  std::string FStatusText;
+  TCustomForm* FRunning = nullptr;
+  bool FSyncing = false;
+};
+
+// Shows the designer's window until it is closed (the window backend installed).
+int RunDesignerWindow(TDesignerHost& Host);
