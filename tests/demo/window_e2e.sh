@@ -4,7 +4,8 @@
 # sqlite3; then holds the pack quantity's up button with the mouse (the button repeats its click
 # on the real clock) and checks the stored count; then adds a record, clicks into its null
 # description, types, moves on with Enter and checks the stored row; then opens the calculator
-# on the stock value with Alt+Down, works out 12*3 and checks the stored value. Every process it
+# on the stock value with Alt+Down, works out 12*3 and checks the stored value; then finds a part
+# with Ctrl+F, picks its status from the list and checks the stored status. Every process it
 # starts is stopped on the way out.
 set -euo pipefail
 demo=$1
@@ -16,6 +17,41 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+
+# Stops the run with a reason and what the demo printed.
+fail() {
+  echo "$1"
+  cat "$tmp/demo.log"
+  exit 1
+}
+# Waits (up to 5 s) until the query prints the expected text, then prints the label and it.
+expect_stored() {  # label query expected
+  local got=""
+  for _ in $(seq 50); do
+    got=$(sqlite3 "$tmp/parts.db" "$2" 2>/dev/null || true)
+    [ "$got" = "$3" ] && break
+    sleep 0.1
+  done
+  [ "$got" = "$3" ] || fail "$1 '$got'"
+  echo "$1 '$got'"
+}
+# Prints the id of the window titled exactly so once it appears (up to 3 s); nothing when none does.
+window_named() {
+  local w=""
+  for _ in $(seq 300); do
+    w=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.01
+  done
+}
+# Waits (up to 5 s) until no window is titled exactly so; fails when one still is.
+window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 for tool in Xvfb xdotool sqlite3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
@@ -48,18 +84,7 @@ sleep 0.5
 xdotool key --delay 60 Tab Tab ctrl+a
 xdotool type --delay 40 "  Window test washer  "
 xdotool key --delay 60 Tab ctrl+s
-got=""
-for _ in $(seq 50); do
-  got=$(sqlite3 "$tmp/parts.db" "SELECT Description FROM Parts WHERE Id = 1" 2>/dev/null || true)
-  [ "$got" = "Window test washer" ] && break
-  sleep 0.1
-done
-if [ "$got" != "Window test washer" ]; then
-  echo "row 1 holds '$got'"
-  cat "$tmp/demo.log"
-  exit 1
-fi
-echo "row 1 holds '$got'"
+expect_stored "row 1 holds" "SELECT Description FROM Parts WHERE Id = 1" "Window test washer"
 
 # The record's fields are right of the 440-pixel grid of parts. Hold the up button of the pack
 # quantity (row 9: its top at 52 + 8 * 30, the button 16 pixels wide right of the 71-pixel edit
@@ -115,45 +140,32 @@ echo "the new record holds '$row'"
 # field, Ctrl+S saves.
 start=$(date +%s%N)
 xdotool key alt+e alt+Down
-calc=""
-for _ in $(seq 300); do
-  calc=$(xdotool search --name "^Stock value$" 2>/dev/null | head -1 || true)
-  [ -n "$calc" ] && break
-  sleep 0.01
-done
+calc=$(window_named "Stock value")
 shown=$(( ($(date +%s%N) - start) / 1000000 ))
-if [ -z "$calc" ]; then
-  echo "the calculator did not open"
-  cat "$tmp/demo.log"
-  exit 1
-fi
+[ -n "$calc" ] || fail "the calculator did not open"
 echo "the calculator window appeared ${shown} ms after Alt+Down (xdotool round trips included)"
 timeout 5 xdotool windowfocus --sync "$calc" 2>/dev/null || true
 sleep 0.3
 xdotool type --delay 60 "12*3"
 xdotool key --delay 60 Return
 # The calculator closes once its form has handled the keys; a slow build (sanitizers) needs time.
-for _ in $(seq 100); do
-  xdotool search --name "^Stock value$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
-if xdotool search --name "^Stock value$" >/dev/null 2>&1; then
-  echo "the calculator is still open after Enter"
-  cat "$tmp/demo.log"
-  exit 1
-fi
+window_gone "Stock value" || fail "the calculator is still open after Enter"
 # Without a window manager nobody gives the focus back to the form when the calculator closes.
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key --delay 60 ctrl+s
-value=""
-for _ in $(seq 50); do
-  value=$(sqlite3 "$tmp/parts.db" "SELECT StockValue FROM Parts WHERE PartNo = 'E2E-1'" 2>/dev/null || true)
-  [ "$value" = "36.0" ] && break
-  sleep 0.1
-done
-if [ "$value" != "36.0" ]; then
-  echo "the stock value holds '$value'"
-  cat "$tmp/demo.log"
-  exit 1
-fi
-echo "the stock value holds '$value'"
+expect_stored "the stock value holds" "SELECT StockValue FROM Parts WHERE PartNo = 'E2E-1'" "36.0"
+
+# Ctrl+F opens the find dialog in a window of its own; the start of a part number in small
+# letters finds part P-10021 (stored as discontinued) and closes it. Alt+A then focuses the
+# status list, Home picks "In stock" and Ctrl+S saves without leaving the list.
+xdotool key --delay 60 ctrl+f
+find=$(window_named "Find a part")
+[ -n "$find" ] || fail "the find dialog did not open"
+timeout 5 xdotool windowfocus --sync "$find" 2>/dev/null || true
+sleep 0.3
+xdotool type --delay 40 "p-10021"
+xdotool key --delay 60 Return
+window_gone "Find a part" || fail "the find dialog is still open after Enter"
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --delay 60 alt+a Home ctrl+s
+expect_stored "part P-10021 has the status" "SELECT Status FROM Parts WHERE PartNo = 'P-10021'" "In stock"
