@@ -8,6 +8,7 @@
 
 #include "platform/classes/Object.h"
 #include "platform/controls/Clipboard.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/Form.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/postgres/PgDataSet.h"
@@ -89,6 +90,10 @@ void TDesignerHost::RegisterDataControls() {
   classes.push_back(&TDataSource::StaticClass());
   classes.push_back(&TSQLiteDataSet::StaticClass());
   classes.push_back(&TPgDataSet::StaticClass());
+  // The framework's own plain controls, so that forms get captions, buttons and containers.
+  RegisterComponents(kStandardPage, {&TLabel::StaticClass(), &TEdit::StaticClass(), &TButton::StaticClass(),
+                                     &TCheckBox::StaticClass(), &TComboBox::StaticClass(),
+                                     &TPanel::StaticClass()});
   RegisterComponents(kDataControlsPage, classes);
 }
 

@@ -15,7 +15,9 @@ class TControl;
 class TPropertyEditor;
 class TWinControl;
 
-// The page the host registers itself: the data-aware controls, a data source and the datasets.
+// The pages the host registers itself: the framework's plain controls, and the data-aware
+// controls with a data source and the datasets.
+inline constexpr const char* kStandardPage = "Standard";
 inline constexpr const char* kDataControlsPage = "Data Controls";
 
 class TDesignerHost {
@@ -34,7 +36,7 @@ class TDesignerHost {
   // the system's reason) and false returned; the host keeps running.
   bool LoadPlugin(const std::string& Path);
   const std::vector<std::string>& Problems() const { return FProblems; }
-  // Adds the "Data Controls" page after the plug-ins' pages (once per process).
+  // Adds the "Standard" and "Data Controls" pages after the plug-ins' pages (once per process).
   static void RegisterDataControls();
 
   // The palette: the pages the plug-ins registered, then the host's.

@@ -166,8 +166,11 @@ void TDesignerWindow::BuildPalette() {
 }
 
 TSpeedButton* TDesignerWindow::PaletteButton(const std::string& ClassName) const {
-  for (const auto& [name, b] : FPaletteButtons)
-    if (name == ClassName) return b;
+  for (const auto& [name, b] : FPaletteButtons) {
+    if (name != ClassName) continue;
+    FPalette->SetActivePage(static_cast<TTabSheet*>(b->GetParent()));
+    return b;
+  }
   return nullptr;
 }
 

@@ -33,7 +33,8 @@ class TDesignerWindow : public TForm {
   TDesignerMenu* Menu() const { return FMenu; }
   TComponentTree* Tree() const { return FTree; }
   TObjectInspector* Inspector() const { return FInspector; }
-  // The palette button of a class (null when the palette has none).
+  // The palette button of a class, its page turned to the front (null when the palette has
+  // none).
   TSpeedButton* PaletteButton(const std::string& ClassName) const;
   // The command bar's button of a command ("Save", "Run" ...).
   TSpeedButton* CommandButton(const std::string& Caption) const;

@@ -1,0 +1,172 @@
+#include "apps/designer/DesignSurface.h"
+
+#include "HostRig.h"
+#include "apps/designer/DesignerMenu.h"
+#include "apps/designer/DesignerWindow.h"
+#include "platform/controls/Controls.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/testing/FormTester.h"
+
+namespace {
+
+constexpr int M = TDesignSurface::kMargin;
+
+// The designer's window, headless, driven through its input entry points as a user would.
+class DesignSurface : public HostRig {
+ protected:
+  void SetUp() override {
+    HostRig::SetUp();
+    window = new TDesignerWindow(nullptr, host);
+    tester = std::make_unique<TFormTester>(window);
+    surface = window->Surface();
+  }
+  void TearDown() override {
+    tester.reset();
+    delete window;
+    HostRig::TearDown();
+  }
+  TControl* Placed(const std::string& Name) { return dynamic_cast<TControl*>(host.Model().FindComponent(Name)); }
+  // Chooses a palette class and clicks (or drags) on the form; form coordinates.
+  TControl* Place(const char* Class, TPoint At, TPoint To = {-1, -1}) {
+    tester->Click(window->PaletteButton(Class));
+    tester->MouseDown(surface, M + At.X, M + At.Y);
+    if (To.X >= 0) tester->MouseMove(surface, M + To.X, M + To.Y, {ssLeft});
+    const TPoint up = To.X >= 0 ? To : At;
+    tester->MouseUp(surface, M + up.X, M + up.Y);
+    return dynamic_cast<TControl*>(host.Model().SelectedComponents().at(0));
+  }
+  void Drag(TPoint From, TPoint To, TShiftState Shift = {}) {
+    tester->MouseDown(surface, M + From.X, M + From.Y, mbLeft, Shift);
+    tester->MouseMove(surface, M + (From.X + To.X) / 2, M + (From.Y + To.Y) / 2, {ssLeft});
+    tester->MouseMove(surface, M + To.X, M + To.Y, {ssLeft});
+    tester->MouseUp(surface, M + To.X, M + To.Y, mbLeft, Shift);
+  }
+  std::vector<std::string> Selected() {
+    std::vector<std::string> names;
+    for (TComponent* c : host.Model().SelectedComponents()) names.push_back(c->Name());
+    return names;
+  }
+
+  TDesignerWindow* window = nullptr;
+  std::unique_ptr<TFormTester> tester;
+  TDesignSurface* surface = nullptr;
+};
+
+TEST_F(DesignSurface, PlacesByClickAndByDragOnTheGrid) {
+  TControl* clicked = Place("TVRQNKTDbEdit", {21, 30});
+  EXPECT_EQ(clicked->BoundsRect().TopLeft(), (TPoint{24, 32}));
+  EXPECT_EQ(surface->Tool(), nullptr);  // one placement per choice
+  EXPECT_FALSE(window->PaletteButton("TVRQNKTDbEdit")->GetDown());
+  TControl* dragged = Place("TVRQNKTDbEdit", {15, 70}, {101, 93});
+  EXPECT_EQ(dragged->BoundsRect(), (TRect{16, 72, 104, 96}));
+  // Into the container under the point, in its coordinates.
+  TControl* panel = Place("TPanel", {150, 16}, {300, 150});
+  TControl* inner = Place("TVRQNKTDbEdit", {166, 40});
+  EXPECT_EQ(inner->GetParent(), panel);
+  EXPECT_EQ(inner->BoundsRect().TopLeft(), (TPoint{16, 24}));
+  // A non-visual component goes to the tray below the form.
+  Place("TDataSource", {10, 10});
+  EXPECT_EQ(surface->ComponentAt(surface->IconRect(0).TopLeft()), host.Model().FindComponent("DataSource1"));
+  EXPECT_EQ(host.Model().Components().size(), 5u);
+}
+
+TEST_F(DesignSurface, SelectsByClickShiftClickAndRubberBand) {
+  Place("TVRQNKTDbEdit", {16, 16});
+  Place("TVRQNKTDbEdit", {16, 48});
+  Place("TVRQNKTDbEdit", {16, 80});
+  tester->Click(surface, M + 20, M + 20);
+  EXPECT_EQ(Selected(), std::vector<std::string>{"VRQNKTDbEdit1"});
+  tester->Click(surface, M + 20, M + 52, {ssShift});
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"VRQNKTDbEdit1", "VRQNKTDbEdit2"}));
+  tester->Click(surface, M + 20, M + 20, {ssShift});
+  EXPECT_EQ(Selected(), std::vector<std::string>{"VRQNKTDbEdit2"});
+  // The background selects the form; a band from there picks what it touches.
+  tester->Click(surface, M + 250, M + 200);
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_EQ(host.Model().Selection(), std::vector<TPersistent*>{host.Model().Form()});
+  Drag({250, 50}, {40, 90});
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"VRQNKTDbEdit2", "VRQNKTDbEdit3"}));
+}
+
+TEST_F(DesignSurface, MovesAndResizesByMouseAndKeysEachAsOneUndoStep) {
+  TControl* e = Place("TVRQNKTDbEdit", {16, 16}, {120, 40});
+  const TRect placed = e->BoundsRect();
+  ASSERT_EQ(placed, (TRect{16, 16, 120, 40}));
+  Drag({30, 20}, {53, 38});  // moved by (23, 18): onto the grid
+  EXPECT_EQ(e->BoundsRect(), (TRect{40, 32, 144, 56}));
+  ASSERT_TRUE(host.Model().Undo());
+  e = Placed("VRQNKTDbEdit1");
+  EXPECT_EQ(e->BoundsRect(), placed);
+  // The bottom-right handle.
+  Drag({placed.Right - 1, placed.Bottom - 1}, {170, 66});
+  EXPECT_EQ(e->BoundsRect(), (TRect{16, 16, 168, 64}));
+
+  struct Case {
+    Word Key;
+    TShiftState Shift;
+    TRect After;
+  } keys[] = {
+      {VK_RIGHT, {}, {17, 16, 169, 64}},
+      {VK_DOWN, {ssShift}, {17, 24, 169, 72}},
+      {VK_LEFT, {ssCtrl}, {17, 24, 168, 72}},
+      {VK_DOWN, {ssCtrl, ssShift}, {17, 24, 168, 80}},
+  };
+  tester->Focus(surface);
+  for (const Case& c : keys) {
+    tester->Press(c.Key, c.Shift);
+    EXPECT_EQ(e->BoundsRect(), c.After) << c.Key;
+  }
+  for (size_t i = 0; i < std::size(keys); ++i) tester->Press('Z', {ssCtrl});
+  e = Placed("VRQNKTDbEdit1");
+  EXPECT_EQ(e->BoundsRect(), (TRect{16, 16, 168, 64}));
+  tester->Press(VK_DELETE);
+  EXPECT_EQ(Placed("VRQNKTDbEdit1"), nullptr);
+  tester->Press('Y', {ssCtrl});
+  EXPECT_EQ(Placed("VRQNKTDbEdit1"), nullptr);  // nothing undone to redo
+  tester->Press('Z', {ssCtrl});
+  ASSERT_NE(Placed("VRQNKTDbEdit1"), nullptr);
+}
+
+TEST_F(DesignSurface, ClipboardKeysAndTheContextMenu) {
+  Place("TVRQIntEdit", {16, 16});
+  tester->Focus(surface);
+  tester->Press('C', {ssCtrl});
+  EXPECT_NE(tester->ClipboardText().find("object VRQIntEdit1: TVRQIntEdit"), std::string::npos);
+  tester->Press('V', {ssCtrl});
+  EXPECT_EQ(Selected(), std::vector<std::string>{"VRQIntEdit2"});
+  for (int i = 0; i < 4; ++i) tester->Press(VK_DOWN, {ssShift});  // off the original
+  EXPECT_EQ(Placed("VRQIntEdit2")->GetTop(), 48);
+  // The right button selects and offers the editor's verbs, then the clipboard commands.
+  tester->MouseDown(surface, M + 20, M + 20, mbRight);
+  tester->MouseUp(surface, M + 20, M + 20, mbRight);
+  EXPECT_EQ(Selected(), std::vector<std::string>{"VRQIntEdit1"});
+  TDesignerMenu* menu = window->Menu();
+  ASSERT_TRUE(menu->IsOpen());
+  std::vector<std::string> captions;
+  for (const auto& item : menu->Items()) captions.push_back(item.Caption);
+  ASSERT_GE(captions.size(), 5u);
+  EXPECT_EQ(captions[0], host.Verbs().at(0));
+  EXPECT_EQ(captions.back(), "Delete");
+  tester->Click(menu, 10, 2 + static_cast<int>(captions.size() - 1) * TDesignerMenu::kItemHeight + 5);
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_EQ(Placed("VRQIntEdit1"), nullptr);
+}
+
+TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
+  TControl* e = Place("TVRQNKTDbEdit", {16, 16}, {120, 40});
+  TBitmap& shot = tester->RenderAll();
+  const TPoint s = surface->FormClientOrigin();
+  auto pixel = [&](int x, int y) { return PixelToColor(shot.ScanLine(s.Y + y)[s.X + x]); };
+  EXPECT_EQ(pixel(M + 200, M + 200), clBlack);                // a grid point of the background
+  EXPECT_NE(pixel(M + 204, M + 200), clBlack);                // between grid points
+  EXPECT_EQ(pixel(M + e->GetLeft(), M + e->GetTop()), clBlack);  // the top-left handle
+  // Run: the form as the program reads it, in its own window, not designed.
+  TCustomForm* running = window->RunForm();
+  ASSERT_NE(running, nullptr);
+  EXPECT_TRUE(running->GetVisible());
+  EXPECT_FALSE(running->ComponentState().Contains(csDesigning));
+  ASSERT_NE(running->FindComponent("VRQNKTDbEdit1"), nullptr);
+  delete running;
+}
+
+}  // namespace
