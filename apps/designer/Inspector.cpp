@@ -110,6 +110,9 @@ void TObjectInspector::Notification(TComponent* AComponent, TOperation Operation
   if (ComponentState().Contains(csDestroying)) return;
   std::vector<TPersistent*> rest = FRows.Selection();
   std::erase(rest, static_cast<TPersistent*>(AComponent));
+  // The whole form going (a new document, undo): nothing of the selection stays to show.
+  if (AComponent->Owner() && AComponent->Owner()->ComponentState().Contains(csDestroying))
+    rest.clear();
   FDirty = false;
   EndSession();
   Unwatch();
