@@ -1,6 +1,7 @@
 #include "apps/designer/DesignerWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "apps/designer/DesignSurface.h"
 #include "apps/designer/DesignerHost.h"
@@ -27,6 +28,7 @@ constexpr int kPaletteHeight = 58;
 constexpr int kSideWidth = 280;
 constexpr int kStatusHeight = 22;
 constexpr int kPaletteButton = 30;
+constexpr int kPaletteTabHeight = 20;
 constexpr Word kKeyF9 = 0x78;
 
 // A flat button with a caption on a bar.
@@ -37,6 +39,14 @@ TSpeedButton* BarButton(TWinControl* Parent, TComponent* Owner, int Left, int Wi
   b->SetFlat(true);
   b->SetCaption(Caption);
   return b;
+}
+
+// A class without a palette bitmap shows a short tag of its name: TVRQDbPosEdit -> "PosE".
+std::string ShortTag(std::string Name) {
+  for (const char* prefix : {"T", "VRQ", "NKT", "Db", "DB"})
+    if (Name.size() > std::strlen(prefix) + 1 && Name.compare(0, std::strlen(prefix), prefix) == 0)
+      Name.erase(0, std::strlen(prefix));
+  return Name.substr(0, 4);
 }
 
 }  // namespace
@@ -65,6 +75,7 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
 
   FPalette = new TPageControl(this);
   FPalette->SetParent(this);
+  FPalette->SetTabHeight(kPaletteTabHeight);
   BuildPalette();
 
   FSide = new TPanel(this);
@@ -157,7 +168,7 @@ void TDesignerWindow::BuildPalette() {
       b->SetHint(cls->Name());
       b->SetShowHint(true);
       if (std::unique_ptr<TBitmap> glyph = PaletteBitmap(*cls)) b->SetGlyph(glyph.get());
-      else b->SetCaption(cls->Name().substr(1, 3));
+      else b->SetCaption(ShortTag(cls->Name()));
       b->SetOnClick([this, cls](TObject*) { ChooseTool(cls); });
       FPaletteButtons.push_back({cls->Name(), b});
       left += kPaletteButton;
