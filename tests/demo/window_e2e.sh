@@ -5,8 +5,9 @@
 # on the real clock) and checks the stored count; then adds a record, clicks into its null
 # description, types, moves on with Enter and checks the stored row; then opens the calculator
 # on the stock value with Alt+Down, works out 12*3 and checks the stored value; then finds a part
-# with Ctrl+F, picks its status from the list and checks the stored status. Every process it
-# starts is stopped on the way out.
+# with Ctrl+F, picks its status from the list and checks the stored status; then moves to a part
+# with the mouse and keys in the grid and edits it. Every process it starts is stopped on the
+# way out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -169,3 +170,14 @@ window_gone "Find a part" || fail "the find dialog is still open after Enter"
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key --delay 60 alt+a Home ctrl+s
 expect_stored "part P-10021 has the status" "SELECT Status FROM Parts WHERE PartNo = 'P-10021'" "In stock"
+
+# The grid at the left moves the record: a click inside it focuses it (and goes to the part
+# clicked), Ctrl+Home goes to the first part and four Downs in the grid to part 5; Alt+D and
+# typing then replace that part's description.
+xdotool mousemove --window "$wid" 198 360 click 1
+sleep 0.2
+xdotool key --delay 60 ctrl+Home Down Down Down Down
+xdotool key --delay 60 alt+d ctrl+a
+xdotool type --delay 40 "Picked in the grid"
+xdotool key --delay 60 ctrl+s
+expect_stored "part 5 holds" "SELECT Description FROM Parts WHERE Id = 5" "Picked in the grid"
