@@ -89,6 +89,9 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
   };
   FInspector = new TObjectInspector(this);
   FInspector->SetParent(FSide);
+  // An edit of several keystrokes (an auto-update row) is one undo step.
+  FInspector->OnBeginChange = [this] { FHost.Model().BeginChange(); };
+  FInspector->OnEndChange = [this] { FHost.Model().EndChange(); };
 #endif
 
   FSurface = new TDesignSurface(this, FHost);

@@ -1,7 +1,9 @@
 #include "apps/designer/DesignSurface.h"
 
 #include "HostRig.h"
+#include "apps/designer/ComponentTree.h"
 #include "apps/designer/DesignerMenu.h"
+#include "apps/designer/Inspector.h"
 #include "apps/designer/DesignerWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/Bitmap.h"
@@ -167,6 +169,31 @@ TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
   EXPECT_FALSE(running->ComponentState().Contains(csDesigning));
   ASSERT_NE(running->FindComponent("VRQNKTDbEdit1"), nullptr);
   delete running;
+}
+
+// The inspector and the tree show the document's selection, and what they change is the
+// document's (one undo step each).
+TEST_F(DesignSurface, InspectorAndTreeFollowTheSelection) {
+  TObjectInspector* inspector = window->Inspector();
+  TComponentTree* tree = window->Tree();
+  ASSERT_TRUE(inspector && tree);
+  Place("TDataSource", {10, 10});
+  TControl* e = Place("TVRQNKTDbEdit", {40, 40});
+  EXPECT_EQ(inspector->Selection(), std::vector<TPersistent*>{e});
+  EXPECT_EQ(tree->Selection(), std::vector<TComponent*>{e});
+  ASSERT_TRUE(inspector->SelectProperty("DataField"));
+  const TRect row = inspector->RowRect(inspector->GetRowIndex());
+  tester->Click(inspector, inspector->GetSplit() + 20, row.Top + row.Height() / 2);
+  tester->Type("Name\n");
+  EXPECT_NE(host.Model().SaveToText().find("DataField = 'Name'"), std::string::npos);
+  ASSERT_TRUE(host.Model().Undo());
+  EXPECT_EQ(host.Model().SaveToText().find("DataField"), std::string::npos);
+  // After the undo the views show the new components of the same names.
+  e = Placed("VRQNKTDbEdit1");
+  EXPECT_EQ(inspector->Selection(), std::vector<TPersistent*>{e});
+  tree->ClickNode(tree->IndexOf(host.Model().FindComponent("DataSource1")));
+  EXPECT_EQ(Selected(), std::vector<std::string>{"DataSource1"});
+  EXPECT_EQ(inspector->Selection(), std::vector<TPersistent*>{host.Model().FindComponent("DataSource1")});
 }
 
 }  // namespace
