@@ -169,7 +169,8 @@ void TComponentTree::Select(std::vector<TComponent*> Selection, bool Tell) {
 }
 
 void TComponentTree::SetSelection(const std::vector<TComponent*>& Selection) {
-  Select(Selection, false);
+  // A designer with nothing selected is showing the form itself.
+  Select(Selection.empty() && FRoot ? std::vector<TComponent*>{FRoot} : Selection, false);
   // What the designer selected is shown: its parents open.
   for (TComponent* c : FSelection) {
     for (TComponent* p = c->HasParent() ? c->GetParentComponent() : nullptr; p && p != FRoot;

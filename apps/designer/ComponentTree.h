@@ -5,7 +5,8 @@
 //
 // The tree and the designer share one selection: a click selects a node (Shift or Ctrl+click
 // adds it or takes it out) and tells OnSelect; the designer's own selection is shown through
-// SetSelection, which opens the parents of what it selects and tells nobody. Keys: Up/Down
+// SetSelection, which opens the parents of what it selects and tells nobody (an empty one is
+// the form itself, as in the designer). Keys: Up/Down
 // (Shift: add to the selection), Home/End, Left (fold, or go to the parent), Right (unfold).
 // The wheel scrolls.
 //

@@ -100,6 +100,10 @@ TEST_F(ComponentTreeTest, ClicksSelectInTheDesignerAndTheDesignersSelectionShows
   auto* stranger = Make("TDataSource", &other, "Stranger");
   tree->SetSelection({stranger});
   EXPECT_TRUE(tree->Selection().empty());
+  // Nothing selected in the designer is the form.
+  tree->SetSelection({});
+  EXPECT_EQ(tree->Selection(), (std::vector<TComponent*>{form}));
+  EXPECT_TRUE(told.empty());
 }
 
 TEST_F(ComponentTreeTest, FoldingHidesChildrenAndSurvivesRebuild) {
