@@ -251,6 +251,11 @@ void TComponentTree::KeyDown(Word& Key, TShiftState Shift) {
 void TComponentTree::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
+  SyncBar();
+  if (int top = 0; FBar.Press(X, Y, top)) {
+    SetTopIndex(top);
+    return;
+  }
   const int index = FTopIndex + Y / FItemHeight;
   if (index < 0 || index >= NodeCount()) return;
   const TRect box = ExpanderRect(index);
@@ -265,6 +270,16 @@ void TComponentTree::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     return;
   }
   ClickNode(index, Shift);
+}
+
+void TComponentTree::MouseMove(TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseMove(Shift, X, Y);
+  if (int top = 0; FBar.Drag(Y, top)) SetTopIndex(top);
+}
+
+void TComponentTree::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+  FBar.Release();
 }
 
 void TComponentTree::Dispatch(TMessage& Message) {
@@ -292,11 +307,20 @@ void TComponentTree::EnsureVisible(int Index) {
   else if (Index >= FTopIndex + VisibleCount()) SetTopIndex(Index - VisibleCount() + 1);
 }
 
+int TComponentTree::NodesRight() const {
+  return GetClientWidth() - (NodeCount() > VisibleCount() ? TRowScrollBar::Width : 0);
+}
+
+void TComponentTree::SyncBar() {
+  FBar.Sync(TRect{NodesRight(), 0, GetClientWidth(), GetClientHeight()}, NodeCount(),
+            VisibleCount(), FTopIndex);
+}
+
 TRect TComponentTree::NodeRect(int Index) const {
   if (Index < FTopIndex || Index >= NodeCount()) return TRect{};
   const int top = (Index - FTopIndex) * FItemHeight;
   if (top >= GetClientHeight()) return TRect{};
-  return TRect{0, top, GetClientWidth(), top + FItemHeight};
+  return TRect{0, top, NodesRight(), top + FItemHeight};
 }
 
 TRect TComponentTree::ExpanderRect(int Index) const {
@@ -318,7 +342,7 @@ void TComponentTree::Paint(TCanvas& Canvas) {
     if (node.HasChildren) DrawExpanderBox(Canvas, ExpanderRect(i), node.Expanded);
     const std::string text = NodeText(i);
     const int left = 3 + node.Level * kIndent + kExpanderSize + 4;
-    const TRect t{left, r.Top + 1, std::min(client.Right, left + TextWidthOf(GetFont(), text) + 4),
+    const TRect t{left, r.Top + 1, std::min(r.Right, left + TextWidthOf(GetFont(), text) + 4),
                   r.Bottom - 1};
     const bool selected = IsSelected(node.Component);
     if (selected) FillRectColor(Canvas, t, Focused() ? clHighlight : clBtnFace);
@@ -327,6 +351,8 @@ void TComponentTree::Paint(TCanvas& Canvas) {
                      tlCenter);
     if (node.Component == FFocus && Focused()) DrawFocusRectOn(Canvas, t);
   }
+  SyncBar();
+  FBar.Paint(Canvas);
 }
 
 VRQ_PUBLISH(TComponentTree) {}

@@ -8,7 +8,7 @@
 // SetSelection, which opens the parents of what it selects and tells nobody (an empty one is
 // the form itself, as in the designer). Keys: Up/Down
 // (Shift: add to the selection), Home/End, Left (fold, or go to the parent), Right (unfold).
-// The wheel scrolls.
+// The wheel and the scroll bar scroll.
 //
 // A component freed while the tree shows it leaves the tree and the selection by itself; after
 // components were added, renamed or moved to another parent the host calls Rebuild.
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/designer/InspectorParts.h"
 #include "platform/controls/WinControl.h"
 
 class TComponentTree : public TCustomControl {
@@ -63,6 +64,8 @@ class TComponentTree : public TCustomControl {
   bool FocusOnClick() const override { return true; }
   void KeyDown(Word& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Dispatch(TMessage& Message) override;
 
  protected:
@@ -78,6 +81,8 @@ class TComponentTree : public TCustomControl {
   void EnsureVisible(int Index);
   int VisibleCount() const;
   int FocusIndex() const;
+  int NodesRight() const;
+  void SyncBar();
 
   TComponent* FRoot = nullptr;
   std::vector<TComponent*> FSelection;
@@ -88,4 +93,5 @@ class TComponentTree : public TCustomControl {
   mutable bool FStale = true;
   int FTopIndex = 0;
   int FItemHeight = 18;
+  TRowScrollBar FBar;
 };

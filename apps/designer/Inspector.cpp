@@ -223,7 +223,6 @@ std::string TObjectInspector::EditorText() const {
 
 void TObjectInspector::PlaceEditor() {
   if (!FEdit || !FCombo || !FButton) return;
-  const bool keepTyping = FDirty && FRow >= 0;
   TWinControl* before = ValueEditor();
   const bool hadFocus = before && before->Focused();
   const TRect r = RowRect(FRow);
@@ -244,7 +243,8 @@ void TObjectInspector::PlaceEditor() {
   editor->SetVisible(true);
   FButton->SetBounds(right, r.Top, kButtonWidth, r.Bottom - r.Top - 1);
   FButton->SetVisible(dialog);
-  if (!keepTyping) LoadEditorText();
+  // (Hiding a focused editor above may have applied its typing meanwhile: asked again.)
+  if (!FDirty) LoadEditorText();
   if (hadFocus && before != editor && editor->CanFocus()) editor->SetFocus();
 }
 
@@ -461,6 +461,15 @@ void TObjectInspector::KeyDown(Word& Key, TShiftState Shift) {
 void TObjectInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
+  SyncBar();
+  if (int top = 0; FBar.Press(X, Y, top)) {
+    SetTopRow(top);
+    return;
+  }
+  if (Y >= FTabHeight && X >= FSplit - 2 && X <= FSplit + 2) {
+    FDragSplit = true;
+    return;
+  }
   if (Y < FTabHeight) {
     for (TInspectorPage p : {ipProperties, ipEvents})
       if (X >= TabRect(p).Left && X < TabRect(p).Right) SetPage(p);
@@ -480,6 +489,18 @@ void TObjectInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
   } else if (X > FSplit) {
     if (TWinControl* e = ValueEditor(); e && e->CanFocus()) e->SetFocus();
   }
+}
+
+void TObjectInspector::MouseMove(TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseMove(Shift, X, Y);
+  if (FDragSplit) SetSplit(X);
+  else if (int top = 0; FBar.Drag(Y, top)) SetTopRow(top);
+}
+
+void TObjectInspector::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+  FDragSplit = false;
+  FBar.Release();
 }
 
 void TObjectInspector::RowDoubleClicked(int Index) {
@@ -506,6 +527,15 @@ int TObjectInspector::VisibleRowCount() const {
   return std::max(0, (GetClientHeight() - FTabHeight) / FRowHeight);
 }
 
+int TObjectInspector::RowsRight() const {
+  return GetClientWidth() - (FRows.Count() > VisibleRowCount() ? TRowScrollBar::Width : 0);
+}
+
+void TObjectInspector::SyncBar() {
+  FBar.Sync(TRect{RowsRight(), FTabHeight, GetClientWidth(), GetClientHeight()}, FRows.Count(),
+            VisibleRowCount(), FTopRow);
+}
+
 void TObjectInspector::SetTopRow(int Value) {
   Value = std::clamp(Value, 0, std::max(0, FRows.Count() - VisibleRowCount()));
   if (Value == FTopRow) return;
@@ -523,7 +553,7 @@ void TObjectInspector::EnsureVisible(int Index) {
 
 void TObjectInspector::SetSplit(int Value) {
   FSplitSet = true;
-  FSplit = std::clamp(Value, 20, std::max(20, GetClientWidth() - 20));
+  FSplit = std::clamp(Value, 20, std::max(20, RowsRight() - 20));
   PlaceEditor();
   Invalidate();
 }
@@ -545,7 +575,7 @@ TRect TObjectInspector::RowRect(int Index) const {
   if (Index < FTopRow || Index >= FTopRow + VisibleRowCount() || Index >= FRows.Count())
     return TRect{};
   const int top = FTabHeight + (Index - FTopRow) * FRowHeight;
-  return TRect{0, top, GetClientWidth(), top + FRowHeight};
+  return TRect{0, top, RowsRight(), top + FRowHeight};
 }
 
 TRect TObjectInspector::ExpanderRect(int Index) const {
@@ -567,6 +597,7 @@ void TObjectInspector::Paint(TCanvas& Canvas) {
     DrawTextWithFont(Canvas, t, kPageCaption[p], taCenter, tlCenter);
   }
   FillBackground(Canvas, TRect{0, FTabHeight, client.Right, client.Bottom}, FColor);
+  const int right = RowsRight();
   const int last = std::min(FRows.Count(), FTopRow + VisibleRowCount() + 1);
   for (int i = FTopRow; i < last; ++i) {
     const TInspectorRow& row = FRows.Row(i);
@@ -580,12 +611,14 @@ void TObjectInspector::Paint(TCanvas& Canvas) {
                      taLeftJustify, tlCenter);
     if (i != FRow || !ValueEditor()) {
       SetCanvasFontColor(Canvas, clNavy);
-      DrawTextWithFont(Canvas, TRect{FSplit + 3, top, client.Right - 2, top + FRowHeight - 1},
+      DrawTextWithFont(Canvas, TRect{FSplit + 3, top, right - 2, top + FRowHeight - 1},
                        row.Value, taLeftJustify, tlCenter);
     }
-    FillRectColor(Canvas, TRect{0, top + FRowHeight - 1, client.Right, top + FRowHeight}, clBtnFace);
+    FillRectColor(Canvas, TRect{0, top + FRowHeight - 1, right, top + FRowHeight}, clBtnFace);
   }
   FillRectColor(Canvas, TRect{FSplit, FTabHeight, FSplit + 1, client.Bottom}, clBtnFace);
+  SyncBar();
+  FBar.Paint(Canvas);
 }
 
 VRQ_PUBLISH(TObjectInspector) {}

@@ -18,13 +18,15 @@
 // name, expands or collapses the row; a double-click on a value steps a value list or calls
 // the editor's Edit (an event's handler). Up/Down, PgUp/PgDn, Home/End move the current row,
 // also from the value editor; on the rows Right/'+' expands, Left/'-' collapses, Enter goes to
-// the value editor; Ctrl+Enter in the value editor opens the dialog. The wheel scrolls.
+// the value editor; Ctrl+Enter in the value editor opens the dialog. The wheel and the scroll
+// bar scroll; the line between names and values can be dragged.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "apps/designer/InspectorParts.h"
 #include "apps/designer/InspectorRows.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -91,11 +93,16 @@ class TObjectInspector : public TCustomControl {
   bool FocusOnClick() const override { return true; }
   void KeyDown(Word& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Dispatch(TMessage& Message) override;
 
  protected:
   void Paint(TCanvas& Canvas) override;
   void BoundsChanged() override;
+  // Where the rows end on the right: before the scroll bar when there is one.
+  int RowsRight() const;
+  void SyncBar();
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
@@ -128,6 +135,8 @@ class TObjectInspector : public TCustomControl {
   int FRowHeight = 18;
   int FTabHeight = 20;
   bool FSplitSet = false;
+  bool FDragSplit = false;  // the line between names and values is being dragged
+  TRowScrollBar FBar;
   // The value editor: the text it was given, whether the user changed it since, and while it
   // is loaded no change counts as typing.
   std::string FLoadedText;

@@ -388,6 +388,32 @@ TEST_F(InspectorTest, TheDialogButtonOpensTheCalculator) {
   EXPECT_FALSE(insp->DialogButton()->GetVisible());
 }
 
+TEST_F(InspectorTest, TheMouseScrollsAndMovesTheSplit) {
+  Select({edit1});
+  const int visible = insp->VisibleRowCount();
+  ASSERT_GT(insp->Rows().Count(), visible);
+  const int barX = insp->GetClientWidth() - 5;
+  // A press below the thumb pages down; dragging the thumb to the end shows the last rows.
+  t.Click(insp, barX, insp->GetClientHeight() - 3);
+  const int last = insp->Rows().Count() - visible;  // the top row that shows the last row
+  EXPECT_EQ(insp->GetTopRow(), std::min(visible - 1, last));
+  insp->SetTopRow(0);
+  const int thumbY = insp->TabHeight() + 3;
+  t.MouseDown(insp, barX, thumbY);
+  t.MouseMove(insp, barX, insp->GetClientHeight() + 50);
+  t.MouseUp(insp, barX, insp->GetClientHeight() + 50);
+  EXPECT_EQ(insp->GetTopRow(), last);
+  // The line between names and values follows the pointer.
+  const int split = insp->GetSplit();
+  t.MouseDown(insp, split, insp->TabHeight() + 30);
+  t.MouseMove(insp, split + 40, insp->TabHeight() + 30);
+  t.MouseUp(insp, split + 40, insp->TabHeight() + 30);
+  EXPECT_EQ(insp->GetSplit(), split + 40);
+  ASSERT_TRUE(insp->SetRowIndex(insp->GetTopRow()));
+  ASSERT_NE(insp->ValueEditor(), nullptr);
+  EXPECT_EQ(insp->ValueEditor()->GetLeft(), split + 41);
+}
+
 TEST_F(InspectorTest, TheMouseExpandsRowsAndTurnsPages) {
   Select({edit1});
   const int font = insp->Rows().Find("Font");
