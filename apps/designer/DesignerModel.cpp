@@ -105,6 +105,7 @@ void TDesignerModel::New() {
 void TDesignerModel::LoadFromText(const std::string& Text) { StartDocument(BuildRoot(Text)); }
 
 void TDesignerModel::StartDocument(std::unique_ptr<TCustomForm> Root) {
+  EndGroups();
   FSelection.clear();
   FRoot = std::move(Root);
   SetRoot(FRoot.get());
@@ -195,11 +196,10 @@ void TDesignerModel::DeleteSelection() {
     if (c != FRoot.get()) doomed.push_back(c);
   if (doomed.empty()) return;
   FSelection.clear();
-  // A control freed with its parent must not be freed again: free only those whose parents are
-  // not going too.
+  // A component freed with its parent (a control in a container, a field of a dataset) must
+  // not be freed again: free only those whose parents are not going too.
   auto inside = [&](TComponent* c) {
-    auto* control = dynamic_cast<TControl*>(c);
-    for (TWinControl* p = control ? control->GetParent() : nullptr; p; p = p->GetParent())
+    for (TComponent* p = c->GetParentComponent(); p; p = p->GetParentComponent())
       if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) return true;
     return false;
   };
@@ -217,10 +217,9 @@ std::string TDesignerModel::CopySelection() const {
   std::vector<std::string> names;
   for (TComponent* c : FSelection) {
     if (c == FRoot.get()) continue;
-    // A control whose parent is copied too comes with its parent.
-    auto* control = dynamic_cast<TControl*>(c);
+    // A component whose parent is copied too comes with its parent.
     bool nested = false;
-    for (TWinControl* p = control ? control->GetParent() : nullptr; p; p = p->GetParent())
+    for (TComponent* p = c->GetParentComponent(); p; p = p->GetParentComponent())
       nested = nested || IsSelected(p);
     if (!nested) names.push_back(c->Name());
   }
@@ -388,8 +387,15 @@ void TDesignerModel::EndChange() {
   Notify(FPendingChange);
 }
 
+void TDesignerModel::EndGroups() {
+  FChangeDepth = 0;
+  FChangePending = false;
+}
+
 void TDesignerModel::Restore(const std::string& Text) {
   ReplaceRoot(BuildRoot(Text));
+  // A change group still open (a drag while undoing) belongs to the form that is gone.
+  EndGroups();
   FState = Text;
   FModified = true;
   Notify(dcDocument);

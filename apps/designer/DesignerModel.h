@@ -124,6 +124,8 @@ class TDesignerModel : public TDesigner {
   void StartDocument(std::unique_ptr<TCustomForm> Root);
   std::unique_ptr<TCustomForm> BuildRoot(const std::string& Text) const;
   void Restore(const std::string& Text);
+  // Closes every open change group without recording it.
+  void EndGroups();
   // Undo (from the undo stack to the redo stack) or redo (the other way).
   bool Step(std::vector<std::string>& From, std::vector<std::string>& To);
   void Notify(TDesignerChange Change);

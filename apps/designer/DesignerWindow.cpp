@@ -299,6 +299,9 @@ int RunDesignerWindow(TDesignerHost& Host) {
   window->Show();
   Application->SetMainForm(window);
   Application->Run();
+  // Before the host it shows goes.
+  Application->SetMainForm(nullptr);
+  delete window;
   CloseWindowBackend();
   return 0;
 }

@@ -127,6 +127,31 @@ TEST_F(DesignerModel, UndoKeepsTheSelectionByNameAndGroupsAreOneStep) {
   EXPECT_FALSE(model.CanUndo());
 }
 
+// An undo in the middle of a drag (its group still open) leaves later changes recorded.
+TEST_F(DesignerModel, UndoEndsAGroupLeftOpen) {
+  model.LoadFromText(kDataForm);
+  auto* e = static_cast<TControl*>(model.FindComponent("Edit1"));
+  e->SetLeft(30);
+  model.Modified();
+  model.BeginChange();
+  static_cast<TControl*>(model.FindComponent("Edit1"))->SetLeft(40);
+  model.Modified();
+  ASSERT_TRUE(model.Undo());
+  model.Place(TLabel::StaticClass(), nullptr, Bounds(0, 0, 0, 0));
+  EXPECT_TRUE(model.CanUndo());
+  model.EndChange();  // the drag's own end, late: nothing more happens
+  ASSERT_TRUE(model.Undo());
+  EXPECT_EQ(model.FindComponent("Label1"), nullptr);
+}
+
+// A container and what it holds selected together are freed once, with the container.
+TEST_F(DesignerModel, DeletingAContainerWithItsChildrenSelected) {
+  model.LoadFromText(kDataForm);
+  model.Select({model.FindComponent("Edit1"), model.FindComponent("Panel1"), model.FindComponent("DataSource1")});
+  model.DeleteSelection();
+  EXPECT_EQ(Names(model.Components()), std::vector<std::string>{"MemDataSet1"});
+}
+
 TEST_F(DesignerModel, CopyPasteRenamesAndKeepsReferencesAmongThePasted) {
   model.LoadFromText(kDataForm);
   model.Select({model.FindComponent("MemDataSet1"), model.FindComponent("DataSource1"),
