@@ -65,8 +65,9 @@ std::vector<TComponent*> TDesignSurface::NonVisual() const {
 
 TRect TDesignSurface::IconRect(int TrayIndex) const {
   const TCustomForm* form = FHost->Model().Form();
-  const int top = kMargin + form->GetClientHeight() + kMargin;
-  const int left = kMargin + TrayIndex * kTraySlot + (kTraySlot - kIcon) / 2;
+  const TPoint o = FormOrigin();
+  const int top = o.Y + form->GetClientHeight() + kMargin;
+  const int left = o.X + TrayIndex * kTraySlot + (kTraySlot - kIcon) / 2;
   return Bounds(left, top, kIcon, kIcon);
 }
 
@@ -82,7 +83,7 @@ TComponent* TDesignSurface::ComponentAt(TPoint P) const {
   for (size_t i = 0; i < tray.size(); ++i)
     if (IconRect(static_cast<int>(i)).Contains(P)) return tray[i];
   TCustomForm* form = FHost->Model().Form();
-  const TPoint f{P.X - kMargin, P.Y - kMargin};
+  const TPoint f = ToForm(P);
   if (!form->GetClientRect().Contains(f)) return nullptr;
   return form->ControlAtFormPos(f.X, f.Y, true);
 }
@@ -91,7 +92,7 @@ TRect TDesignSurface::SurfaceRectOf(const TControl* Control) const {
   TPoint o{0, 0};
   if (Control->GetParent()) o = TDesignerHost::FormPosOf(Control->GetParent());
   TRect r = Control->BoundsRect();
-  r.Offset(o.X + kMargin, o.Y + kMargin);
+  r.Offset(o.X + FormOrigin().X, o.Y + FormOrigin().Y);
   return r;
 }
 
@@ -117,6 +118,29 @@ int TDesignSurface::HandleAt(TPoint P, TControl** Control) const {
   return -1;
 }
 
+void TDesignSurface::ScrollBy(int DX, int DY) {
+  const TSize need = ExtentNeeded();
+  const int maxX = std::max(0, need.cx - GetClientWidth()), maxY = std::max(0, need.cy - GetClientHeight());
+  const TPoint next{std::clamp(FScroll.X + DX, 0, maxX), std::clamp(FScroll.Y + DY, 0, maxY)};
+  if (next == FScroll) return;
+  FScroll = next;
+  Invalidate();
+}
+
+void TDesignSurface::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEWHEEL) {
+    // A notch scrolls three grid rows; with Shift, sideways.
+    const int delta = static_cast<int>(static_cast<intptr_t>(Message.WParam));
+    const auto* shift = reinterpret_cast<const TShiftState*>(Message.LParam);
+    const int step = -delta / 120 * 3 * 2 * kGrid;
+    if (shift && shift->Contains(ssShift)) ScrollBy(step, 0);
+    else ScrollBy(0, step);
+    Message.Result = 1;
+    return;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
 // --- painting
 
 void TDesignSurface::PaintForm(TCanvas& Canvas) {
@@ -128,14 +152,15 @@ void TDesignSurface::PaintForm(TCanvas& Canvas) {
     form->PaintPending();
   }
   TBitmap* buffer = form->Buffer();
-  Canvas.Draw(kMargin, kMargin, buffer);
+  const TPoint o = FormOrigin();
+  Canvas.Draw(o.X, o.Y, buffer);
   // The grid shows where the form's own background is.
   const uint32_t background = ColorToPixel(form->GetColor());
   const uint32_t dot = ColorToPixel(clBlack);
   for (int y = 0; y < buffer->GetHeight(); y += kGrid) {
     const uint32_t* row = buffer->ScanLine(y);
     for (int x = 0; x < buffer->GetWidth(); x += kGrid)
-      if (row[x] == background) Canvas.SetPixel(kMargin + x, kMargin + y, PixelToColor(dot));
+      if (row[x] == background) Canvas.SetPixel(o.X + x, o.Y + y, PixelToColor(dot));
   }
 }
 
@@ -261,7 +286,7 @@ void TDesignSurface::FinishDrag(TShiftState Shift, TPoint Pos) {
     const TClassInfo* tool = FTool;
     FTool = nullptr;
     TRect r = band;
-    r.Offset(-kMargin, -kMargin);
+    r.Offset(-FormOrigin().X, -FormOrigin().Y);
     const TPoint at{Snap(r.Left), Snap(r.Top)};
     const TRect bounds = dragged ? TRect{at.X, at.Y, std::max(Snap(r.Right), at.X + kGrid),
                                          std::max(Snap(r.Bottom), at.Y + kGrid)}
@@ -277,7 +302,7 @@ void TDesignSurface::FinishDrag(TShiftState Shift, TPoint Pos) {
     // The controls the band touches inside the container where it started.
     TPoint local;
     TWinControl* container =
-        FHost->ContainerAt(TPoint{FDragStart.X - kMargin, FDragStart.Y - kMargin}, &local);
+        FHost->ContainerAt(ToForm(FDragStart), &local);
     std::vector<TComponent*> picked =
         Shift.Contains(ssShift) ? model.SelectedComponents() : std::vector<TComponent*>{};
     for (TComponent* c : model.Components()) {

@@ -41,8 +41,16 @@ class TDesignSurface : public TCustomControl {
   // The right button on a component (now selected), at a point of the surface.
   std::function<void(TPoint SurfacePos)> OnContextMenu;
 
-  // Where the form's client area and a non-visual component's icon lie on the surface.
-  TPoint FormOrigin() const { return TPoint{kMargin, kMargin}; }
+  // Where the form's client area and a non-visual component's icon lie on the surface (the
+  // wheel scrolls a form larger than the surface; Shift+wheel sideways).
+  TPoint FormOrigin() const { return TPoint{kMargin - FScroll.X, kMargin - FScroll.Y}; }
+  TPoint ToForm(TPoint SurfacePos) const {
+    return TPoint{SurfacePos.X - FormOrigin().X, SurfacePos.Y - FormOrigin().Y};
+  }
+  TPoint Scroll() const { return FScroll; }
+  // Scrolls by pixels, kept within what the form and its tray need.
+  void ScrollBy(int DX, int DY);
+  void Dispatch(TMessage& Message) override;
   TRect IconRect(int TrayIndex) const;
   // The component under a surface point: a tray icon, else the deepest control of the form
   // (the form itself on its background); null outside both.
@@ -83,4 +91,5 @@ class TDesignSurface : public TCustomControl {
   // Bounds of the dragged controls when the drag started.
   std::vector<std::pair<TControl*, TRect>> FStartBounds;
   bool FDirty = true;
+  TPoint FScroll;
 };

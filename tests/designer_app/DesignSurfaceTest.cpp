@@ -171,6 +171,19 @@ TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
   delete running;
 }
 
+// A form larger than the surface scrolls under the wheel; clicks land where the form shows.
+TEST_F(DesignSurface, TheWheelScrollsALargeForm) {
+  host.Model().Form()->SetClientHeight(2000);
+  host.Model().Modified();
+  tester->Focus(surface);
+  tester->Wheel(-1);
+  EXPECT_EQ(surface->Scroll(), (TPoint{0, 48}));
+  EXPECT_EQ(Place("TVRQNKTDbEdit", {16, 16})->BoundsRect().TopLeft(), (TPoint{16, 64}));
+  tester->Focus(surface);
+  tester->Wheel(100);  // never above the top
+  EXPECT_EQ(surface->Scroll(), (TPoint{0, 0}));
+}
+
 // The inspector and the tree show the document's selection, and what they change is the
 // document's (one undo step each).
 TEST_F(DesignSurface, InspectorAndTreeFollowTheSelection) {
