@@ -79,7 +79,14 @@ TObjectInspector::~TObjectInspector() {
 
 // ---- selection and rows ---------------------------------------------------------------------
 
+void TObjectInspector::FlushEnd() {
+  if (!FEndPending) return;
+  FEndPending = false;
+  if (OnEndChange) OnEndChange();
+}
+
 void TObjectInspector::SetDesigner(TDesigner* Value) {
+  FlushEnd();
   FRows.SetDesigner(Value);
   Rebuild(FRow >= 0 && FRow < FRows.Count() ? FRows.Row(FRow).Path : "");
 }
@@ -113,8 +120,14 @@ void TObjectInspector::Notification(TComponent* AComponent, TOperation Operation
   // The whole form going (a new document, undo): nothing of the selection stays to show.
   if (AComponent->Owner() && AComponent->Owner()->ComponentState().Contains(csDestroying))
     rest.clear();
+  // An open visit ends, but the host hears of it only when it next calls: it may be in the
+  // middle of replacing the form now.
   FDirty = false;
-  EndSession();
+  if (FSession) {
+    FSession = false;
+    FSessionStart = TPropertySnapshot();
+    FEndPending = true;
+  }
   Unwatch();
   Watch(rest);
   const std::string keep = FRow >= 0 && FRow < FRows.Count() ? FRows.Row(FRow).Path : "";
@@ -123,6 +136,7 @@ void TObjectInspector::Notification(TComponent* AComponent, TOperation Operation
 }
 
 void TObjectInspector::SetSelection(const std::vector<TPersistent*>& Selection) {
+  FlushEnd();
   if (Selection == FRows.Selection()) return Refresh();
   // Typing for the old selection is applied to it; if refused, it was reported and is dropped.
   if (!Commit()) Revert();
@@ -135,6 +149,7 @@ void TObjectInspector::SetSelection(const std::vector<TPersistent*>& Selection) 
 }
 
 void TObjectInspector::Refresh() {
+  FlushEnd();
   if (FApplying) {
     FRefreshPending = true;
     return;
@@ -301,6 +316,7 @@ void TObjectInspector::EditorChanged() {
 }
 
 void TObjectInspector::BeginSession() {
+  FlushEnd();
   if (FSession || FRow < 0) return;
   FSessionStart = TPropertySnapshot(*FRows.Row(FRow).Editor);
   FSession = true;

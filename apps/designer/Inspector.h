@@ -119,6 +119,8 @@ class TObjectInspector : public TCustomControl {
   void Report(const std::string& Message);
   void BeginSession();
   void EndSession();
+  // Tells the host of a visit that ended while it could not be told (OnEndChange).
+  void FlushEnd();
   void Watch(const std::vector<TPersistent*>& Selection);
   void Unwatch();
   void EnsureVisible(int Index);
@@ -144,6 +146,7 @@ class TObjectInspector : public TCustomControl {
   bool FLoading = false;
   // An auto-update visit: the values before its first keystroke.
   bool FSession = false;
+  bool FEndPending = false;
   TPropertySnapshot FSessionStart;
   // An edit is being applied: refreshes asked meanwhile wait for it.
   bool FApplying = false;

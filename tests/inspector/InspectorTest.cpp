@@ -439,6 +439,16 @@ TEST_F(InspectorTest, AComponentFreedWhileSelectedLeavesTheSelection) {
   EXPECT_EQ(insp->Selection(), (std::vector<TPersistent*>{edit1}));
   EXPECT_GE(insp->Rows().Find("DataField"), 0);
   EXPECT_EQ(Value("DataField"), "Name");
+  // Freed in the middle of typing into an auto-update row (an undo replacing the form): the
+  // host hears of the visit's end when it next calls, not while it is freeing the form.
+  Select({money});
+  TypeInto("AsCurrency", "5");
+  ASSERT_EQ(begins, 1);
+  delete money;
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(insp->Selection().empty());
+  Select({edit1});
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
