@@ -116,6 +116,42 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
   DocumentChanged(dcDocument);
   Relayout();
   SetOnResize([this](TObject*) { Relayout(); });
+  SetOnCloseQuery([this](TObject*, bool& CanClose) { CanClose = SaveOrDiscard(); });
+}
+
+bool TDesignerWindow::SaveOrDiscard() {
+  CommitTyping();
+  TDesignerModel& model = FHost.Model();
+  if (!model.IsModified()) return true;
+  const std::string what = model.FileName().empty() ? std::string("the new form") : model.FileName();
+  switch (Application->MessageBox("Save the changes to " + what +
+                                      "?\n\nYes saves them, No discards them, Cancel goes back to the designer.",
+                                  "Form designer", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: {
+      bool saved = false;
+      Guard([&] {
+        SaveDocument();
+        saved = true;
+      });
+      return saved;  // a refused save keeps the designer open with the changes
+    }
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TDesignerWindow::CommitTyping() {
+#ifdef VRQ_DESIGNER_VIEWS
+  // What is typed into the inspector and not yet applied belongs to the form being saved or run.
+  if (FInspector) FInspector->Commit();
+#endif
+}
+
+void TDesignerWindow::Notification(TComponent* AComponent, TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FRunning) FRunning = nullptr;
 }
 
 TDesignerWindow::~TDesignerWindow() { FHost.Model().Unsubscribe(FSubscription); }
@@ -248,6 +284,7 @@ void TDesignerWindow::DocumentChanged(int Change) {
 }
 
 void TDesignerWindow::SaveDocument() {
+  CommitTyping();
   TDesignerModel& model = FHost.Model();
   if (model.FileName().empty()) throw EWriteError("No file to save to: start the designer with a form file name");
   model.SaveToFile(model.FileName());
@@ -256,6 +293,7 @@ void TDesignerWindow::SaveDocument() {
 }
 
 TCustomForm* TDesignerWindow::RunForm() {
+  CommitTyping();
   // Read as the program would read it: a form of its own, not designed, its datasets opened.
   auto* form = new TForm(Application);
   try {
@@ -267,6 +305,7 @@ TCustomForm* TDesignerWindow::RunForm() {
   form->SetOnClose([](TObject*, TCloseAction& Action) { Action = caFree; });
   form->Show();
   FRunning = form;
+  form->FreeNotification(this);
   return form;
 }
 

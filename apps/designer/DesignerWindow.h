@@ -6,7 +6,8 @@
 // commands. Ctrl+S saves to the file the designer was started with, F9 runs the form.
 //
 // Run opens the designed form, read from its file text as the running program reads it, in a
-// window of its own (with live data: its datasets open as stored).
+// window of its own (with live data: its datasets open as stored). Saving, running and closing
+// first apply what is typed into the inspector.
 #pragma once
 #include <memory>
 #include <string>
@@ -49,8 +50,15 @@ class TDesignerWindow : public TForm {
   void ShowContextMenu(TPoint WindowPos);
 
   void KeyDown(Word& Key, TShiftState Shift) override;
+  // Closing with unsaved changes asks: Yes saves (a refused save keeps the window open), No
+  // discards, Cancel stays.
+  bool SaveOrDiscard();
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
+  void CommitTyping();
   void BuildCommands();
   void BuildPalette();
   void ChooseTool(const TClassInfo* Class);

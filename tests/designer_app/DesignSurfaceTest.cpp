@@ -7,6 +7,7 @@
 #include "apps/designer/DesignerWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Files.h"
 #include "platform/testing/FormTester.h"
 
 namespace {
@@ -169,6 +170,7 @@ TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
   EXPECT_FALSE(running->ComponentState().Contains(csDesigning));
   ASSERT_NE(running->FindComponent("VRQNKTDbEdit1"), nullptr);
   delete running;
+  EXPECT_EQ(window->RunningForm(), nullptr);
 }
 
 // A form larger than the surface scrolls under the wheel; clicks land where the form shows.
@@ -207,6 +209,43 @@ TEST_F(DesignSurface, InspectorAndTreeFollowTheSelection) {
   tree->ClickNode(tree->IndexOf(host.Model().FindComponent("DataSource1")));
   EXPECT_EQ(Selected(), std::vector<std::string>{"DataSource1"});
   EXPECT_EQ(inspector->Selection(), std::vector<TPersistent*>{host.Model().FindComponent("DataSource1")});
+}
+
+// Ctrl+S keeps what is still being typed into the inspector; closing asks about unsaved changes.
+TEST_F(DesignSurface, SavingAndClosingKeepWhatWasTyped) {
+  host.Model().SetFileName(Path("typed.form"));
+  Place("TVRQNKTDbEdit", {40, 40});
+  TObjectInspector* inspector = window->Inspector();
+  ASSERT_TRUE(inspector->SelectProperty("DataField"));
+  const TRect row = inspector->RowRect(inspector->GetRowIndex());
+  tester->Click(inspector, inspector->GetSplit() + 20, row.Top + row.Height() / 2);
+  tester->Type("Name");
+  tester->Press('S', {ssCtrl});
+  EXPECT_NE(ReadFileLimited(Path("typed.form"), 1 << 20).find("DataField = 'Name'"), std::string::npos);
+  EXPECT_FALSE(host.Model().IsModified());
+
+  const struct {
+    int Answer;
+    bool Closes;
+    bool Saves;
+  } answers[] = {{IDCANCEL, false, false}, {IDNO, true, false}, {IDYES, true, true}};
+  for (const auto& a : answers) {
+    window->Show();
+    tester->Click(surface, M + 45, M + 45);
+    tester->Press(VK_RIGHT);
+    const std::string before = ReadFileLimited(Path("typed.form"), 1 << 20);
+    int asked = 0;
+    tester->SetMessageBoxAnswer([&](const THeadlessMessageBox&) {
+      ++asked;
+      return a.Answer;
+    });
+    window->Close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(!window->GetVisible(), a.Closes) << a.Answer;
+    EXPECT_EQ(ReadFileLimited(Path("typed.form"), 1 << 20) != before, a.Saves) << a.Answer;
+    if (!a.Saves) host.Model().Undo();
+  }
+  tester->SetMessageBoxAnswer(nullptr);
 }
 
 }  // namespace
