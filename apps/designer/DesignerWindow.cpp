@@ -115,6 +115,11 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
   FSubscription = FHost.Model().Subscribe([this](TDesignerChange Change) { DocumentChanged(Change); });
   DocumentChanged(dcDocument);
   Relayout();
+  // A plug-in that could not be loaded is told where the user looks.
+  const std::vector<std::string>& problems = FHost.Problems();
+  if (!problems.empty())
+    Status("Cannot load the design plug-in " + problems.front() +
+           (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : ""));
   SetOnResize([this](TObject*) { Relayout(); });
   SetOnCloseQuery([this](TObject*, bool& CanClose) { CanClose = SaveOrDiscard(); });
 }

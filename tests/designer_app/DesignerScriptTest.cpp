@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "HostRig.h"
+#include "apps/designer/DesignerWindow.h"
 #include "platform/classes/FormFile.h"
 #include "platform/controls/Controls.h"
 #include "platform/designer/PropertyEditor.h"
@@ -185,6 +186,11 @@ TEST_F(DesignerScript, FailingPlugInsAreReportedAndTheHostGoesOn) {
   EXPECT_NE(other.Problems()[1].find("not-a-plugin.so"), std::string::npos);
   EXPECT_NE(other.Problems()[1].find("ELF"), std::string::npos) << other.Problems()[1];
   EXPECT_NE(other.Problems()[2].find("the package is broken"), std::string::npos) << other.Problems()[2];
+  // The window says so on its status line.
+  {
+    TDesignerWindow window(nullptr, other);
+    EXPECT_EQ(window.StatusText(), "Cannot load the design plug-in " + other.Problems()[0] + " (and 2 more)");
+  }
   // Its page was taken back; the host's pages are still there and work.
   for (const TPalettePage& page : TDesignerHost::Palette()) EXPECT_NE(page.Name, "Raising");
   EXPECT_NE(other.PlaceAt(*TDesignerHost::PaletteClass("TVRQNKTDbEdit"), Bounds(0, 0, 0, 0)), nullptr);
