@@ -306,6 +306,8 @@ void TPartsForm::BuildBrowser() {
     TGridColumn c;
     c.FieldName = field;
     c.Width = width;
+    // A status is one of the list's; it is picked there in the record, never typed in a cell.
+    c.ReadOnly = std::string(field) == "Status";
     FGrid->Columns().push_back(c);
   }
   FGrid->ColumnsChanged();

@@ -575,6 +575,15 @@ TEST_F(DemoTest, TheGridAndTheRecordMoveTogether) {
   t.Type("Typed in the record");
   t.Tab();
   EXPECT_EQ(grid->CellText(1, grid->VisibleRowCount() - 1), "Typed in the record");
+  // The status is picked in the record's list only: a letter in its cell beeps and writes nothing.
+  t.Focus(grid);
+  grid->SetSelectedIndex(2);
+  const int beeps = t.BeepCount();
+  t.Type("x");
+  EXPECT_EQ(t.BeepCount(), beeps + 1);
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(form->Parts()->FieldByName("Status")->AsString(),
+            Query("SELECT Status FROM Parts WHERE Id = " + std::to_string(kDemoRowCount)));
   delete form;
 }
 
