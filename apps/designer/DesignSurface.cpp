@@ -6,6 +6,7 @@
 #include "apps/designer/DesignerHost.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
+#include "platform/designer/ComponentEditor.h"
 #include "platform/designer/Palette.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -210,6 +211,16 @@ void TDesignSurface::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
   if (Button != mbLeft) return;
   if (FTool) {
     FDrag = dgPlace;
+    return;
+  }
+  if (Shift.Contains(ssDouble)) {
+    // A double-click is the component editor's own action (its first verb, or the handler of
+    // the main event).
+    FDrag = dgNone;
+    if (TComponent* c = ComponentAt(p)) {
+      std::unique_ptr<TComponentEditor> editor = GetComponentEditor(c, &model);
+      editor->Edit();
+    }
     return;
   }
   TControl* handled = nullptr;

@@ -10,7 +10,8 @@
 //   dragging a selected control moves the selection on the grid; dragging a handle resizes
 //   arrows move the selection by a pixel (Shift: a grid step); Ctrl+arrows size it
 //   Delete, Ctrl+X/C/V, Ctrl+Z, Ctrl+Y (or Ctrl+Shift+Z), Esc selects the parent
-//   the right button selects and asks for the context menu (OnContextMenu)
+//   the right button selects and asks for the context menu (OnContextMenu); a double-click
+//     runs the component editor's Edit
 //
 // Every change is one undo step of the document (a drag is one).
 #pragma once

@@ -153,6 +153,11 @@ TEST_F(DesignSurface, ClipboardKeysAndTheContextMenu) {
   tester->Click(menu, 10, 2 + static_cast<int>(captions.size() - 1) * TDesignerMenu::kItemHeight + 5);
   EXPECT_FALSE(menu->IsOpen());
   EXPECT_EQ(Placed("VRQIntEdit1"), nullptr);
+  // A double-click runs the editor's own action: for the plug-in's editor, the handler of the
+  // main event.
+  tester->DblClick(surface, M + 20, M + 52);
+  EXPECT_EQ(host.Model().LastEventComponent(), Placed("VRQIntEdit2"));
+  EXPECT_EQ(host.Model().LastEventName(), "OnChange");
 }
 
 TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
