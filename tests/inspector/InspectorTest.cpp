@@ -227,6 +227,16 @@ TEST_F(InspectorTest, EnterAppliesEscRestoresAndShownTextIsNoEdit) {
   TypeInto("Width", "150");
   t.Press(VK_UP);
   EXPECT_EQ(GetOrdProp(edit1, "Width"), 150);
+  // A refresh for a change made elsewhere keeps the typing; another selection first gets it
+  // applied to the components it was typed for.
+  TypeInto("Width", "160");
+  SetOrdProp(edit1, "Height", 30);
+  insp->Refresh();
+  EXPECT_EQ(EditorText(), "160");
+  EXPECT_EQ(Value("Height"), "30");
+  Select({edit2});
+  EXPECT_EQ(GetOrdProp(edit1, "Width"), 160);
+  EXPECT_EQ(GetOrdProp(edit2, "Width"), 121);
   // A float shown with fewer digits than it holds is not rewritten by Enter on its text.
   SetFloatProp(flt, "Value", 0.1L + 1e-17L);
   const long double held = GetFloatProp(flt, "Value");
@@ -234,7 +244,7 @@ TEST_F(InspectorTest, EnterAppliesEscRestoresAndShownTextIsNoEdit) {
   TypeInto("Value", Value("Value"));
   t.Press(VK_RETURN);
   EXPECT_EQ(GetFloatProp(flt, "Value"), held);
-  EXPECT_EQ(designer.ModifiedCount(), 1);
+  EXPECT_EQ(designer.ModifiedCount(), 2);
 }
 
 TEST_F(InspectorTest, AutoUpdateAppliesEachKeystrokeAsOneChangeAndEscPutsTheValueBack) {
