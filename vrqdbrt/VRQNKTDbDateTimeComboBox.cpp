@@ -77,15 +77,16 @@ void TVRQDbNumberedComboBox::DataChange(TObject*) {
     return;
   }
   const int64_t V = F->IsNull() ? 0 : F->GetAsLargeInt();
-  if (V >= 0 && V <= Count()) {
+  if (V >= 0 && V <= Count() && !F->GetForeignText()) {
     // Shown afresh also when the number is the same: the previous record may have shown a
     // number the list does not hold.
     FNumber = Word(V);
     SetItemIndex(int(V) - 1);
     DisplayText();
   } else {
-    // A number the list does not hold: nothing is selected and the field's text is shown;
-    // only a choice of the user marks the link, so passing through keeps the value.
+    // A number the list does not hold, or stored text that is no number: nothing is selected
+    // and the field's text is shown; only a choice of the user marks the link, so passing
+    // through keeps the value.
     FNumber = 0;
     SetItemIndex(-1);
     SetText(F->GetText());

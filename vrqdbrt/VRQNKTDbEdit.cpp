@@ -82,8 +82,9 @@ void TVRQNKTCustomDbEdit::SetDataSource(TDataSource* Value) { FBinding.SetDataSo
 
 void TVRQNKTCustomDbEdit::SetNull(bool Value) {
   TField* F = GetField();
-  // A required field never enters the null state through this setter.
-  if (Value && F && F->GetRequired()) Value = false;
+  // A required field never enters the null state through this setter, unless it shows stored
+  // text it cannot read (which is no value to hold either).
+  if (Value && F && F->GetRequired() && !F->GetForeignText()) Value = false;
   if (Value == FNull) return;
   FNull = Value;
   if (FNull && F) {
@@ -131,8 +132,14 @@ void TVRQNKTCustomDbEdit::ShowText(const std::string& Text) {
   FRedisplaying = Outer;
 }
 
+std::string TVRQNKTCustomDbEdit::NullShown() const {
+  TField* F = GetField();
+  if (const std::string* Foreign = F ? F->GetForeignText() : nullptr) return *Foreign;
+  return FBlankWhenNull ? std::string() : FNullStr;
+}
+
 void TVRQNKTCustomDbEdit::DisplayText() {
-  if (FNull) ShowText(FBlankWhenNull ? std::string() : FNullStr);
+  if (FNull) ShowText(NullShown());
 }
 
 void TVRQNKTCustomDbEdit::ActiveChange(TObject*) { ResetMaxLength(); }
@@ -494,7 +501,7 @@ VRQ_FIELD_PREDICATE(IsDateTimeField, ftDateTime)
 
 void TVRQDbBaseEdit::DisplayText() {
   if (FNull) {
-    const std::string& T = FBlankWhenNull ? std::string() : FNullStr;
+    const std::string T = NullShown();
     ShowText(T);
     FStrValue = T;
   } else if (FTyped) {

@@ -110,6 +110,9 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   void ShowText(const std::string& Text);
   // True while ShowText puts its text into the window.
   bool GetRedisplaying() const { return FRedisplaying; }
+  // What the null state shows: the field's stored text that it cannot read (shown as it is,
+  // and the link does not edit it), else the null text, or nothing with BlankWhenNull.
+  std::string NullShown() const;
 
   // --- virtual operations ----------------------------------------------------------------
   // First step of the exit handling (empty here; the validating base converts and checks).

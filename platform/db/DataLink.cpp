@@ -110,8 +110,10 @@ void TFieldDataLink::SetFieldName(const std::string& v) {
   UpdateField();
 }
 
+// A field showing stored text it cannot read (GetForeignText) is not edited through a control:
+// the text stays as it is, whatever the user passes through.
 bool TFieldDataLink::GetCanModify() const {
-  return !GetReadOnly() && FField && FField->CanModify();
+  return !GetReadOnly() && FField && FField->CanModify() && !FField->GetForeignText();
 }
 
 bool TFieldDataLink::Edit() {

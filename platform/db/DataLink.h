@@ -13,13 +13,14 @@
 //                   CheckBrowseMode (before an edit is posted or cancelled, also by a move;
 //                   a browsing dataset's moves do not call it), FocusControl.
 //   TFieldDataLink  one field for one control: GetFieldName/SetFieldName, GetField(),
-//                   GetControl/SetControl, GetCanModify() (not read-only and the field can be
-//                   modified), GetEditing() (the base's and CanModify), Edit() (only when it can
-//                   modify), Modified() (marks pending), GetModified(), Reset() (re-reads: data
-//                   change, mark cleared). Handlers (sender: the link): OnDataChange (record
-//                   moved, record re-read, entering edit mode, this field changed by someone
-//                   else, Reset), OnEditingChange (editing state changed), OnUpdateData (called
-//                   by UpdateRecord only when marked; the mark is cleared afterwards),
+//                   GetControl/SetControl, GetCanModify() (not read-only, the field can be
+//                   modified and holds no stored text it cannot read), GetEditing() (the
+//                   base's and CanModify), Edit() (only when it can modify), Modified() (marks
+//                   pending), GetModified(), Reset() (re-reads: data change, mark cleared).
+//                   Handlers (sender: the link): OnDataChange (record moved, record re-read,
+//                   entering edit mode, this field changed by someone else, Reset),
+//                   OnEditingChange (editing state changed), OnUpdateData (called by
+//                   UpdateRecord only when marked; the mark is cleared afterwards),
 //                   OnActiveChange (dataset opened or closed; on opening it runs after the field
 //                   is bound and before the first data change).
 #pragma once

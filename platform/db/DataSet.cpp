@@ -180,7 +180,8 @@ void TDataSet::DestroyDefaultFields() {
 
 void TDataSet::CheckRequiredFields() {
   for (TField* f : FFields.FItems) {
-    if (f->GetRequired() && !f->GetReadOnly() && f->IsNull()) {
+    // Stored text the field cannot read is a value the store holds, kept as it is.
+    if (f->GetRequired() && !f->GetReadOnly() && f->IsNull() && !f->GetForeignText()) {
       f->FocusControl();
       DatabaseError("Field '" + f->GetDisplayName() + "' must have a value");
     }

@@ -88,9 +88,16 @@ void TField::CheckWritable() const {
   if (FFieldIdx < 0) DatabaseError("Field '" + GetDisplayName() + "' is not bound to a record");
 }
 
+const std::string* TField::GetForeignText() const {
+  const TFieldValue& v = Data();
+  return IsForeign(v) ? std::get_if<std::string>(&v) : nullptr;
+}
+
 void TField::StoreValue(TFieldValue v) {
   CheckWritable();
   TFieldValue& slot = FDataSet->EditSlot(FFieldIdx);
+  // Clearing a field that reads as null because of its foreign text changes nothing stored.
+  if (IsNullValue(v) && IsForeign(slot)) v = slot;
   TFieldValue old = std::move(slot);
   slot = std::move(v);
   if (FOnValidate.Assigned()) {
@@ -154,13 +161,18 @@ void TField::SetAsBoolean(bool) { AccessError("Boolean"); }
 
 std::string TField::FormatText(bool) const { return GetAsString(); }
 
+std::string TField::NullText() const {
+  const std::string* foreign = GetForeignText();
+  return foreign ? *foreign : std::string();
+}
+
 std::string TField::GetText() const {
   std::string s;
   if (FOnGetText.Assigned()) {
     FOnGetText(const_cast<TField*>(this), s, false);
     return s;
   }
-  return IsNull() ? std::string() : FormatText(false);
+  return IsNull() ? NullText() : FormatText(false);
 }
 
 std::string TField::GetDisplayText() const {
@@ -169,7 +181,7 @@ std::string TField::GetDisplayText() const {
     FOnGetText(const_cast<TField*>(this), s, true);
     return s;
   }
-  return IsNull() ? std::string() : FormatText(true);
+  return IsNull() ? NullText() : FormatText(true);
 }
 
 void TField::SetText(const std::string& v) {

@@ -5,7 +5,7 @@
 //                 0 when not bound), GetIndex (position in the dataset's fields), GetDataSet /
 //                 SetDataSet, GetDisplayLabel/SetDisplayLabel, GetDisplayName, GetVisible,
 //                 GetRequired/SetRequired, GetReadOnly/SetReadOnly, CanModify().
-//   Value         IsNull(), Clear(), GetAsString/SetAsString, GetAsInteger/SetAsInteger,
+//   Value         IsNull(), Clear(), GetForeignText() (stored text the type cannot read), GetAsString/SetAsString, GetAsInteger/SetAsInteger,
 //                 GetAsLargeInt/SetAsLargeInt, GetAsFloat/SetAsFloat, GetAsCurrency/SetAsCurrency,
 //                 GetAsDateTime/SetAsDateTime, GetAsBoolean/SetAsBoolean, and the short readers
 //                 AsString() AsInteger() AsLargeInt() AsFloat() AsCurrency() AsDateTime()
@@ -66,7 +66,14 @@ class TField : public TComponent {
   virtual bool CanModify() const;
 
   // --- value ----------------------------------------------------------------------------
-  bool IsNull() const { return IsNullValue(Data()); }
+  // A field whose stored text is no value of its type (see GetForeignText) reads as null.
+  bool IsNull() const { return IsNullValue(Data()) || IsForeign(Data()); }
+  // The text the store holds for this field when it is no value of the field's type (another
+  // program wrote "twelve" into a number or date column), else null. The field reads as null
+  // to every typed reader, its text and display text show the stored text, and the text stays
+  // in the record until a value is written (clearing the field keeps it), so a post never
+  // writes it back changed.
+  const std::string* GetForeignText() const;
   void Clear() { StoreValue(TFieldValue{}); }
   const TFieldValue& GetValue() const { return Data(); }
   // Stores a raw value converted to this field's storage (numbers between each other, text
@@ -144,6 +151,13 @@ class TField : public TComponent {
  private:
   friend class TDataSet;
   void CheckWritable() const;
+  // The text of a field that reads as null: its foreign text, else empty.
+  std::string NullText() const;
+  // True for a text held by a field whose values are not texts.
+  bool IsForeign(const TFieldValue& v) const {
+    return v.index() == 4 && FDataType != ftString && FDataType != ftWideString &&
+           FDataType != ftMemo;
+  }
 
   std::string FFieldName;
   TFieldType FDataType = ftUnknown;

@@ -284,7 +284,7 @@ bool TDBGrid::ShowEditor() {
   TField* f = ColumnField(FSelected);
   int cur = ds ? ds->CurrentRow() : -1;
   if (!f || cur < 0 || ColumnReadOnly(FSelected) || !ds->CanModify() || FLink->GetReadOnly() ||
-      !f->CanModify())
+      !f->CanModify() || f->GetForeignText())
     return false;
   ScrollToCurrent();
   TGridEditorFactory factory = FindGridEditor(f->GetDataType());

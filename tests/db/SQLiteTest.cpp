@@ -249,21 +249,52 @@ TEST_F(SQLite, DeletedFileIsReportedAsGone) {
   EXPECT_EQ(ds->FieldByName("v")->AsString(), "b");
 }
 
-// Text in a typed column (another program wrote it) reads as null, and a post that passes over
-// it, also one that clears the field that already reads as null, leaves the stored text alone.
-TEST_F(SQLite, ValuesAFieldCannotHoldAreNeverOverwritten) {
-  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER, r REAL, d DATE, v TEXT);"
-            "INSERT INTO t VALUES (1, 'twelve', 'x', 'soon', 'a')");
+// A stored value a field cannot hold (text another program wrote into a number or date column,
+// a number out of the field's range) reads as null to typed readers and shows as its text. A
+// post that passes over it, also one that clears the field that already reads as null, keeps
+// it byte for byte and as text; a value written replaces it. A column default the field cannot
+// hold is left to the database: a new record starts empty there.
+TEST_F(SQLite, ValuesAFieldCannotHoldAreShownAndNeverOverwritten) {
+  raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER NOT NULL, r REAL, d DATE, "
+            "b BOOLEAN, c CURRENCY, big INTEGER, v TEXT, k INTEGER DEFAULT 'none');"
+            "INSERT INTO t VALUES (1, 'twelve \xce\xa9', 'x', 'soon', 'maybe', 'lots', 1e300, 'a', 1)");
+  const std::string stored = "SELECT quote(n) || quote(r) || quote(d) || quote(b) || quote(c) || "
+                             "quote(big) || typeof(n) || typeof(big) FROM t";
+  const std::string before = raw->One(stored);
   TSQLiteDataSet* ds = Open("t");
-  for (const char* f : {"n", "r", "d"}) EXPECT_TRUE(ds->FieldByName(f)->IsNull()) << f;
+  const std::pair<const char*, const char*> shown[] = {
+      {"n", "twelve ?"}, {"r", "x"}, {"d", "soon"}, {"b", "maybe"}, {"c", "lots"},
+      {"big", "1.0e+300"}};
+  auto expectShown = [&](const char* when) {
+    for (const auto& [name, text] : shown) {
+      TField* f = ds->FieldByName(name);
+      EXPECT_TRUE(f->IsNull()) << name << " " << when;
+      ASSERT_NE(f->GetForeignText(), nullptr) << name << " " << when;
+      EXPECT_EQ(f->GetDisplayText(), text) << name << " " << when;
+      EXPECT_EQ(f->GetText(), text) << name << " " << when;
+    }
+  };
+  expectShown("when read");
   ds->Edit();
   ds->FieldByName("v")->SetAsString("b");
-  for (const char* f : {"n", "r", "d"}) ds->FieldByName(f)->Clear();
+  for (const auto& [name, text] : shown) ds->FieldByName(name)->Clear();
   ds->Post();
-  int type = 0;
-  EXPECT_EQ(raw->One("SELECT n || '/' || r || '/' || d || '/' || v FROM t"), "twelve/x/soon/b");
-  raw->One("SELECT n FROM t", &type);
-  EXPECT_EQ(type, SQLITE_TEXT);
+  expectShown("after the post");
+  EXPECT_EQ(raw->One(stored), before);
+  EXPECT_EQ(raw->One("SELECT v FROM t"), "b");
+
+  ds->Edit();
+  ds->FieldByName("n")->SetAsInteger(12);
+  ds->Post();
+  EXPECT_EQ(ds->FieldByName("n")->GetForeignText(), nullptr);
+  EXPECT_EQ(raw->One("SELECT quote(n) || typeof(n) || quote(r) FROM t"), "12integer'x'");
+
+  ds->Append();
+  EXPECT_TRUE(ds->FieldByName("k")->IsNull());
+  EXPECT_EQ(ds->FieldByName("k")->GetForeignText(), nullptr);
+  ds->FieldByName("n")->SetAsInteger(1);
+  ds->Post();
+  EXPECT_EQ(raw->One("SELECT k FROM t WHERE id = 2"), "none");
 }
 
 TEST_F(SQLite, HostileNamesAndValuesStayData) {

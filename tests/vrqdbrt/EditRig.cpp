@@ -55,9 +55,9 @@ void EditRig::Enter(TWinControl* c, const std::string& text) {
 }
 
 TSQLiteDataSet* EditRig::OpenSQLite(const std::vector<std::string>& sql, const std::string& table,
-                                    TDataSource*& source) {
+                                    TDataSource*& source, const std::string& database) {
   auto* db = new TSQLiteDataSet(Form);
-  db->SetDatabaseName(":memory:");
+  db->SetDatabaseName(database);
   for (const std::string& s : sql) db->ExecSQL(s);
   db->SetTableName(table);
   db->Open();

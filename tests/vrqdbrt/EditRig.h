@@ -90,9 +90,10 @@ class EditRig : public ::testing::Test {
   void Store(const std::string& field, const std::string& value);
   // Focuses the control afresh (its text all selected), types and leaves it for Other.
   void Enter(TWinControl* c, const std::string& text);
-  // An SQLite database in memory, set up by `sql`, with `table` open, and a source for it.
+  // An SQLite database (in memory, or the file `database`), set up by `sql`, with `table`
+  // open, and a source for it.
   TSQLiteDataSet* OpenSQLite(const std::vector<std::string>& sql, const std::string& table,
-                             TDataSource*& source);
+                             TDataSource*& source, const std::string& database = ":memory:");
 
   // Input through the form tester.
   void Focus(TWinControl* c);

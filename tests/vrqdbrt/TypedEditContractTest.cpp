@@ -1,14 +1,19 @@
 // The contract every typed edit keeps, one row per class: a field of another type is refused
 // with the class's message, the field's value is shown, a visit writes nothing, typed text
 // (with the sign key) is converted and written, a null field shows the null text until typing
-// replaces it, Ctrl+N clears the field, and a missed bound is reported with the focus kept.
+// replaces it, Ctrl+N clears the field, a missed bound is reported with the focus kept, and
+// text stored in the field's column that is no value of it is shown read-only and kept.
 // A new typed edit adds a row here.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "platform/classes/Published.h"
+#include "platform/db/sqlite/SQLiteDataSet.h"
 #include "tests/vrqdbrt/EditRig.h"
 #include "vrqdbrt/VRQNKTDBCurrEdit.h"
 #include "vrqdbrt/VRQNKTDbDateTimeEdit.h"
@@ -194,6 +199,51 @@ TEST_P(Rows, MissedBoundIsReportedAndTheFocusStays) {
       << Messages()[0];
   EXPECT_EQ(Tester.Focused(), e);
   EXPECT_EQ(e->GetBoundsError(), ebeAbove);
+}
+
+// Another program stored text in the column (an SQLite file): the edit shows it as it is and
+// refuses typing over it, and neither a visit, Ctrl+N nor a post of another field changes it.
+TEST_P(Rows, StoredTextTheFieldCannotReadIsShownAndKept) {
+  char dir[] = "/tmp/vrq_foreign_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string file = std::string(dir) + "/t.db";
+  std::ofstream{file};  // an empty file is an empty database
+  const char* column = GetParam().field;
+  TDataSource* source = nullptr;
+  TSQLiteDataSet* db = OpenSQLite(
+      {"CREATE TABLE t (Id INTEGER PRIMARY KEY, Qty INTEGER, Price REAL, Rate REAL, "
+       "Month INTEGER, Born DATE, Clock TIME, Name TEXT)",
+       "INSERT INTO t VALUES (1, 'n/a', 'n/a', 'n/a', 'n/a', 'n/a', 'n/a', 'x')"},
+      "t", source, file);
+  TVRQDbBaseEdit* e = New();
+  e->SetDataSource(source);
+  e->SetDataField(column);
+  auto* name = Add<TVRQNKTDbEdit>();
+  name->SetDataSource(source);
+  name->SetDataField("Name");
+  EXPECT_EQ(e->GetText(), "n/a");
+
+  const int beeps = Beeps();
+  Tester.Focus(e);
+  Tester.Type("5");
+  Tester.KeyPress(14);
+  EXPECT_GT(Beeps(), beeps);
+  EXPECT_EQ(e->GetText(), "n/a");
+  Tester.Focus(Other);
+  EXPECT_EQ(db->GetState(), dsBrowse);
+  Enter(name, "y");
+  EXPECT_EQ(e->GetText(), "n/a");
+  db->Post();
+  EXPECT_EQ(e->GetText(), "n/a");
+
+  auto* check = new TSQLiteDataSet(Form);
+  check->SetDatabaseName(file);
+  check->SetSQL(std::string("SELECT quote(") + column + ") || typeof(" + column +
+                ") || Name AS s FROM t");
+  check->Open();
+  EXPECT_EQ(check->FieldByName("s")->AsString(), "'n/a'texty");
+  delete check;
+  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedEdits, Rows, ::testing::ValuesIn(kRows),

@@ -134,6 +134,13 @@ void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, 
 
 TFieldValue TSQLiteDataSet::ReadValue(TSQLiteStatement& st, int col, int kind, TFieldType type,
                                       TFieldValue& reuse) const {
+  // A stored value the field cannot hold (text in a number or date column, a number out of
+  // its range) is kept as its text, which the field shows and never writes back; a blob there
+  // reads as null.
+  auto foreign = [&]() -> TFieldValue {
+    if (kind == SQLITE_NULL || kind == SQLITE_BLOB) return TFieldValue{};
+    return Utf8ToWin1252(st.ColumnText(col));
+  };
   switch (type) {
     case ftString:
     case ftWideString:
@@ -153,8 +160,8 @@ TFieldValue TSQLiteDataSet::ReadValue(TSQLiteStatement& st, int col, int kind, T
       if (kind == SQLITE_INTEGER) return st.ColumnInt64(col);
       double d;
       if (kind == SQLITE_FLOAT) d = st.ColumnDouble(col);
-      else if (!ParseDouble(st.ColumnText(col), d)) return TFieldValue{};
-      if (!FitsInt64(d)) return TFieldValue{};
+      else if (!ParseDouble(st.ColumnText(col), d)) return foreign();
+      if (!FitsInt64(d)) return foreign();
       return int64_t(std::llround(d));
     }
     case ftBoolean: {
@@ -163,42 +170,42 @@ TFieldValue TSQLiteDataSet::ReadValue(TSQLiteStatement& st, int col, int kind, T
       std::string s = UpperCase(Trim(st.ColumnText(col)));
       if (s == "TRUE" || s == "T" || s == "YES" || s == "Y" || s == "1") return int64_t(1);
       if (s == "FALSE" || s == "F" || s == "NO" || s == "N" || s == "0") return int64_t(0);
-      return TFieldValue{};
+      return foreign();
     }
     case ftFloat: {
       if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) return st.ColumnDouble(col);
       double d;
-      return ParseDouble(st.ColumnText(col), d) ? TFieldValue(d) : TFieldValue{};
+      return ParseDouble(st.ColumnText(col), d) ? TFieldValue(d) : foreign();
     }
     case ftCurrency:
     case ftBCD: {
       Currency c;
       if (kind == SQLITE_INTEGER) {
         int64_t i = st.ColumnInt64(col);
-        if (i > INT64_MAX / Currency::kScale || i < INT64_MIN / Currency::kScale) return TFieldValue{};
+        if (i > INT64_MAX / Currency::kScale || i < INT64_MIN / Currency::kScale) return foreign();
         return Currency::FromRaw(i * Currency::kScale);
       }
       if (kind == SQLITE_FLOAT) {
         double d = st.ColumnDouble(col);
-        if (!std::isfinite(d) || std::fabs(d) >= 9.2e14) return TFieldValue{};
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e14) return foreign();
         return Currency::FromDouble(d);
       }
-      return ParseDecimalCurrency(st.ColumnText(col), c) ? TFieldValue(c) : TFieldValue{};
+      return ParseDecimalCurrency(st.ColumnText(col), c) ? TFieldValue(c) : foreign();
     }
     case ftDate:
     case ftTime:
     case ftDateTime: {
       double v;
       if (kind == SQLITE_TEXT) {
-        if (!ISOToDateTime(st.ColumnText(col), v)) return TFieldValue{};
+        if (!ISOToDateTime(st.ColumnText(col), v)) return foreign();
       } else if (kind == SQLITE_FLOAT) {
         v = st.ColumnDouble(col) - 2415018.5;  // Julian day number
       } else if (kind == SQLITE_INTEGER) {
         v = double(st.ColumnInt64(col)) / 86400.0 + 25569.0;  // Unix seconds
       } else {
-        return TFieldValue{};
+        return foreign();
       }
-      if (!std::isfinite(v) || v < -693593.0 || v >= 2958466.0) return TFieldValue{};
+      if (!std::isfinite(v) || v < -693593.0 || v >= 2958466.0) return foreign();
       return NormalizeDate(v, type);
     }
     case ftUnknown: break;
@@ -265,7 +272,12 @@ TFieldValue TSQLiteDataSet::LiteralDefault(const std::string& text, TFieldType t
   TSQLiteStatement st(Connection().Handle(), "SELECT " + text);
   if (!st.Step() || st.ColumnType(0) == SQLITE_NULL) return TFieldValue{};
   TFieldValue none;
-  return ReadValue(st, 0, st.ColumnType(0), type, none);
+  TFieldValue v = ReadValue(st, 0, st.ColumnType(0), type, none);
+  // A default the field cannot hold (a text for a number column) is left to the database, so
+  // that a new record starts empty and editable there.
+  const bool holdsText = type == ftString || type == ftWideString || type == ftMemo;
+  if (!holdsText && std::holds_alternative<std::string>(v)) return TFieldValue{};
+  return v;
 }
 
 void TSQLiteDataSet::InitRecord(TRecordBuffer& rec) {
