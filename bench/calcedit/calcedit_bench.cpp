@@ -3,9 +3,8 @@
 // alone shown and closed the same way, to tell the edit's share from the form's.
 #include <benchmark/benchmark.h>
 
+#include "bench/common/BoundEditRig.h"
 #include "core/VRQCalculator.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/MemDataSet.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
@@ -15,12 +14,7 @@ namespace {
 void BM_AltDownToCalculatorPainted(benchmark::State& state) {
   SetUSLocale();
   TFormTester tester;
-  auto* data = new TMemDataSet(tester.Form());
-  data->FieldDefs().Add("Total", ftFloat);
-  data->Open();
-  data->AppendRecord({"12.5"});
-  auto* source = new TDataSource(tester.Form());
-  source->SetDataSet(data);
+  TDataSource* source = OneRecordSource(tester, "Total", ftFloat, "12.5");
   auto* calc = new TVRQDBCalcEdit(tester.Form());
   calc->SetParent(tester.Form());
   calc->SetDataSource(source);

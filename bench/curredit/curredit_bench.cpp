@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/common/BoundEditRig.h"
 #include "core/VRQCurrency.h"
 #include "core/VRQCurrencyParts.h"
 #include "core/VRQNumbers.h"
@@ -85,13 +86,7 @@ struct TScrollRig {
 
 void BM_ScrollFiveAmountEdits(benchmark::State& state) {
   static TScrollRig rig;  // filled once: the run measures the scrolling only
-  for (auto _ : state) {
-    if (rig.Data->Eof())
-      rig.Data->First();
-    else
-      rig.Data->Next();
-  }
-  state.SetItemsProcessed(state.iterations());
+  ScrollRecords(state, rig.Data);
 }
 BENCHMARK(BM_ScrollFiveAmountEdits);
 
@@ -124,12 +119,8 @@ template <class E, TFieldType Type>
 void Keystroke(benchmark::State& state) {
   SetUSLocale();
   TFormTester tester;
-  auto* data = new TMemDataSet(tester.Form());
-  data->FieldDefs().Add("Price", Type);
-  data->Open();
-  data->AppendRecord({"1234.5"});
-  auto* source = new TDataSource(tester.Form());
-  source->SetDataSet(data);
+  TDataSource* source = OneRecordSource(tester, "Price", Type, "1234.5");
+  TDataSet* data = source->GetDataSet();
   auto* e = tester.Create<E>(8, 8, 120, 21);
   if constexpr (std::is_base_of_v<TVRQDbBaseCurrEdit, E>) e->SetFormatType(ecfSystem);
   e->SetDataSource(source);
@@ -141,15 +132,7 @@ void Keystroke(benchmark::State& state) {
   if (data->GetState() != dsEdit || e->GetText() != before + "5")
     state.SkipWithError("the keystroke was not taken");
   tester.Press(VK_BACK);
-  bool digit = true;
-  for (auto _ : state) {
-    if (digit)
-      tester.Type("5");
-    else
-      tester.Press(VK_BACK);
-    digit = !digit;
-  }
-  state.SetItemsProcessed(state.iterations());
+  TypeAndErase(state, tester, "5");
 }
 void BM_KeystrokeInCurrencyEdit(benchmark::State& state) {
   Keystroke<TVRQDbCurrencyEdit, ftCurrency>(state);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BoundEditRig.h"
 #include "core/VRQDates.h"
 #include "core/VRQNumbers.h"
 #include "platform/db/DataSource.h"
@@ -74,15 +75,9 @@ struct TScrollRig {
 
 void BM_ScrollFiveDateEdits(benchmark::State& state) {
   static TScrollRig rig;  // filled once: the run measures the scrolling only
-  for (auto _ : state) {
-    if (rig.Data->Eof())
-      rig.Data->First();
-    else
-      rig.Data->Next();
-  }
+  ScrollRecords(state, rig.Data);
   if (rig.Date->GetText() != Date2Str(rig.Data->FieldByName("D")->AsDateTime()))
     state.SkipWithError("the date edit does not show the record");
-  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ScrollFiveDateEdits);
 
@@ -108,30 +103,15 @@ BENCHMARK(BM_FormatAndParseFiveValues);
 void BM_KeystrokeInDateEdit(benchmark::State& state) {
   SetUSLocale();
   TFormTester tester;
-  auto* data = new TMemDataSet(tester.Form());
-  data->FieldDefs().Add("Born", ftDate);
-  data->Open();
-  data->Append();
-  data->FieldByName("Born")->SetAsDateTime(45353);
-  data->Post();
-  auto* source = new TDataSource(tester.Form());
-  source->SetDataSet(data);
+  TDataSource* source = OneRecordSource(tester, "Born", ftDate, "3/2/2024");
   auto* e = tester.Create<TVRQDbDateEdit>(8, 8, 120, 21);
   e->SetDataSource(source);
   e->SetDataField("Born");
   tester.Focus(e);
   tester.Press(VK_END);
   tester.Press(VK_BACK);  // "3/2/202": the digit typed next makes a whole date
-  bool digit = true;
-  for (auto _ : state) {
-    if (digit)
-      tester.Type("4");
-    else
-      tester.Press(VK_BACK);
-    digit = !digit;
-  }
-  if (e->GetText() != (digit ? "3/2/202" : "3/2/2024")) state.SkipWithError("keys not taken");
-  state.SetItemsProcessed(state.iterations());
+  const bool erased = TypeAndErase(state, tester, "4");
+  if (e->GetText() != (erased ? "3/2/202" : "3/2/2024")) state.SkipWithError("keys not taken");
 }
 BENCHMARK(BM_KeystrokeInDateEdit);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BoundEditRig.h"
 #include "bench/common/LiveBytes.h"
 #include "core/VRQNumbers.h"
 #include "platform/db/DataSource.h"
@@ -69,13 +70,7 @@ struct TScrollRig {
 
 void BM_ScrollTenNumericEdits(benchmark::State& state) {
   static TScrollRig rig;  // filled once: the run measures the scrolling only
-  for (auto _ : state) {
-    if (rig.Data->Eof())
-      rig.Data->First();
-    else
-      rig.Data->Next();
-  }
-  state.SetItemsProcessed(state.iterations());
+  ScrollRecords(state, rig.Data);
 }
 BENCHMARK(BM_ScrollTenNumericEdits);
 
@@ -104,13 +99,7 @@ BENCHMARK(BM_FormatAndParseTenValues);
 
 // A data source over one record with the float field "Price", on the tester's form.
 TDataSource* PriceSource(TFormTester& tester) {
-  auto* data = new TMemDataSet(tester.Form());
-  data->FieldDefs().Add("Price", ftFloat);
-  data->Open();
-  data->AppendRecord({"1234.5"});
-  auto* source = new TDataSource(tester.Form());
-  source->SetDataSet(data);
-  return source;
+  return OneRecordSource(tester, "Price", ftFloat, "1234.5");
 }
 
 // One keystroke in a focused float edit bound to an editing dataset: a digit and a Backspace
@@ -124,15 +113,7 @@ void BM_KeystrokeInFloatEdit(benchmark::State& state) {
   e->SetDataField("Price");
   tester.Focus(e);
   tester.Press(VK_END);
-  bool digit = true;
-  for (auto _ : state) {
-    if (digit)
-      tester.Type("5");
-    else
-      tester.Press(VK_BACK);
-    digit = !digit;
-  }
-  state.SetItemsProcessed(state.iterations());
+  TypeAndErase(state, tester, "5");
 }
 BENCHMARK(BM_KeystrokeInFloatEdit);
 
