@@ -474,6 +474,20 @@ void TObjectInspector::KeyDown(Word& Key, TShiftState Shift) {
   Key = 0;
 }
 
+void TObjectInspector::KeyPress(char& Key) {
+  TCustomControl::KeyPress(Key);
+  const auto c = static_cast<unsigned char>(Key);
+  TWinControl* e = ValueEditor();
+  if (c < 32 || FRow < 0 || !e || !e->CanFocus() || FRows.Row(FRow).Attributes.Contains(paReadOnly))
+    return;
+  // Typing on the rows types into the current row's value, replacing it.
+  e->SetFocus();
+  if (e == FEdit) FEdit->SelectAll();
+  else FCombo->SelectAll();
+  e->Perform(WM_CHAR, c);
+  Key = 0;
+}
+
 void TObjectInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomControl::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
@@ -482,16 +496,17 @@ void TObjectInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     SetTopRow(top);
     return;
   }
-  if (Y >= FTabHeight && X >= FSplit - 2 && X <= FSplit + 2) {
+  if (Y >= RowsTop() && X >= FSplit - 2 && X <= FSplit + 2) {
     FDragSplit = true;
     return;
   }
-  if (Y < FTabHeight) {
+  if (Y < FHeaderHeight) return;
+  if (Y < RowsTop()) {
     for (TInspectorPage p : {ipProperties, ipEvents})
       if (X >= TabRect(p).Left && X < TabRect(p).Right) SetPage(p);
     return;
   }
-  const int index = FTopRow + (Y - FTabHeight) / FRowHeight;
+  const int index = FTopRow + (Y - RowsTop()) / FRowHeight;
   if (index < 0 || index >= FRows.Count()) return;
   const TRect box = ExpanderRect(index);
   if (FRows.Row(index).Expandable() && X >= box.Left - 2 && X < box.Right + 2) {
@@ -540,7 +555,7 @@ void TObjectInspector::Dispatch(TMessage& Message) {
 // ---- geometry and painting ------------------------------------------------------------------
 
 int TObjectInspector::VisibleRowCount() const {
-  return std::max(0, (GetClientHeight() - FTabHeight) / FRowHeight);
+  return std::max(0, (GetClientHeight() - RowsTop()) / FRowHeight);
 }
 
 int TObjectInspector::RowsRight() const {
@@ -548,7 +563,7 @@ int TObjectInspector::RowsRight() const {
 }
 
 void TObjectInspector::SyncBar() {
-  FBar.Sync(TRect{RowsRight(), FTabHeight, GetClientWidth(), GetClientHeight()}, FRows.Count(),
+  FBar.Sync(TRect{RowsRight(), RowsTop(), GetClientWidth(), GetClientHeight()}, FRows.Count(),
             VisibleRowCount(), FTopRow);
 }
 
@@ -581,16 +596,24 @@ void TObjectInspector::BoundsChanged() {
   PlaceEditor();
 }
 
+std::string TObjectInspector::SelectionCaption() const {
+  const auto& sel = FRows.Selection();
+  if (sel.empty()) return "";
+  if (sel.size() > 1) return std::to_string(sel.size()) + " components";
+  if (const auto* c = dynamic_cast<const TComponent*>(sel[0])) return c->Name() + ": " + c->ClassName();
+  return sel[0]->ClassName();
+}
+
 TRect TObjectInspector::TabRect(TInspectorPage Page) const {
   const int w = 72;
   const int left = 2 + static_cast<int>(Page) * w;
-  return TRect{left, 2, left + w, FTabHeight};
+  return TRect{left, FHeaderHeight + 2, left + w, RowsTop()};
 }
 
 TRect TObjectInspector::RowRect(int Index) const {
   if (Index < FTopRow || Index >= FTopRow + VisibleRowCount() || Index >= FRows.Count())
     return TRect{};
-  const int top = FTabHeight + (Index - FTopRow) * FRowHeight;
+  const int top = RowsTop() + (Index - FTopRow) * FRowHeight;
   return TRect{0, top, RowsRight(), top + FRowHeight};
 }
 
@@ -604,20 +627,23 @@ TRect TObjectInspector::ExpanderRect(int Index) const {
 
 void TObjectInspector::Paint(TCanvas& Canvas) {
   const TRect client = GetClientRect();
-  FillRectColor(Canvas, TRect{0, 0, client.Right, FTabHeight}, clBtnFace);
+  FillRectColor(Canvas, TRect{0, 0, client.Right, RowsTop()}, clBtnFace);
   SetCanvasFont(Canvas, GetFont());
+  SetCanvasFontColor(Canvas, clBtnText);
+  DrawTextWithFont(Canvas, TRect{4, 0, client.Right - 4, FHeaderHeight}, SelectionCaption(),
+                   taLeftJustify, tlCenter);
   for (TInspectorPage p : {ipProperties, ipEvents}) {
     const TRect t = TabRect(p);
     DrawTab(Canvas, t, p == FRows.Page(), clBtnFace);
     SetCanvasFontColor(Canvas, clBtnText);
     DrawTextWithFont(Canvas, t, kPageCaption[p], taCenter, tlCenter);
   }
-  FillBackground(Canvas, TRect{0, FTabHeight, client.Right, client.Bottom}, FColor);
+  FillBackground(Canvas, TRect{0, RowsTop(), client.Right, client.Bottom}, FColor);
   const int right = RowsRight();
   const int last = std::min(FRows.Count(), FTopRow + VisibleRowCount() + 1);
   for (int i = FTopRow; i < last; ++i) {
     const TInspectorRow& row = FRows.Row(i);
-    const int top = FTabHeight + (i - FTopRow) * FRowHeight;
+    const int top = RowsTop() + (i - FTopRow) * FRowHeight;
     const TRect name{0, top, FSplit, top + FRowHeight - 1};
     if (i == FRow) FillRectColor(Canvas, name, Focused() ? clHighlight : clBtnFace);
     if (row.Expandable()) DrawExpanderBox(Canvas, ExpanderRect(i), row.Expanded);
@@ -632,7 +658,7 @@ void TObjectInspector::Paint(TCanvas& Canvas) {
     }
     FillRectColor(Canvas, TRect{0, top + FRowHeight - 1, right, top + FRowHeight}, clBtnFace);
   }
-  FillRectColor(Canvas, TRect{FSplit, FTabHeight, FSplit + 1, client.Bottom}, clBtnFace);
+  FillRectColor(Canvas, TRect{FSplit, RowsTop(), FSplit + 1, client.Bottom}, clBtnFace);
   SyncBar();
   FBar.Paint(Canvas);
 }

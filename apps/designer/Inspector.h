@@ -1,6 +1,7 @@
 // TObjectInspector: the designer's object inspector, a control that shows the published
 // properties (and, on its second page, the events) of the selected components as rows of name
-// and value, through the registered property editors (TInspectorRows), and edits them.
+// and value, through the registered property editors (TInspectorRows), and edits them. A
+// caption above the page tabs names what is inspected.
 //
 // The current row carries a value editor of the platform's own controls:
 //   - an edit, or a combo box when the editor has a value list (enumerations, booleans,
@@ -18,7 +19,7 @@
 // name, expands or collapses the row; a double-click on a value steps a value list or calls
 // the editor's Edit (an event's handler). Up/Down, PgUp/PgDn, Home/End move the current row,
 // also from the value editor; on the rows Right/'+' expands, Left/'-' collapses, Enter goes to
-// the value editor; Ctrl+Enter in the value editor opens the dialog. The wheel and the scroll
+// the value editor and a character typed there replaces the value; Ctrl+Enter in the value editor opens the dialog. The wheel and the scroll
 // bar scroll; the line between names and values can be dragged.
 #pragma once
 #include <functional>
@@ -75,6 +76,10 @@ class TObjectInspector : public TCustomControl {
   // --- geometry (client coordinates)
   int RowHeight() const { return FRowHeight; }
   int TabHeight() const { return FTabHeight; }
+  // Where the rows begin: below the caption of the selection and the page tabs.
+  int RowsTop() const { return FHeaderHeight + FTabHeight; }
+  // What the caption above the tabs reads: "Edit1: TEdit", "3 components", "" for none.
+  std::string SelectionCaption() const;
   TRect TabRect(TInspectorPage Page) const;
   // The row's rectangle; empty when it is scrolled out of view.
   TRect RowRect(int Index) const;
@@ -92,6 +97,7 @@ class TObjectInspector : public TCustomControl {
 
   bool FocusOnClick() const override { return true; }
   void KeyDown(Word& Key, TShiftState Shift) override;
+  void KeyPress(char& Key) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -136,6 +142,7 @@ class TObjectInspector : public TCustomControl {
   int FSplit = 100;
   int FRowHeight = 18;
   int FTabHeight = 20;
+  int FHeaderHeight = 20;
   bool FSplitSet = false;
   bool FDragSplit = false;  // the line between names and values is being dragged
   TRowScrollBar FBar;

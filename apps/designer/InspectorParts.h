@@ -66,7 +66,8 @@ struct TRowScrollBar {
   void Release() { DragOffset = -1; }
   void Paint(TCanvas& Canvas) const {
     if (!Shown()) return;
-    FillRectColor(Canvas, Track, clScrollBar);
+    FillRectColor(Canvas, Track, clBtnFace);
+    FillDitherRect(Canvas, Track);
     const TRect t = Thumb();
     FillRectColor(Canvas, t, clBtnFace);
     DrawBevel(Canvas, t, true, 1);

@@ -237,6 +237,11 @@ TEST_F(InspectorTest, EnterAppliesEscRestoresAndShownTextIsNoEdit) {
   Select({edit2});
   EXPECT_EQ(GetOrdProp(edit1, "Width"), 160);
   EXPECT_EQ(GetOrdProp(edit2, "Width"), 121);
+  // Typing on the rows themselves goes into the current row's value.
+  ASSERT_TRUE(insp->SelectProperty("Width"));
+  t.Focus(insp);
+  t.Type("99\n");
+  EXPECT_EQ(GetOrdProp(edit2, "Width"), 99);
   // A float shown with fewer digits than it holds is not rewritten by Enter on its text.
   SetFloatProp(flt, "Value", 0.1L + 1e-17L);
   const long double held = GetFloatProp(flt, "Value");
@@ -244,7 +249,7 @@ TEST_F(InspectorTest, EnterAppliesEscRestoresAndShownTextIsNoEdit) {
   TypeInto("Value", Value("Value"));
   t.Press(VK_RETURN);
   EXPECT_EQ(GetFloatProp(flt, "Value"), held);
-  EXPECT_EQ(designer.ModifiedCount(), 2);
+  EXPECT_EQ(designer.ModifiedCount(), 3);  // the three typed widths only
 }
 
 TEST_F(InspectorTest, AutoUpdateAppliesEachKeystrokeAsOneChangeAndEscPutsTheValueBack) {
@@ -278,6 +283,7 @@ TEST_F(InspectorTest, MultiSelectionShowsCommonPropertiesAndBlanksWhatDiffers) {
   SetOrdProp(edit1, "Tag", 1);
   SetOrdProp(edit2, "Tag", 2);
   Select({edit1, edit2});
+  EXPECT_EQ(insp->SelectionCaption(), "2 components");
   EXPECT_EQ(Value("Width"), "100");
   const int tag = insp->Rows().Find("Tag");
   ASSERT_GE(tag, 0);
@@ -297,6 +303,8 @@ TEST_F(InspectorTest, MultiSelectionShowsCommonPropertiesAndBlanksWhatDiffers) {
   EXPECT_EQ(Value("Tag"), "7");
   EXPECT_EQ(designer.ModifiedCount(), 1);
   // Components of different classes share only their common properties.
+  Select({edit1});
+  EXPECT_EQ(insp->SelectionCaption(), "Edit1: TVRQNKTDbEdit");
   Select({edit1, ds1});
   EXPECT_GE(insp->Rows().Find("Tag"), 0);
   EXPECT_LT(insp->Rows().Find("DataField"), 0);
@@ -408,16 +416,16 @@ TEST_F(InspectorTest, TheMouseScrollsAndMovesTheSplit) {
   const int last = insp->Rows().Count() - visible;  // the top row that shows the last row
   EXPECT_EQ(insp->GetTopRow(), std::min(visible - 1, last));
   insp->SetTopRow(0);
-  const int thumbY = insp->TabHeight() + 3;
+  const int thumbY = insp->RowsTop() + 3;
   t.MouseDown(insp, barX, thumbY);
   t.MouseMove(insp, barX, insp->GetClientHeight() + 50);
   t.MouseUp(insp, barX, insp->GetClientHeight() + 50);
   EXPECT_EQ(insp->GetTopRow(), last);
   // The line between names and values follows the pointer.
   const int split = insp->GetSplit();
-  t.MouseDown(insp, split, insp->TabHeight() + 30);
-  t.MouseMove(insp, split + 40, insp->TabHeight() + 30);
-  t.MouseUp(insp, split + 40, insp->TabHeight() + 30);
+  t.MouseDown(insp, split, insp->RowsTop() + 30);
+  t.MouseMove(insp, split + 40, insp->RowsTop() + 30);
+  t.MouseUp(insp, split + 40, insp->RowsTop() + 30);
   EXPECT_EQ(insp->GetSplit(), split + 40);
   ASSERT_TRUE(insp->SetRowIndex(insp->GetTopRow()));
   ASSERT_NE(insp->ValueEditor(), nullptr);
