@@ -500,7 +500,6 @@ void TObjectInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     FDragSplit = true;
     return;
   }
-  if (Y < FHeaderHeight) return;
   if (Y < RowsTop()) {
     for (TInspectorPage p : {ipProperties, ipEvents})
       if (X >= TabRect(p).Left && X < TabRect(p).Right) SetPage(p);
@@ -607,7 +606,7 @@ std::string TObjectInspector::SelectionCaption() const {
 TRect TObjectInspector::TabRect(TInspectorPage Page) const {
   const int w = 72;
   const int left = 2 + static_cast<int>(Page) * w;
-  return TRect{left, FHeaderHeight + 2, left + w, RowsTop()};
+  return TRect{left, 2, left + w, RowsTop()};
 }
 
 TRect TObjectInspector::RowRect(int Index) const {
@@ -629,9 +628,10 @@ void TObjectInspector::Paint(TCanvas& Canvas) {
   const TRect client = GetClientRect();
   FillRectColor(Canvas, TRect{0, 0, client.Right, RowsTop()}, clBtnFace);
   SetCanvasFont(Canvas, GetFont());
+  // Beside the tabs: what is inspected.
   SetCanvasFontColor(Canvas, clBtnText);
-  DrawTextWithFont(Canvas, TRect{4, 0, client.Right - 4, FHeaderHeight}, SelectionCaption(),
-                   taLeftJustify, tlCenter);
+  DrawTextWithFont(Canvas, TRect{TabRect(ipEvents).Right + 6, 2, client.Right - 2, FTabHeight},
+                   SelectionCaption(), taLeftJustify, tlCenter);
   for (TInspectorPage p : {ipProperties, ipEvents}) {
     const TRect t = TabRect(p);
     DrawTab(Canvas, t, p == FRows.Page(), clBtnFace);

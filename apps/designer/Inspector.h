@@ -1,7 +1,7 @@
 // TObjectInspector: the designer's object inspector, a control that shows the published
 // properties (and, on its second page, the events) of the selected components as rows of name
 // and value, through the registered property editors (TInspectorRows), and edits them. A
-// caption above the page tabs names what is inspected.
+// caption beside the page tabs names what is inspected.
 //
 // The current row carries a value editor of the platform's own controls:
 //   - an edit, or a combo box when the editor has a value list (enumerations, booleans,
@@ -76,9 +76,9 @@ class TObjectInspector : public TCustomControl {
   // --- geometry (client coordinates)
   int RowHeight() const { return FRowHeight; }
   int TabHeight() const { return FTabHeight; }
-  // Where the rows begin: below the caption of the selection and the page tabs.
-  int RowsTop() const { return FHeaderHeight + FTabHeight; }
-  // What the caption above the tabs reads: "Edit1: TEdit", "3 components", "" for none.
+  // Where the rows begin: below the page tabs.
+  int RowsTop() const { return FTabHeight; }
+  // What the caption beside the tabs reads: "Edit1: TEdit", "3 components", "" for none.
   std::string SelectionCaption() const;
   TRect TabRect(TInspectorPage Page) const;
   // The row's rectangle; empty when it is scrolled out of view.
@@ -142,7 +142,6 @@ class TObjectInspector : public TCustomControl {
   int FSplit = 100;
   int FRowHeight = 18;
   int FTabHeight = 20;
-  int FHeaderHeight = 20;
   bool FSplitSet = false;
   bool FDragSplit = false;  // the line between names and values is being dragged
   TRowScrollBar FBar;
