@@ -6,6 +6,7 @@
 #include "apps/designer/DesignSurface.h"
 #include "apps/designer/DesignerHost.h"
 #include "apps/designer/DesignerMenu.h"
+#include "apps/designer/FileNameDialog.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/PageControl.h"
@@ -134,11 +135,8 @@ bool TDesignerWindow::SaveOrDiscard() {
                                   "Form designer", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: {
       bool saved = false;
-      Guard([&] {
-        SaveDocument();
-        saved = true;
-      });
-      return saved;  // a refused save keeps the designer open with the changes
+      Guard([&] { saved = SaveDocument(); });
+      return saved;  // a refused or cancelled save keeps the changes
     }
     case IDNO:
       return true;
@@ -168,8 +166,12 @@ void TDesignerWindow::BuildCommands() {
   };
   TDesignerModel& model = FHost.Model();
   const TCommand commands[] = {
-      {"New", [&model] { model.New(); }},
+      {"New", [this, &model] {
+         if (SaveOrDiscard()) model.New();
+       }},
+      {"Open", [this] { OpenDocument(); }},
       {"Save", [this] { SaveDocument(); }},
+      {"Save as", [this] { SaveDocumentAs(); }},
       {"Undo", [&model] { model.Undo(); }},
       {"Redo", [&model] { model.Redo(); }},
       {"Cut", [this] { FHost.CutToClipboard(); }},
@@ -181,6 +183,7 @@ void TDesignerWindow::BuildCommands() {
   int left = 4;
   for (const TCommand& c : commands) {
     TSpeedButton* b = BarButton(FCommandBar, this, left, 58, c.Caption);
+    b->SetHint(c.Caption);
     std::function<void()> run = c.Run;
     b->SetOnClick([this, run](TObject*) { Guard(run); });
     FCommands.push_back({c.Caption, b});
@@ -288,13 +291,31 @@ void TDesignerWindow::DocumentChanged(int Change) {
 #endif
 }
 
-void TDesignerWindow::SaveDocument() {
+bool TDesignerWindow::SaveDocument() {
   CommitTyping();
   TDesignerModel& model = FHost.Model();
-  if (model.FileName().empty()) throw EWriteError("No file to save to: start the designer with a form file name");
+  if (model.FileName().empty()) return SaveDocumentAs();
   model.SaveToFile(model.FileName());
   DocumentChanged(dcValues);
   Status("Saved " + model.FileName());
+  return true;
+}
+
+bool TDesignerWindow::SaveDocumentAs() {
+  CommitTyping();
+  std::string name = FHost.Model().FileName();
+  if (!AskFileName("Save the form as", name)) return false;
+  FHost.Model().SetFileName(name);
+  return SaveDocument();
+}
+
+bool TDesignerWindow::OpenDocument() {
+  if (!SaveOrDiscard()) return false;
+  std::string name = FHost.Model().FileName();
+  if (!AskFileName("Open a form", name)) return false;
+  FHost.Model().LoadFromFile(name);
+  Status("Opened " + name);
+  return true;
 }
 
 TCustomForm* TDesignerWindow::RunForm() {

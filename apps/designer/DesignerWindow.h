@@ -1,5 +1,5 @@
-// TDesignerWindow: the designer's main window. A command bar (New, Save, Undo, Redo, Cut, Copy,
-// Paste, Delete, Run), the palette (a page per palette page, a button per class with its
+// TDesignerWindow: the designer's main window. A command bar (New, Open, Save, Save as, Undo,
+// Redo, Cut, Copy, Paste, Delete, Run), the palette (a page per palette page, a button per class with its
 // bitmap; the arrow button goes back to selecting), the component tree and the object
 // inspector on the left when the build has them, the design surface, and a status line. A
 // right-click on a component opens a menu of its component editor's verbs and the clipboard
@@ -41,8 +41,11 @@ class TDesignerWindow : public TForm {
   TSpeedButton* CommandButton(const std::string& Caption) const;
   const std::string& StatusText() const { return FStatusText; }
 
-  // The commands of the bar.
-  void SaveDocument();
+  // The commands of the bar. Saving a form that has no file yet asks for one; opening and New
+  // ask about unsaved changes first. False when the user cancelled.
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  bool OpenDocument();
   // The designed form in its own window; the last one run (null before).
   TCustomForm* RunForm();
   TCustomForm* RunningForm() const { return FRunning; }

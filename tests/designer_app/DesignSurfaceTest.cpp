@@ -5,6 +5,7 @@
 #include "apps/designer/DesignerMenu.h"
 #include "apps/designer/Inspector.h"
 #include "apps/designer/DesignerWindow.h"
+#include "apps/designer/FileNameDialog.h"
 #include "platform/controls/Controls.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Files.h"
@@ -251,6 +252,43 @@ TEST_F(DesignSurface, SavingAndClosingKeepWhatWasTyped) {
     if (!a.Saves) host.Model().Undo();
   }
   tester->SetMessageBoxAnswer(nullptr);
+}
+
+// Save asks for a name when the form has none; Open and New ask about unsaved changes first.
+TEST_F(DesignSurface, SaveAsOpenAndNewThroughTheCommandBar) {
+  std::string answer;
+  int dialogs = 0;
+  tester->OnModal([&](TFormTester&, TCustomForm& Form) {
+    ++dialogs;
+    auto& dialog = dynamic_cast<TFileNameDialog&>(Form);
+    if (answer.empty()) return Form.SetModalResult(mrCancel);
+    dialog.FileNameEdit()->SetText(answer);
+    Form.SetModalResult(mrOk);
+  });
+  Place("TVRQNKTDbEdit", {16, 16});
+  tester->Click(window->CommandButton("Save"));  // cancelled: nothing written, still modified
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(host.Model().IsModified());
+  answer = Path("asked.form");
+  tester->Click(window->CommandButton("Save"));
+  EXPECT_EQ(host.Model().FileName(), answer);
+  EXPECT_NE(ReadFileLimited(answer, 1 << 20).find("VRQNKTDbEdit1"), std::string::npos);
+
+  Place("TVRQNKTDbEdit", {16, 48});
+  int asked = 0;
+  tester->SetMessageBoxAnswer([&](const THeadlessMessageBox&) {
+    ++asked;
+    return IDNO;
+  });
+  tester->Click(window->CommandButton("New"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(host.Model().Components().empty());
+  tester->Click(window->CommandButton("Open"));  // nothing to save: no question
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(host.Model().Components().size(), 1u);
+  EXPECT_EQ(host.Model().FileName(), answer);
+  tester->SetMessageBoxAnswer(nullptr);
+  tester->OnModal(nullptr);
 }
 
 }  // namespace
