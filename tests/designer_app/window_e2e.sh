@@ -24,57 +24,81 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
 done
 
-disp=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then disp=":$n"; break; fi
-done
-[ -n "$disp" ] || { echo "no free X display number"; exit 1; }
-Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+# A private X server: it picks a free display number itself (-displayfd), so sessions started
+# side by side never share one.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.1; done
-export DISPLAY=$disp SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$tmp/config
+disp=""
+for _ in $(seq 100); do
+  disp=$(head -1 "$tmp/display" 2>/dev/null || true)
+  [ -n "$disp" ] && break
+  sleep 0.1
+done
+[ -n "$disp" ] || { echo "the X server did not start"; cat "$tmp/xvfb.log"; exit 1; }
+export DISPLAY=":$disp" SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$tmp/config
 
 form=$tmp/e2e.form
 "$designer" "$form" >"$tmp/designer.log" 2>&1 &
 pids+=($!)
 # The window once it is shown (its title changes as it comes up, so it is looked up again).
 wid=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   wid=$(xdotool search --onlyvisible --name "Form designer" 2>/dev/null | tail -1 || true)
   [ -n "$wid" ] && break
   sleep 0.1
 done
-[ -n "$wid" ] || { echo "the designer window did not appear"; cat "$tmp/designer.log"; exit 1; }
+[ -n "$wid" ] || { echo "the designer window did not appear"; cat "$tmp/designer.log" "$tmp/xvfb.log"; exit 1; }
 sleep 0.5
 wid=$(xdotool search --onlyvisible --name "Form designer" 2>/dev/null | tail -1 || true)
 [ -n "$wid" ] || { echo "the designer window went away"; cat "$tmp/designer.log"; exit 1; }
-timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
-sleep 0.3
+
+# Keys reach the window only while it has the input focus (there is no window manager to give
+# it): asked for, and checked, before every key.
+focus() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$wid" ] && return 0
+    xdotool windowfocus "$wid" 2>/dev/null || true
+    sleep 0.1
+  done
+  echo "the designer window does not get the focus"; exit 1
+}
+# Waits (up to 10 s) until the window's title ends so.
+title_ends() {
+  for _ in $(seq 100); do
+    case "$(xdotool getwindowname "$wid" 2>/dev/null || true)" in *"$1") return 0 ;; esac
+    sleep 0.1
+  done
+  echo "the title is '$(xdotool getwindowname "$wid" 2>/dev/null || true)', not ending '$1'"
+  cat "$tmp/designer.log"; exit 1
+}
+sleep 0.5
 
 # The first tab, then back round to the last page; its first class is the data-aware edit.
 xdotool mousemove --window "$wid" 12 38 click 1
-sleep 0.2
+sleep 0.3
+focus
 xdotool key --delay 60 ctrl+shift+Tab
-sleep 0.2
+sleep 0.3
 xdotool mousemove --window "$wid" 51 66 click 1
-sleep 0.2
+sleep 0.3
 # On the form at (40, 40): the grid keeps it there.
 xdotool mousemove --window "$wid" 328 134 click 1
-sleep 0.3
+title_ends " *"  # placed: the form has unsaved changes
+
 # The inspector shows the new edit: its DataField row (the 20th, 18 pixels each below the
 # inspector's 20-pixel tabs at y 290) takes the name in its value column (from x 100).
 xdotool mousemove --window "$wid" 120 661 click 1
-sleep 0.2
-xdotool type --delay 40 "Name"
+sleep 0.5
+focus
+xdotool key --delay 60 ctrl+a
+xdotool type --delay 60 "Name"
 xdotool key --delay 60 Return
-sleep 0.2
+sleep 0.3
+focus
 xdotool key --delay 60 ctrl+s
-saved=""
-for _ in $(seq 50); do
-  [ -s "$form" ] && grep -q "DataField = 'Name'" "$form" && { saved=1; break; }
-  sleep 0.1
-done
-if [ -z "$saved" ]; then
+title_ends "e2e.form"  # saved: the mark is gone
+
+if ! grep -q "DataField = 'Name'" "$form" 2>/dev/null; then
   echo "the saved form:"; cat "$form" 2>/dev/null || echo "(none)"
   cat "$tmp/designer.log"
   exit 1
