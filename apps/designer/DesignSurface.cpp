@@ -104,7 +104,25 @@ std::vector<TControl*> TDesignSurface::SelectedControls() const {
   return list;
 }
 
+TRect TDesignSurface::FormRect() const {
+  const TCustomForm* form = FHost->Model().Form();
+  const TPoint o = FormOrigin();
+  return Bounds(o.X, o.Y, form->GetClientWidth(), form->GetClientHeight());
+}
+
 int TDesignSurface::HandleAt(TPoint P, TControl** Control) const {
+  if (FHost->Model().SelectedComponents().empty()) {
+    const std::vector<TPoint> centres = HandleCentres(FormRect());
+    for (int i = 3; i <= 5; ++i) {
+      TRect r = HandleRect(centres[i]);
+      r.Inflate(1, 1);
+      if (r.Contains(P)) {
+        *Control = FHost->Model().Form();
+        return i;
+      }
+    }
+    return -1;
+  }
   for (TControl* c : SelectedControls()) {
     const std::vector<TPoint> centres = HandleCentres(SurfaceRectOf(c));
     for (size_t i = 0; i < centres.size(); ++i) {
@@ -191,6 +209,12 @@ void TDesignSurface::Paint(TCanvas& Canvas) {
   Canvas.GetBrush()->SetColor(selected.size() == 1 ? clBlack : clGray);
   for (TControl* c : selected)
     for (TPoint centre : HandleCentres(SurfaceRectOf(c))) Canvas.FillRect(HandleRect(centre));
+  if (model.SelectedComponents().empty()) {
+    // The form itself: it is sized from its right and bottom edges.
+    Canvas.GetBrush()->SetColor(clBlack);
+    const std::vector<TPoint> centres = HandleCentres(FormRect());
+    for (int i = 3; i <= 5; ++i) Canvas.FillRect(HandleRect(centres[i]));
+  }
   if (FDrag == dgRubber || FDrag == dgPlace) Canvas.DrawFocusRect(Normalized(FDragStart, FDragNow));
 }
 
@@ -229,7 +253,9 @@ void TDesignSurface::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     FDrag = dgResize;
     FHandle = handle;
     FResized = handled;
-    FStartBounds = {{handled, handled->BoundsRect()}};
+    const TRect start = handled->IsForm() ? Bounds(0, 0, handled->GetClientWidth(), handled->GetClientHeight())
+                                          : handled->BoundsRect();
+    FStartBounds = {{handled, start}};
     model.BeginChange();
     return;
   }
@@ -269,7 +295,12 @@ void TDesignSurface::MouseMove(TShiftState Shift, int X, int Y) {
     if (FHandle == 2 || FHandle == 3 || FHandle == 4) rt = std::max(Snap(r.Right + dx), l + 1);
     if (FHandle == 0 || FHandle == 1 || FHandle == 2) t = std::min(Snap(r.Top + dy), b - 1);
     if (FHandle == 4 || FHandle == 5 || FHandle == 6) b = std::max(Snap(r.Bottom + dy), t + 1);
-    FResized->SetBounds(l, t, rt - l, b - t);
+    if (FResized->IsForm()) {
+      FResized->SetClientWidth(rt - l);
+      FResized->SetClientHeight(b - t);
+    } else {
+      FResized->SetBounds(l, t, rt - l, b - t);
+    }
     FHost->Model().Modified();
     FDirty = true;
   }

@@ -6,7 +6,8 @@
 //   a palette class chosen (SetTool): a click places it at the point with its own size, a drag
 //     with the dragged rectangle, both on the grid, into the container under the point
 //   a click selects (Shift+click adds or takes out); a drag on the form's background is a
-//     rubber band selecting the controls it touches inside the container where it started
+//     rubber band selecting the controls it touches inside the container where it started;
+//     the form itself selected, its right and bottom handles size it
 //   dragging a selected control moves the selection on the grid; dragging a handle resizes
 //   arrows move the selection by a pixel (Shift: a grid step); Ctrl+arrows size it
 //   Delete, Ctrl+X/C/V, Ctrl+Z, Ctrl+Y (or Ctrl+Shift+Z), Esc selects the parent
@@ -74,7 +75,10 @@ class TDesignSurface : public TCustomControl {
 
   std::vector<TComponent*> NonVisual() const;
   std::vector<TControl*> SelectedControls() const;
+  // The form's client area on the surface.
+  TRect FormRect() const;
   // The handle of a selected control under a point: 0..7 clockwise from the top-left, -1 none.
+  // With the form itself selected, its right, bottom-right and bottom handles (3..5).
   int HandleAt(TPoint SurfacePos, TControl** Control) const;
   void PaintForm(TCanvas& Canvas);
   void MoveOrSize(int DX, int DY, bool Size);

@@ -179,6 +179,17 @@ TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {
   EXPECT_EQ(window->RunningForm(), nullptr);
 }
 
+// With the form itself selected, its bottom-right handle sizes it on the grid, as one step.
+TEST_F(DesignSurface, TheFormIsSizedByItsHandle) {
+  TCustomForm* form = host.Model().Form();
+  const int w = form->GetClientWidth(), h = form->GetClientHeight();
+  Drag({w - 1, h - 1}, {w + 60, h + 33});
+  EXPECT_EQ(host.Model().Form()->GetClientWidth(), w + 64);
+  EXPECT_EQ(host.Model().Form()->GetClientHeight(), h + 32);
+  ASSERT_TRUE(host.Model().Undo());
+  EXPECT_EQ(host.Model().Form()->GetClientWidth(), w);
+}
+
 // A form larger than the surface scrolls under the wheel; clicks land where the form shows.
 TEST_F(DesignSurface, TheWheelScrollsALargeForm) {
   host.Model().Form()->SetClientHeight(2000);
