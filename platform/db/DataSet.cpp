@@ -8,6 +8,7 @@
 #include "platform/db/NumericFields.h"
 #include "platform/db/StringFields.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Win1252.h"
 
 namespace {
 
@@ -298,9 +299,11 @@ void TDataSet::DoOpen() {
   try {
     InternalOpen();
     BindFields();
+    OpenView();
     any = StoreHas(0);
     if (any) StoreRecord(0);
   } catch (...) {
+    CloseView();
     DestroyDefaultFields();
     try {
       InternalClose();
@@ -322,6 +325,7 @@ void TDataSet::DoClose(bool withEvents) {
   FEditOrigin = TRecordBuffer{};
   SetState(dsInactive);
   InternalClose();
+  CloseView();
   DestroyDefaultFields();
   FCurrent = -1;
   FBof = FEof = true;
@@ -427,6 +431,12 @@ bool TDataSet::Locate(const std::string& fieldName, const std::string& value,
       return false;
     }
   }
+  int found = StoreLocate(*f, value, key, options);
+  if (found != kStoreScan) {
+    if (found < 0) return false;
+    MoveTo(found);
+    return true;
+  }
   bool nocase = options.Contains(loCaseInsensitive);
   bool partial = options.Contains(loPartialKey);
   for (int i = 0; StoreHas(i); ++i) {
@@ -511,19 +521,22 @@ void TDataSet::UpdateRecord() {
   DataEvent(deUpdateRecord);
 }
 
-void TDataSet::PostRecord() {
+bool TDataSet::PostRecord() {
   for (;;) {
     try {
       TRecordBuffer rec = FEditBuffer;
+      bool hide;
       if (FState == dsEdit) {
         InternalPost(rec, &FEditOrigin);
+        hide = FFilterExpr && !FFilterExpr->Matches(rec);
         StoreReplace(FCurrent, std::move(rec));
       } else {
         InternalPost(rec, nullptr);
+        hide = FFilterExpr && !FFilterExpr->Matches(rec);
         StoreInsert(FInsertPos, std::move(rec));
         FCurrent = FInsertPos;
       }
-      return;
+      return hide;
     } catch (EDatabaseError& e) {
       TDataAction action = daFail;
       FOnPostError(this, e, action);
@@ -539,10 +552,11 @@ void TDataSet::Post() {
   DataEvent(deCheckBrowseMode);
   FBeforePost(this);
   CheckRequiredFields();
-  PostRecord();
+  bool hide = PostRecord();
   FEditBuffer = TRecordBuffer{};
   FEditOrigin = TRecordBuffer{};
   FBof = FEof = false;
+  PlacePosted(hide);
   SetState(dsBrowse);
   DataEvent(deDataSetChange);
   FAfterPost(this);
@@ -621,8 +635,241 @@ void TDataSet::CheckBrowseMode() {
   }
 }
 
+// --- order and filter --------------------------------------------------------------------
+
+namespace {
+
+bool IsTextField(const TField& f) {
+  TFieldType t = f.GetDataType();
+  return t == ftString || t == ftWideString || t == ftMemo;
+}
+
+unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// ASCII letters folded to lower case, then characters by code point: the order SQL engines give
+// UTF-8 text under an ASCII case-insensitive collation.
+int CompareText(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char ca = FoldAscii(static_cast<unsigned char>(a[i]));
+    unsigned char cb = FoldAscii(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return Win1252ToCodePoint(ca) < Win1252ToCodePoint(cb) ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+bool StartsWithFolded(const TFieldValue& v, const std::string& prefix) {
+  const std::string* s = std::get_if<std::string>(&v);
+  if (!s || s->size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (FoldAscii(static_cast<unsigned char>((*s)[i])) != FoldAscii(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+double NumberOf(const TFieldValue& v) {
+  if (const int64_t* i = std::get_if<int64_t>(&v)) return double(*i);
+  if (const double* d = std::get_if<double>(&v)) return *d;
+  if (const Currency* c = std::get_if<Currency>(&v)) return c->ToDouble();
+  return 0;
+}
+
+}  // namespace
+
+int TDataSet::CompareValues(const TFieldValue& a, const TFieldValue& b) {
+  bool na = IsNullValue(a), nb = IsNullValue(b);
+  if (na || nb) return na == nb ? 0 : na ? -1 : 1;
+  const std::string* sa = std::get_if<std::string>(&a);
+  const std::string* sb = std::get_if<std::string>(&b);
+  if (sa && sb) return CompareText(*sa, *sb);
+  if (sa || sb) return sa ? 1 : -1;  // numbers before texts, as SQL engines order them
+  if (const int64_t* ia = std::get_if<int64_t>(&a))
+    if (const int64_t* ib = std::get_if<int64_t>(&b)) return *ia < *ib ? -1 : *ia > *ib ? 1 : 0;
+  if (const Currency* ca = std::get_if<Currency>(&a))
+    if (const Currency* cb = std::get_if<Currency>(&b))
+      return ca->Raw() < cb->Raw() ? -1 : ca->Raw() > cb->Raw() ? 1 : 0;
+  double da = NumberOf(a), db = NumberOf(b);
+  return da < db ? -1 : da > db ? 1 : 0;
+}
+
+int TDataSet::CompareRecords(const TRecordBuffer& a, const TRecordBuffer& b) const {
+  for (const TSortField& s : FSortOrder) {
+    size_t slot = size_t(s.Field->FFieldIdx);
+    int c = CompareValues(a.Values[slot], b.Values[slot]);
+    if (c != 0) return s.Descending ? -c : c;
+  }
+  return 0;
+}
+
+void TDataSet::InternalApplyView() { DatabaseError("This dataset cannot be sorted or filtered"); }
+
+int TDataSet::StoreLocate(TField&, const std::string&, const TFieldValue&, TLocateOptions) {
+  return kStoreScan;
+}
+
+std::vector<TDataSet::TSortField> TDataSet::ParseSortFields(const std::string& text) const {
+  std::vector<TSortField> order;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    // One entry up to the next ';' outside brackets.
+    size_t end = pos;
+    bool bracket = false;
+    for (; end < text.size() && (bracket || text[end] != ';'); ++end) {
+      if (text[end] == '[') bracket = true;
+      else if (text[end] == ']') bracket = false;
+    }
+    std::string entry = Trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (entry.empty()) continue;
+    TSortField s;
+    std::string name = entry;
+    size_t space = entry.find_last_of(" \t");
+    if (space != std::string::npos) {
+      std::string word = entry.substr(space + 1);
+      if (AnsiSameText(word, "DESC") || AnsiSameText(word, "ASC")) {
+        s.Descending = AnsiSameText(word, "DESC");
+        name = Trim(entry.substr(0, space));
+      }
+    }
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    s.Field = FindField(name);
+    if (!s.Field) DatabaseError("SortFields: no field '" + name + "'");
+    for (const TSortField& other : order)
+      if (other.Field == s.Field) DatabaseError("SortFields: field '" + name + "' is given twice");
+    order.push_back(s);
+  }
+  return order;
+}
+
+void TDataSet::OpenView() {
+  FSortOrder = ParseSortFields(FSortFields);
+  if (FFiltered && !Trim(FFilterText).empty())
+    FFilterExpr = std::make_unique<TFilterExpr>(FFilterText, FFields);
+  if (!FSortOrder.empty() || FFilterExpr) InternalApplyView();
+}
+
+void TDataSet::CloseView() {
+  FSortOrder.clear();
+  FFilterExpr.reset();
+}
+
+void TDataSet::ChangeView(const std::string& sort, const std::string& filter, bool filtered) {
+  bool loading = ComponentState().Contains(csLoading) || ComponentState().Contains(csReading);
+  if (FState == dsInactive || loading) {
+    FSortFields = sort;
+    FFilterText = filter;
+    FFiltered = filtered;
+    return;
+  }
+  // An edit is finished first, as a move would: posted, or kept when the post is refused.
+  CheckBrowseMode();
+  std::vector<TSortField> order = ParseSortFields(sort);
+  std::unique_ptr<TFilterExpr> expr;
+  if (filtered && !Trim(filter).empty()) expr = std::make_unique<TFilterExpr>(filter, FFields);
+  TBookmark mark = GetBookmark();
+  std::swap(FSortOrder, order);
+  std::swap(FFilterExpr, expr);
+  try {
+    InternalApplyView();
+  } catch (...) {
+    std::swap(FSortOrder, order);
+    std::swap(FFilterExpr, expr);
+    throw;
+  }
+  FSortFields = sort;
+  FFilterText = filter;
+  FFiltered = filtered;
+  FCurrent = mark.Valid ? StoreIndexOf(mark.Key) : -1;
+  if (FCurrent < 0 && StoreHas(0)) FCurrent = 0;
+  FBof = FCurrent <= 0;
+  FEof = FCurrent < 0;
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::SetSortFields(const std::string& v) {
+  if (v != FSortFields) ChangeView(v, FFilterText, FFiltered);
+}
+
+void TDataSet::SetFilter(const std::string& v) {
+  if (v != FFilterText) ChangeView(FSortFields, v, FFiltered);
+}
+
+void TDataSet::SetFiltered(bool v) {
+  if (v != FFiltered) ChangeView(FSortFields, FFilterText, v);
+}
+
+void TDataSet::PlacePosted(bool hide) {
+  if (FCurrent < 0) return;
+  try {
+    if (hide) {
+      StoreHide(FCurrent);
+      if (!StoreHas(FCurrent)) FCurrent = StoreCount() - 1;
+      FBof = FCurrent <= 0;
+      FEof = FCurrent < 0;
+    } else if (!FSortOrder.empty()) {
+      FCurrent = StorePlace(FCurrent);
+    }
+  } catch (const EDatabaseError&) {
+    // The record is written; a store that cannot read where it goes leaves it where it is.
+  }
+}
+
+TDataSet::TBookmark TDataSet::GetBookmark() const {
+  TBookmark b;
+  if (FState == dsEdit) {
+    b.Key = FEditOrigin.Key;
+    b.Valid = true;
+  } else if (FState == dsBrowse && FCurrent >= 0) {
+    b.Key = const_cast<TDataSet*>(this)->StoreRecord(FCurrent).Key;
+    b.Valid = true;
+  }
+  return b;
+}
+
+bool TDataSet::GotoBookmark(const TBookmark& b) {
+  CheckBrowseMode();
+  if (!b.Valid) return false;
+  int index = StoreIndexOf(b.Key);
+  if (index < 0) return false;
+  StoreRecord(index);
+  MoveTo(index);
+  return true;
+}
+
+bool TDataSet::LocatePrefix(const std::string& fieldName, const std::string& prefix) {
+  CheckBrowseMode();
+  TField* f = FieldByName(fieldName);
+  bool ascii = std::all_of(prefix.begin(), prefix.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (prefix.empty() || !ascii || !IsTextField(*f) || FSortOrder.empty() ||
+      FSortOrder[0].Field != f || !StoreOrderIsComparable())
+    return Locate(fieldName, prefix, TLocateOptions{loPartialKey, loCaseInsensitive});
+  // Sorted on this field first: the records starting with the prefix are one run. Find the
+  // first record that is not before the run.
+  size_t slot = size_t(f->FFieldIdx);
+  bool desc = FSortOrder[0].Descending;
+  TFieldValue key = prefix;
+  auto before = [&](const TFieldValue& v) {
+    if (StartsWithFolded(v, prefix)) return false;
+    int c = CompareValues(v, key);
+    return desc ? c > 0 : c < 0;
+  };
+  int lo = 0, hi = StoreCount();
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (before(StoreRecord(mid).Values[slot])) lo = mid + 1;
+    else hi = mid;
+  }
+  if (!StoreHas(lo) || !StartsWithFolded(StoreRecord(lo).Values[slot], prefix)) return false;
+  MoveTo(lo);
+  return true;
+}
+
 VRQ_PUBLISH(TDataSet) {
   p.Prop("Active", &TDataSet::GetActive, &TDataSet::SetActive).Default(false);
+  p.Prop("Filter", &TDataSet::GetFilter, &TDataSet::SetFilter);
+  p.Prop("Filtered", &TDataSet::GetFiltered, &TDataSet::SetFiltered).Default(false);
+  p.Prop("SortFields", &TDataSet::GetSortFields, &TDataSet::SetSortFields);
   p.Event("AfterCancel", &TDataSet::FAfterCancel);
   p.Event("AfterClose", &TDataSet::FAfterClose);
   p.Event("AfterDelete", &TDataSet::FAfterDelete);

@@ -16,6 +16,23 @@
 //                the store writes), Cancel, Delete, Refresh, UpdateRecord, CheckBrowseMode
 //                (posts a modified record, cancels an unmodified one), CanModify(),
 //                GetModified().
+//   Order and    SortFields (published): "Name; Qty DESC", field names (in brackets when they
+//   filter       hold a ';' or end in a word ASC or DESC), each optionally ASC or DESC; records
+//                equal in them keep the store's own order. Text sorts with ASCII letters
+//                folded to lower case, then by code point; nulls come first (last when DESC).
+//                Filter (published) is a TFilterExpr text, applied while Filtered (published)
+//                is set. SQL stores re-query with ORDER BY and a parameterised WHERE; the memory
+//                dataset sorts (stably) and filters in memory. Changing either on an open dataset
+//                first finishes an edit (posts, or raises and keeps it), checks the text
+//                (EDatabaseError naming the field or the position; nothing changes), keeps the
+//                current record where it is still shown, else goes to the first. A posted record
+//                moves to its sorted place, and leaves the records shown when the filter no
+//                longer passes it (the cursor goes to the record after it).
+//                LocatePrefix(field, prefix): incremental search, as Locate with loPartialKey
+//                and loCaseInsensitive; by binary search when the records are sorted on that
+//                text field first.
+//                GetBookmark / GotoBookmark: a record found again after the order changed (false
+//                when it is no longer shown).
 //   Controls     DisableControls / EnableControls (nested; links hear one data-set change at
 //                the end), ControlsDisabled().
 //   Events       BeforeOpen AfterOpen BeforeClose AfterClose BeforeInsert AfterInsert BeforeEdit
@@ -31,6 +48,7 @@
 //                records on demand overrides the Store* record access as a whole instead of
 //                filling Records().
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +56,7 @@
 #include "platform/db/DBTypes.h"
 #include "platform/db/DispatchList.h"
 #include "platform/db/FieldDefs.h"
+#include "platform/db/FilterExpr.h"
 
 class TDataSet;
 class TDataSource;
@@ -92,6 +111,23 @@ class TDataSet : public TComponent {
   // Moves to the first record whose field `fieldName` holds `value` (text in the field's edit
   // form; for text fields loCaseInsensitive and loPartialKey apply). False when none does.
   bool Locate(const std::string& fieldName, const std::string& value, TLocateOptions options = {});
+  // Moves to the first record (in the order shown) whose text field starts with `prefix`,
+  // letters without case; a non-text field is located by the value typed. False when none does.
+  bool LocatePrefix(const std::string& fieldName, const std::string& prefix);
+
+  // --- order, filter, bookmarks --------------------------------------------------------
+  const std::string& GetSortFields() const { return FSortFields; }
+  void SetSortFields(const std::string& v);
+  const std::string& GetFilter() const { return FFilterText; }
+  void SetFilter(const std::string& v);
+  bool GetFiltered() const { return FFiltered; }
+  void SetFiltered(bool v);
+  struct TBookmark {
+    int64_t Key = 0;
+    bool Valid = false;
+  };
+  TBookmark GetBookmark() const;
+  bool GotoBookmark(const TBookmark& b);
 
   // --- reading rows beside the current one (grids) ------------------------------------
   // Rows are the records in order, with a record being inserted as a row of its own at its
@@ -178,6 +214,36 @@ class TDataSet : public TComponent {
   // Initial values of a new record (all null here).
   virtual void InitRecord(TRecordBuffer& rec);
 
+  // --- order and filter ---------------------------------------------------------------
+  struct TSortField {
+    TField* Field = nullptr;
+    bool Descending = false;
+  };
+  // What the store must show: records in SortOrder() (empty: its own order) that ActiveFilter()
+  // passes (none: all). Valid while the dataset is open.
+  const std::vector<TSortField>& SortOrder() const { return FSortOrder; }
+  const TFilterExpr* ActiveFilter() const { return FFilterExpr.get(); }
+  // Records compared in SortOrder() (0 when equal in every sort field; the store breaks ties).
+  int CompareRecords(const TRecordBuffer& a, const TRecordBuffer& b) const;
+  static int CompareValues(const TFieldValue& a, const TFieldValue& b);
+  // Shows the records again under SortOrder() and ActiveFilter() (also when opening, after the
+  // fields are bound). Raising must leave the records as they were. By default it refuses.
+  virtual void InternalApplyView();
+  // After a post: the record at `index` no longer passes the filter and leaves the records
+  // shown (the store keeps it; by default it is erased from Records()).
+  virtual void StoreHide(int index) { StoreErase(index); }
+  // After a post in a sorted dataset: moves the record at `index` to its place, returns where.
+  // By default it stays.
+  virtual int StorePlace(int index) { return index; }
+  // Whether the records are in CompareRecords' order with text compared as it does (so that a
+  // search may halve them).
+  virtual bool StoreOrderIsComparable() const { return false; }
+  // Locate's search by a query: the index of the first record in the order shown that matches,
+  // -1 when none does, kStoreScan to let Locate read the records one by one.
+  static constexpr int kStoreScan = -2;
+  virtual int StoreLocate(TField& f, const std::string& value, const TFieldValue& key,
+                          TLocateOptions options);
+
   // --- record access ------------------------------------------------------------------
   // The dataset reaches its records only through these, by 0-based position. By default every
   // record lives in Records(). A store that fetches on demand overrides them all together and
@@ -229,8 +295,13 @@ class TDataSet : public TComponent {
   void DoOpen();
   void DoClose(bool withEvents);
   void BeginInsert(bool append);
-  void PostRecord();
+  bool PostRecord();  // true when the filter no longer passes the posted record
   void MoveTo(int index);  // scroll events around a jump to a record index
+  std::vector<TSortField> ParseSortFields(const std::string& text) const;
+  void ChangeView(const std::string& sort, const std::string& filter, bool filtered);
+  void OpenView();
+  void CloseView();
+  void PlacePosted(bool hide);
 
   TDataSetState FState = dsInactive;
   TFieldDefs FFieldDefs{this};
@@ -249,6 +320,11 @@ class TDataSet : public TComponent {
   int FDisableCount = 0;
   TDataSetState FDisableState = dsInactive;
   TDispatchList<TDataSource> FDataSources;
+  std::string FSortFields;
+  std::string FFilterText;
+  bool FFiltered = false;
+  std::vector<TSortField> FSortOrder;
+  std::unique_ptr<TFilterExpr> FFilterExpr;
 
   TDataSetNotifyEvent FBeforeOpen, FAfterOpen, FBeforeClose, FAfterClose, FBeforeInsert,
       FAfterInsert, FBeforeEdit, FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel,

@@ -213,34 +213,45 @@ class TParser {
 
 TTri FromBool(bool b) { return b ? TTri::True : TTri::False; }
 
-TTri Evaluate(const TNode& n) {
+double NumberOf(const TFieldValue& v) {
+  if (const int64_t* i = std::get_if<int64_t>(&v)) return double(*i);
+  if (const double* d = std::get_if<double>(&v)) return *d;
+  if (const Currency* c = std::get_if<Currency>(&v)) return c->ToDouble();
+  return 0;
+}
+
+// Value(field) gives the field's value in the record being tested.
+template <class TValueOf>
+TTri Evaluate(const TNode& n, const TValueOf& Value) {
   switch (n.Op) {
     case TOp::And: {
-      TTri l = Evaluate(*n.Left), r = Evaluate(*n.Right);
+      TTri l = Evaluate(*n.Left, Value), r = Evaluate(*n.Right, Value);
       if (l == TTri::False || r == TTri::False) return TTri::False;
       return l == TTri::True && r == TTri::True ? TTri::True : TTri::Unknown;
     }
     case TOp::Or: {
-      TTri l = Evaluate(*n.Left), r = Evaluate(*n.Right);
+      TTri l = Evaluate(*n.Left, Value), r = Evaluate(*n.Right, Value);
       if (l == TTri::True || r == TTri::True) return TTri::True;
       return l == TTri::False && r == TTri::False ? TTri::False : TTri::Unknown;
     }
     case TOp::Not: {
-      TTri v = Evaluate(*n.Left);
+      TTri v = Evaluate(*n.Left, Value);
       return v == TTri::Unknown ? v : FromBool(v == TTri::False);
     }
-    case TOp::IsNull: return FromBool(n.Field->IsNull());
-    case TOp::IsNotNull: return FromBool(!n.Field->IsNull());
     default: break;
   }
-  if (n.Field->IsNull()) return TTri::Unknown;
-  if (n.Op == TOp::Like) return FromBool(LikeMatch(n.Field->GetAsString().c_str(), n.Text.c_str()));
+  const TFieldValue& v = Value(*n.Field);
+  if (n.Op == TOp::IsNull) return FromBool(IsNullValue(v));
+  if (n.Op == TOp::IsNotNull) return FromBool(!IsNullValue(v));
+  if (IsNullValue(v)) return TTri::Unknown;
+  const std::string* text = std::get_if<std::string>(&v);
+  if (n.Op == TOp::Like) return FromBool(text && LikeMatch(text->c_str(), n.Text.c_str()));
   int cmp;
   if (n.NumberLiteral) {
-    double v = n.Field->GetAsFloat();
-    cmp = v < n.Number ? -1 : v > n.Number ? 1 : 0;
+    double d = NumberOf(v);
+    cmp = d < n.Number ? -1 : d > n.Number ? 1 : 0;
   } else {
-    int c = n.Field->GetAsString().compare(n.Text);
+    int c = text ? text->compare(n.Text) : -1;
     cmp = c < 0 ? -1 : c > 0 ? 1 : 0;
   }
   switch (n.Op) {
@@ -262,31 +273,33 @@ std::string QuoteName(const std::string& Name) {
   return q + '"';
 }
 
-void WriteSQL(const TNode& n, std::string& Out, std::vector<TFieldValue>& Params) {
+void WriteSQL(const TNode& n, std::string& Out, std::vector<TFieldValue>& Params,
+              const TFilterSQLStyle& Style) {
   switch (n.Op) {
     case TOp::And:
     case TOp::Or:
       Out += '(';
-      WriteSQL(*n.Left, Out, Params);
+      WriteSQL(*n.Left, Out, Params, Style);
       Out += n.Op == TOp::And ? " AND " : " OR ";
-      WriteSQL(*n.Right, Out, Params);
+      WriteSQL(*n.Right, Out, Params, Style);
       Out += ')';
       return;
     case TOp::Not:
       Out += "(NOT ";
-      WriteSQL(*n.Left, Out, Params);
+      WriteSQL(*n.Left, Out, Params, Style);
       Out += ')';
       return;
     default: break;
   }
-  Out += QuoteName(n.Field->GetFieldName());
+  Out += Style.Name(*n.Field);
   static const char* const kOps[] = {" = ", " <> ", " < ", " > ", " <= ", " >= ", " LIKE ",
                                      " IS NULL", " IS NOT NULL"};
-  Out += kOps[int(n.Op)];
+  Out += n.Op == TOp::Like ? Style.Like.c_str() : kOps[int(n.Op)];
   if (n.Op == TOp::IsNull || n.Op == TOp::IsNotNull) return;
-  Out += '?';
   if (n.NumberLiteral) Params.emplace_back(n.Number);
   else Params.emplace_back(n.Text);
+  Out += Style.Placeholder(Params.size(), n.NumberLiteral);
+  if (n.Op == TOp::Like) Out += Style.LikeEnd;
 }
 
 }  // namespace
@@ -297,10 +310,29 @@ TFilterExpr::~TFilterExpr() = default;
 TFilterExpr::TFilterExpr(TFilterExpr&&) noexcept = default;
 TFilterExpr& TFilterExpr::operator=(TFilterExpr&&) noexcept = default;
 
-bool TFilterExpr::Matches() const { return Evaluate(*FRoot) == TTri::True; }
+bool TFilterExpr::Matches() const {
+  return Evaluate(*FRoot, [](const TField& f) -> const TFieldValue& { return f.GetValue(); }) ==
+         TTri::True;
+}
+
+bool TFilterExpr::Matches(const TRecordBuffer& Rec) const {
+  static const TFieldValue kNull{};
+  auto value = [&](const TField& f) -> const TFieldValue& {
+    size_t slot = size_t(f.GetFieldNo() - 1);
+    return slot < Rec.Values.size() ? Rec.Values[slot] : kNull;
+  };
+  return Evaluate(*FRoot, value) == TTri::True;
+}
 
 std::string TFilterExpr::ToSQL(std::vector<TFieldValue>& Params) const {
+  TFilterSQLStyle style;
+  style.Name = [](const TField& f) { return QuoteName(f.GetFieldName()); };
+  style.Placeholder = [](size_t, bool) { return std::string("?"); };
+  return ToSQL(Params, style);
+}
+
+std::string TFilterExpr::ToSQL(std::vector<TFieldValue>& Params, const TFilterSQLStyle& Style) const {
   std::string out;
-  WriteSQL(*FRoot, out, Params);
+  WriteSQL(*FRoot, out, Params, Style);
   return out;
 }

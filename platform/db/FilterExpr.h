@@ -12,9 +12,12 @@
 //
 //   TFilterExpr(text, fields)  parses and checks.
 //   Matches()          evaluates against the row the fields read now (TDataSet::TReadRow).
+//   Matches(rec)       evaluates against a record buffer of the fields' dataset.
 //   ToSQL(params)      the same condition as SQL text with ? placeholders; every literal goes to
 //                      params in order and every name is the field's own, double-quoted.
+//   ToSQL(params, style)  the same with a store's own column names, placeholders and LIKE.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,15 @@ class TDataSet;
 class TField;
 class TFields;
 
+// How a store writes the condition: its quoted column for a field, the placeholder of the n-th
+// parameter (1-based; number tells a number literal from a text) and its LIKE operator.
+struct TFilterSQLStyle {
+  std::function<std::string(const TField&)> Name;
+  std::function<std::string(size_t n, bool number)> Placeholder;
+  std::string Like = " LIKE ";
+  std::string LikeEnd;  // after a LIKE's pattern (an ESCAPE clause)
+};
+
 class TFilterExpr {
  public:
   TFilterExpr(const std::string& Text, const TFields& Fields);
@@ -33,7 +45,9 @@ class TFilterExpr {
   TFilterExpr& operator=(TFilterExpr&&) noexcept;
 
   bool Matches() const;
+  bool Matches(const TRecordBuffer& Rec) const;
   std::string ToSQL(std::vector<TFieldValue>& Params) const;
+  std::string ToSQL(std::vector<TFieldValue>& Params, const TFilterSQLStyle& Style) const;
 
   struct TNode;
 

@@ -1,5 +1,7 @@
 #include "platform/db/MemDataSet.h"
 
+#include <algorithm>
+
 #include "platform/db/Field.h"
 
 TMemDataSet::TMemDataSet(TComponent* AOwner) : TDataSet(AOwner) {}
@@ -30,13 +32,104 @@ void TMemDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) {
   if (!old) rec.Key = ++FNextKey;
 }
 
+void TMemDataSet::InternalClose() {
+  FViewed = false;
+  FView.clear();
+}
+
+void TMemDataSet::InternalRefresh() {
+  if (FViewed) InternalApplyView();
+}
+
+bool TMemDataSet::ShownBefore(size_t a, size_t b) const {
+  int c = CompareRecords(Records()[a], Records()[b]);
+  return c != 0 ? c < 0 : a < b;
+}
+
+void TMemDataSet::InternalApplyView() {
+  std::vector<size_t> view;
+  const TFilterExpr* filter = ActiveFilter();
+  const std::vector<TRecordBuffer>& records = Records();
+  for (size_t i = 0; i < records.size(); ++i)
+    if (!filter || filter->Matches(records[i])) view.push_back(i);
+  if (!SortOrder().empty())
+    std::sort(view.begin(), view.end(), [this](size_t a, size_t b) { return ShownBefore(a, b); });
+  FView = std::move(view);
+  FViewed = filter || !SortOrder().empty();
+  if (!FViewed) FView.clear();
+}
+
+int TMemDataSet::StoreCount() { return FViewed ? int(FView.size()) : inherited::StoreCount(); }
+
+bool TMemDataSet::StoreHas(int index) {
+  if (!FViewed) return inherited::StoreHas(index);
+  return index >= 0 && size_t(index) < FView.size();
+}
+
+const TRecordBuffer& TMemDataSet::StoreRecord(int index) {
+  return FViewed ? Records()[FView[size_t(index)]] : inherited::StoreRecord(index);
+}
+
+void TMemDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
+  if (!FViewed) return inherited::StoreReplace(index, std::move(rec));
+  Records()[FView[size_t(index)]] = std::move(rec);
+}
+
+void TMemDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
+  if (!FViewed) return inherited::StoreInsert(index, std::move(rec));
+  // Kept in Records() just before the record it was inserted before, so that the order made
+  // stays the order the user saw.
+  std::vector<TRecordBuffer>& records = Records();
+  size_t at = size_t(index) < FView.size() ? FView[size_t(index)]
+              : index > 0                  ? FView[size_t(index) - 1] + 1
+                                           : records.size();
+  records.insert(records.begin() + ptrdiff_t(at), std::move(rec));
+  for (size_t& pos : FView)
+    if (pos >= at) ++pos;
+  FView.insert(FView.begin() + index, at);
+}
+
+void TMemDataSet::StoreErase(int index) {
+  if (!FViewed) return inherited::StoreErase(index);
+  size_t at = FView[size_t(index)];
+  Records().erase(Records().begin() + ptrdiff_t(at));
+  FView.erase(FView.begin() + index);
+  for (size_t& pos : FView)
+    if (pos > at) --pos;
+}
+
+int TMemDataSet::StoreIndexOf(int64_t key) {
+  if (!FViewed) return inherited::StoreIndexOf(key);
+  for (size_t i = 0; i < FView.size(); ++i)
+    if (Records()[FView[i]].Key == key) return int(i);
+  return -1;
+}
+
+void TMemDataSet::StoreHide(int index) {
+  if (!FViewed) return inherited::StoreHide(index);
+  FView.erase(FView.begin() + index);
+}
+
+int TMemDataSet::StorePlace(int index) {
+  if (!FViewed || SortOrder().empty()) return index;
+  size_t at = FView[size_t(index)];
+  FView.erase(FView.begin() + index);
+  auto it = std::upper_bound(FView.begin(), FView.end(), at,
+                             [this](size_t a, size_t b) { return ShownBefore(a, b); });
+  int placed = int(it - FView.begin());
+  FView.insert(it, at);
+  return placed;
+}
+
 void TMemDataSet::EmptyDataSet() {
   if (GetActive()) {
     Cancel();
     Records().clear();
+    FView.clear();
     Resync();
   } else {
     Records().clear();
+    FView.clear();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/SQLValueText.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -164,4 +165,10 @@ std::string QuoteSQLIdent(std::string_view name) {
   }
   out += '"';
   return out;
+}
+
+std::string WrapSQLQuery(std::string sql) {
+  while (!sql.empty() && (std::isspace(static_cast<unsigned char>(sql.back())) || sql.back() == ';'))
+    sql.pop_back();
+  return "SELECT * FROM (" + sql + "\n) AS vrq_view";
 }

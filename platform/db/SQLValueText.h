@@ -11,6 +11,10 @@
 //   CurrencyToDecimalText(c)         "-123.4567" with '.' whatever the locale.
 //   QuoteSQLIdent(name)              "name" with embedded quotes doubled; EDatabaseError for a
 //                                    name with a NUL character (it could not be quoted).
+//   WrapSQLQuery(sql)                "SELECT * FROM (sql) AS vrq_view", so that a WHERE and an
+//                                    ORDER BY can follow; the query's trailing ';' and blanks go
+//                                    and it ends on a line of its own (a trailing comment then
+//                                    comments out nothing of the wrapping).
 #pragma once
 #include <string>
 #include <string_view>
@@ -23,3 +27,4 @@ bool ISOToDateTime(std::string_view text, TDateTime& out);
 bool ParseDecimalCurrency(std::string_view text, Currency& out);
 std::string CurrencyToDecimalText(Currency c);
 std::string QuoteSQLIdent(std::string_view name);
+std::string WrapSQLQuery(std::string sql);

@@ -24,6 +24,9 @@ TEST(Streaming, DataSetAndSourceRoundTrip) {
   ds->SetDatabaseName(path);
   ds->SetTableName("people");
   ds->SetBusyTimeout(250);
+  ds->SetSortFields("name DESC");
+  ds->SetFilter("name LIKE 'A%'");
+  ds->SetFiltered(true);
   auto* src = new TDataSource(&form);
   src->SetName("PeopleSource");
   src->SetDataSet(ds);
@@ -45,6 +48,9 @@ TEST(Streaming, DataSetAndSourceRoundTrip) {
   ASSERT_TRUE(ds2 && src2);
   EXPECT_TRUE(ds2->GetActive());  // opened in Loaded, after DatabaseName and TableName
   EXPECT_EQ(ds2->GetBusyTimeout(), 250);
+  EXPECT_EQ(ds2->GetSortFields(), "name DESC");
+  EXPECT_EQ(ds2->GetFilter(), "name LIKE 'A%'");
+  EXPECT_TRUE(ds2->GetFiltered());
   EXPECT_EQ(src2->GetDataSet(), ds2);
   EXPECT_FALSE(src2->GetAutoEdit());
   EXPECT_EQ(ds2->FieldByName("name")->AsString(), "Ann");

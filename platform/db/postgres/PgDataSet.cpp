@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgDataSet.h"
 
+#include "platform/db/Field.h"
 #include "platform/db/SQLValueText.h"
 #include "platform/db/postgres/PgTypes.h"
 #include "platform/rtl/SysUtils.h"
@@ -210,19 +211,37 @@ void TPgDataSet::StartRead(bool describe) {
   StopRead();
   std::string select;
   std::vector<TPgParam> params;
+  bool view = !SortOrder().empty() || ActiveFilter();
   if (IsQuery()) {
     select = Win1252ToUtf8(FSQL);
     for (const auto& [index, value] : FParams) {
       if (size_t(index) > params.size()) params.resize(size_t(index), TPgParam{"", true});
       params[size_t(index) - 1] = PgWriteParam(value, ftUnknown, 0);
     }
+    if (view) select = WrapSQLQuery(std::move(select));
   } else {
     select = "SELECT " + SelectList() + " FROM " + FQuotedTable;
-    std::string order;
-    for (const TColumn& col : FColumns)
-      if (col.Key) order += (order.empty() ? " ORDER BY " : ", ") + PgQuoteIdent(col.Name);
-    select += order;
   }
+  if (const TFilterExpr* filter = ActiveFilter()) {
+    size_t base = params.size();
+    TFilterSQLStyle style;
+    style.Name = [this](const TField& f) { return PgQuoteIdent(FColumns[size_t(f.GetFieldNo() - 1)].Name); };
+    style.Placeholder = [base](size_t n, bool number) {
+      return "$" + std::to_string(base + n) + (number ? "::numeric" : "::text");
+    };
+    style.Like = " ILIKE ";
+    style.LikeEnd = " ESCAPE ''";
+    std::vector<TFieldValue> values;
+    select += " WHERE " + filter->ToSQL(values, style);
+    for (const TFieldValue& v : values) params.push_back(PgWriteParam(v, ftUnknown, 0));
+  }
+  std::string order;
+  for (const TSortField& s : SortOrder())
+    order += (order.empty() ? " ORDER BY " : ", ") + PgQuoteIdent(FColumns[size_t(s.Field->GetFieldNo() - 1)].Name) +
+             (s.Descending ? " DESC NULLS LAST" : " ASC NULLS FIRST");
+  for (const TColumn& col : FColumns)
+    if (col.Key) order += (order.empty() ? " ORDER BY " : ", ") + PgQuoteIdent(col.Name);
+  select += order;
   TPgConnection& c = Connection();
   std::vector<TRecordBuffer> records;
   bool more = false;

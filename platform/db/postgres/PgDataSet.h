@@ -30,6 +30,12 @@
 // decimals than its column keeps is refused rather than rounded by the server. A connection lost during
 // a write is reported the same way, the edit kept, and the next write connects again.
 // Column types map to field types as PgTypes.h lists.
+//
+// SortFields and Filter re-query: ORDER BY the quoted columns (nulls first, last when DESC;
+// ties in primary key order) and WHERE the filter with its values bound ($n after the query's
+// own, numbers as numeric, texts as text, LIKE as ILIKE without an escape character); a query
+// is wrapped as SELECT * FROM (query). Text sorts by the server's collation, so LocatePrefix
+// reads the records one by one, and a posted record stays where it is until the next re-sort.
 #pragma once
 #include <string>
 #include <vector>
@@ -74,6 +80,7 @@ class TPgDataSet : public TDataSet {
   bool StoreHas(int index) override;
   const TRecordBuffer& StoreRecord(int index) override;
   int StoreIndexOf(int64_t key) override;
+  void InternalApplyView() override { StartRead(false); }
 
  private:
   struct TColumn {

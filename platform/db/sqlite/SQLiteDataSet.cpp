@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/db/Field.h"
+#include "platform/db/SQLValueText.h"
 #include "platform/db/sqlite/SQLiteTypes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Win1252.h"
@@ -386,17 +388,75 @@ void TSQLiteDataSet::LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec
     ReadColumn(st, first + int(i), FColumns[i].Type, rec.Values[i]);
 }
 
+std::string TSQLiteDataSet::ViewWhere(std::vector<TFieldValue>& params) const {
+  const TFilterExpr* filter = ActiveFilter();
+  if (!filter) return std::string();
+  TFilterSQLStyle style;
+  style.Name = [this](const TField& f) { return SQLiteQuoteIdent(FColumns[size_t(f.GetFieldNo() - 1)].Name); };
+  style.Placeholder = [](size_t, bool) { return std::string("?"); };
+  return " WHERE " + filter->ToSQL(params, style);
+}
+
+std::string TSQLiteDataSet::ViewOrder() const {
+  if (SortOrder().empty()) return FRowid.empty() ? std::string() : " ORDER BY " + FRowid;
+  std::string order;
+  for (const TSortField& s : SortOrder()) {
+    const TColumn& col = FColumns[size_t(s.Field->GetFieldNo() - 1)];
+    order += (order.empty() ? " ORDER BY " : ", ") + SQLiteQuoteIdent(col.Name);
+    TFieldType t = col.Type;
+    if (t == ftString || t == ftWideString || t == ftMemo) order += " COLLATE NOCASE";
+    if (s.Descending) order += " DESC";
+  }
+  if (!FRowid.empty()) order += ", " + FRowid;
+  else
+    for (const TColumn& col : FColumns)
+      if (col.Key) order += ", " + SQLiteQuoteIdent(col.Name);
+  return order;
+}
+
+void TSQLiteDataSet::BindView(TSQLiteStatement& st, int first, const std::vector<TFieldValue>& params) const {
+  for (size_t i = 0; i < params.size(); ++i) BindValue(st, first + int(i), params[i], ftUnknown);
+}
+
+// A record without rowid is known by its primary key's values (every value when there is no
+// key), so that it is found again after a re-query (a bookmark, the current record).
+int64_t TSQLiteDataSet::ValueKey(const TRecordBuffer& rec) const {
+  bool anyKey = std::any_of(FColumns.begin(), FColumns.end(), [](const TColumn& c) { return c.Key; });
+  uint64_t h = 1469598103934665603ULL;
+  auto add = [&](const void* p, size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+  };
+  for (size_t i = 0; i < FColumns.size() && i < rec.Values.size(); ++i) {
+    if (anyKey && !FColumns[i].Key) continue;
+    const TFieldValue& v = rec.Values[i];
+    unsigned char kind = static_cast<unsigned char>(v.index());
+    add(&kind, 1);
+    if (const int64_t* x = std::get_if<int64_t>(&v)) add(x, sizeof *x);
+    else if (const double* d = std::get_if<double>(&v)) add(d, sizeof *d);
+    else if (const Currency* c = std::get_if<Currency>(&v)) {
+      int64_t raw = c->Raw();
+      add(&raw, sizeof raw);
+    } else if (const std::string* t = std::get_if<std::string>(&v)) {
+      add(t->data(), t->size());
+      add("", 1);
+    }
+  }
+  return int64_t(h);
+}
+
 void TSQLiteDataSet::LoadTable() {
   // Read into a new list, so that a failing read (I/O error) leaves the records as they were.
   std::vector<TRecordBuffer> records;
-  std::string sql = SelectSQL();
-  if (!FRowid.empty()) sql += " ORDER BY " + FRowid;
+  std::vector<TFieldValue> params;
+  std::string sql = SelectSQL() + ViewWhere(params) + ViewOrder();
   TSQLiteStatement st(Connection().Handle(), sql);
+  BindView(st, 1, params);
   int first = FRowid.empty() ? 0 : 1;
   while (st.Step()) {
     TRecordBuffer rec;
-    rec.Key = FRowid.empty() ? ++FSerial : st.ColumnInt64(0);
     LoadRow(st, first, rec);
+    rec.Key = FRowid.empty() ? ValueKey(rec) : st.ColumnInt64(0);
     records.push_back(std::move(rec));
   }
   Records() = std::move(records);
@@ -418,21 +478,40 @@ void TSQLiteDataSet::InternalOpen() {
     FWindowSt = std::move(st);
     return;
   }
-  TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
-  if (!st.WholeText() || !st.IsReadOnly() || st.ColumnCount() == 0)
-    DatabaseError("SQL must be a single SELECT statement");
-  LoadQuery(st, true);
+  {
+    TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
+    if (!st.WholeText() || !st.IsReadOnly() || st.ColumnCount() == 0)
+      DatabaseError("SQL must be a single SELECT statement");
+  }
+  RunQuery(true);
 }
 
-void TSQLiteDataSet::LoadQuery(TSQLiteStatement& st, bool describe) {
+// The query, wrapped when sorted or filtered.
+std::string TSQLiteDataSet::QueryText() const {
+  std::string sql = Win1252ToUtf8(FSQL);
+  if (SortOrder().empty() && !ActiveFilter()) return sql;
+  return WrapSQLQuery(std::move(sql));
+}
+
+void TSQLiteDataSet::RunQuery(bool describe) {
+  std::vector<TFieldValue> params;
+  std::string sql = QueryText();
+  if (!SortOrder().empty() || ActiveFilter()) sql += ViewWhere(params) + ViewOrder();
+  TSQLiteStatement st(Connection().Handle(), sql);
+  LoadQuery(st, describe, params);
+}
+
+void TSQLiteDataSet::LoadQuery(TSQLiteStatement& st, bool describe, const std::vector<TFieldValue>& view) {
   BindParams(st);
+  // The filter's "?" come after every parameter of the query: they are the last ones.
+  BindView(st, st.ParameterCount() - int(view.size()) + 1, view);
   bool row = st.Step();
   if (describe) DescribeQuery(st, row);
   std::vector<TRecordBuffer> records;
   while (row) {
     TRecordBuffer rec;
-    rec.Key = ++FSerial;
     LoadRow(st, 0, rec);
+    rec.Key = ValueKey(rec);
     records.push_back(std::move(rec));
     row = st.Step();
   }
@@ -461,8 +540,7 @@ void TSQLiteDataSet::InternalRefresh() {
   }
   if (!Trim(FSQL).empty()) {
     // A query is run again with the parameters' current values (its columns stay).
-    TSQLiteStatement st(Connection().Handle(), Win1252ToUtf8(FSQL));
-    LoadQuery(st, false);
+    RunQuery(false);
     return;
   }
   LoadTable();
@@ -484,15 +562,21 @@ struct TResetOnExit {
 TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
   sqlite3* db = Connection().Handle();
   std::string table = SQLiteQuoteIdent(Win1252ToUtf8(FTableName));
-  std::string keys = "SELECT " + FRowid + " FROM " + table;
+  TWindowStatements st;
+  std::string where = ViewWhere(st.Params);
+  std::string keys = "SELECT " + FRowid + " FROM " + table + where;
+  std::string also = where.empty() ? " WHERE " : " AND ";
   std::string up = " ORDER BY " + FRowid + " LIMIT ?", down = " ORDER BY " + FRowid + " DESC LIMIT ?";
   auto prepare = [&](const std::string& sql) { return std::make_unique<TSQLiteStatement>(db, sql); };
-  TWindowStatements st;
-  st.FirstKeys = prepare(keys + up);
-  st.NextKeys = prepare(keys + " WHERE " + FRowid + " > ?" + up);
-  st.LastKeys = prepare(keys + down);
-  st.PriorKeys = prepare(keys + " WHERE " + FRowid + " < ?" + down);
-  st.Count = prepare("SELECT count(*) FROM " + table);
+  if (!SortOrder().empty()) {
+    st.Ordered = prepare(keys + ViewOrder());
+  } else {
+    st.FirstKeys = prepare(keys + up);
+    st.NextKeys = prepare(keys + also + FRowid + " > ?" + up);
+    st.LastKeys = prepare(keys + down);
+    st.PriorKeys = prepare(keys + also + FRowid + " < ?" + down);
+    st.Count = prepare("SELECT count(*) FROM " + table + where);
+  }
   st.Range = prepare(SelectSQL() + " WHERE " + FRowid + " BETWEEN ? AND ? ORDER BY " + FRowid);
   st.One = prepare(SelectSQL() + KeyWhere());
   return st;
@@ -523,6 +607,10 @@ bool TSQLiteDataSet::TakeOwn(TKeyList& list, int64_t key) {
 // Reads rowids at the front (in rowid order) or at the back (backwards, once counted) until
 // that end holds `want` of them or the two scans meet.
 void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool front, size_t want) {
+  if (sts.Ordered) {
+    if (!list.Complete) ReadOrdered(list, sts);
+    return;
+  }
   std::vector<int64_t>& keys = front ? list.Front : list.Back;
   bool& started = front ? list.FrontStarted : list.BackStarted;
   int64_t& scan = front ? list.FrontScan : list.BackScan;
@@ -539,7 +627,8 @@ void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool fro
     TSQLiteStatement& st = front ? (started ? *sts.NextKeys : *sts.FirstKeys)
                                  : (started ? *sts.PriorKeys : *sts.LastKeys);
     TResetOnExit reset{st};
-    int idx = 1;
+    BindView(st, 1, sts.Params);
+    int idx = 1 + int(sts.Params.size());
     if (started) st.BindInt64(idx++, scan);
     st.BindInt64(idx, limit);
     int64_t got = 0;
@@ -561,11 +650,28 @@ void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool fro
 
 // Counting visits the table's pages without reading its rows: much cheaper than reading every
 // rowid, so the last records are reached without the ones between.
+// A sorted table's rowids, all in the order shown (a sort has to see every row anyway).
+void TSQLiteDataSet::ReadOrdered(TKeyList& list, TWindowStatements& sts) {
+  TSQLiteStatement& st = *sts.Ordered;
+  TResetOnExit reset{st};
+  BindView(st, 1, sts.Params);
+  std::vector<int64_t> keys;
+  while (st.Step()) keys.push_back(st.ColumnInt64(0));
+  list = TKeyList{};
+  list.Front = std::move(keys);
+  MergeKeys(list);
+}
+
 void TSQLiteDataSet::CountKeys() {
   TKeyList& list = FKeys;
   if (list.Complete || list.Count >= 0) return;
+  if (FWindowSt.Ordered) {
+    ReadOrdered(list, FWindowSt);
+    return;
+  }
   TSQLiteStatement& st = *FWindowSt.Count;
   TResetOnExit reset{st};
+  BindView(st, 1, FWindowSt.Params);
   st.Step();
   list.Count = std::max(st.ColumnInt64(0), int64_t(list.Front.size()));
   if (list.Count == int64_t(list.Front.size())) MergeKeys(list);
@@ -738,6 +844,112 @@ int TSQLiteDataSet::StoreIndexOf(int64_t key) {
   }
 }
 
+// --- order and filter --------------------------------------------------------------------
+
+void TSQLiteDataSet::InternalApplyView() {
+  if (!FWindowed) {
+    if (!Trim(FSQL).empty()) RunQuery(false);
+    else LoadTable();
+    return;
+  }
+  InternalRefresh();
+}
+
+int TSQLiteDataSet::StorePlace(int index) {
+  if (SortOrder().empty()) return index;
+  TRecordBuffer rec = StoreRecord(index);
+  int n = StoreCount() - 1;  // the others
+  auto other = [&](int m) { return m < index ? m : m + 1; };
+  TRecordBuffer probe;
+  // Ties as the query breaks them: by rowid, else by the primary key.
+  auto before = [&](const TRecordBuffer& o) {
+    int c = CompareRecords(o, rec);
+    if (c != 0) return c < 0;
+    if (FWindowed) return o.Key < rec.Key;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+      if (FColumns[i].Key)
+        if (int t = CompareValues(o.Values[i], rec.Values[i])) return t < 0;
+    return false;
+  };
+  int lo = 0, hi = n;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    bool b;
+    if (FWindowed) {
+      // One row read by its rowid, not a window around each probe.
+      int64_t key = KeyAt(other(mid));
+      TSQLiteStatement& st = *FWindowSt.One;
+      TResetOnExit reset{st};
+      st.BindInt64(1, key);
+      probe.Key = key;
+      if (st.Step()) LoadRow(st, 1, probe);
+      else probe.Values.assign(FColumns.size(), TFieldValue{});
+      b = before(probe);
+    } else {
+      b = before(Records()[size_t(other(mid))]);
+    }
+    if (b) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo == index) return index;
+  if (FWindowed) {
+    std::vector<int64_t>& keys = FKeys.Front;  // complete: a sorted table's list always is
+    int64_t key = keys[size_t(index)];
+    keys.erase(keys.begin() + index);
+    keys.insert(keys.begin() + lo, key);
+    FWinCount = 0;
+  } else {
+    std::vector<TRecordBuffer>& records = Records();
+    TRecordBuffer moved = std::move(records[size_t(index)]);
+    records.erase(records.begin() + index);
+    records.insert(records.begin() + lo, std::move(moved));
+  }
+  return lo;
+}
+
+int TSQLiteDataSet::StoreLocate(TField& f, const std::string& value, const TFieldValue& key,
+                                TLocateOptions options) {
+  if (!FWindowed) return kStoreScan;
+  const TColumn& col = FColumns[size_t(f.GetFieldNo() - 1)];
+  std::string name = SQLiteQuoteIdent(col.Name);
+  TFieldType t = col.Type;
+  std::vector<TFieldValue> params;
+  std::string where = ViewWhere(params);
+  std::string match;
+  if (t == ftString || t == ftWideString || t == ftMemo) {
+    bool nocase = options.Contains(loCaseInsensitive);
+    bool ascii = std::all_of(value.begin(), value.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (value.empty()) {
+      match = "(" + name + " IS NULL OR " + name + " = '')";
+    } else {
+      // NOCASE folds ASCII letters only: other texts are compared by Locate itself.
+      if (nocase && !ascii) return kStoreScan;
+      std::string lhs = name;
+      if (options.Contains(loPartialKey)) {
+        lhs = "substr(" + name + ", 1, ?)";
+        params.emplace_back(int64_t(value.size()));  // characters: one byte each in the code page
+      }
+      match = lhs + " = ?" + (nocase ? " COLLATE NOCASE" : "");
+      params.emplace_back(value);
+    }
+  } else if (IsNumberFieldType(t)) {
+    match = name + " IS ?";
+    params.push_back(key);
+  } else {
+    return kStoreScan;
+  }
+  std::string order = ViewOrder();
+  std::string sql = "SELECT " + FRowid + " FROM " + SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) +
+                    (where.empty() ? " WHERE " : where + " AND ") + match + order + " LIMIT 1";
+  TSQLiteStatement st(Connection().Handle(), sql);
+  BindView(st, 1, params);
+  if (!st.Step()) return -1;
+  int index = StoreIndexOf(st.ColumnInt64(0));
+  // A row another connection added since is not shown until Refresh: look further by reading.
+  return index >= 0 ? index : kStoreScan;
+}
+
 // --- writing -----------------------------------------------------------------------------
 
 std::string TSQLiteDataSet::KeyWhere() const {
@@ -838,6 +1050,7 @@ void TSQLiteDataSet::InternalPost(TRecordBuffer& rec, const TRecordBuffer* old) 
       keyOf.Key = FRowid.empty() ? ++FSerial : c.LastInsertRowId();
     }
     if (!ReadBack(keyOf, fresh)) fresh.Key = keyOf.Key;
+    if (FRowid.empty()) fresh.Key = ValueKey(fresh);
   });
   rec = std::move(fresh);
 }

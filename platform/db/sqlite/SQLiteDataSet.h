@@ -31,6 +31,14 @@
 // window; RecordCount, Last and Append finish the scan of rowids (8 bytes a record); a record
 // another connection deleted shows as all null until Refresh. Queries, views and tables
 // without rowid are read whole when they open.
+//
+// SortFields and Filter re-query: ORDER BY the quoted columns (text COLLATE NOCASE; ties in
+// rowid order) and WHERE the filter with its values bound. A sorted table reads its rowids in
+// that order at once (8 bytes a record) and windows by rowid lookups; filtered in rowid order
+// it keeps the scans above, each with the filter's WHERE. A query is wrapped as
+// SELECT * FROM (query) with the WHERE and ORDER BY outside. Locate on a table runs one bound
+// query for the first match in the order shown (numbers and text; case-insensitive only for
+// ASCII values, other texts and types are read record by record).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -81,6 +89,11 @@ class TSQLiteDataSet : public TDataSet {
   void StoreInsert(int index, TRecordBuffer&& rec) override;
   void StoreErase(int index) override;
   int StoreIndexOf(int64_t key) override;
+  void InternalApplyView() override;
+  int StorePlace(int index) override;
+  bool StoreOrderIsComparable() const override { return true; }
+  int StoreLocate(TField& f, const std::string& value, const TFieldValue& key,
+                  TLocateOptions options) override;
 
  private:
   struct TColumn {
@@ -108,7 +121,15 @@ class TSQLiteDataSet : public TDataSet {
   int BindKey(TSQLiteStatement& st, int first, const TRecordBuffer& rec) const;
   bool ReadBack(const TRecordBuffer& keyOf, TRecordBuffer& out);
   void BindParams(TSQLiteStatement& st) const;
-  void LoadQuery(TSQLiteStatement& st, bool describe);
+  void LoadQuery(TSQLiteStatement& st, bool describe, const std::vector<TFieldValue>& view);
+  // The filter as " WHERE (...)" (its values appended to params) and the sort as
+  // " ORDER BY ..." (with the rowid, when there is one, last); empty without them.
+  std::string ViewWhere(std::vector<TFieldValue>& params) const;
+  std::string ViewOrder() const;
+  int64_t ValueKey(const TRecordBuffer& rec) const;
+  void BindView(TSQLiteStatement& st, int first, const std::vector<TFieldValue>& params) const;
+  std::string QueryText() const;
+  void RunQuery(bool describe);
   template <class F>
   void InTransaction(F&& write);
 
@@ -126,9 +147,12 @@ class TSQLiteDataSet : public TDataSet {
   };
   struct TWindowStatements {
     std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, LastKeys, PriorKeys, Count, Range, One;
+    std::unique_ptr<TSQLiteStatement> Ordered;  // sorted: every rowid in the order shown
+    std::vector<TFieldValue> Params;            // the filter's values, bound first
   };
   TWindowStatements PrepareWindow();
   void ExtendKeys(TKeyList& list, TWindowStatements& st, bool front, size_t want);
+  void ReadOrdered(TKeyList& list, TWindowStatements& st);
   void CountKeys();
   static void MergeKeys(TKeyList& list);
   static bool TakeOwn(TKeyList& list, int64_t key);
