@@ -857,7 +857,7 @@ bool TDataSet::LocatePrefix(const std::string& fieldName, const std::string& pre
   int lo = 0, hi = StoreCount();
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (before(StoreRecord(mid).Values[slot])) lo = mid + 1;
+    if (before(StoreProbe(mid).Values[slot])) lo = mid + 1;
     else hi = mid;
   }
   if (!StoreHas(lo) || !StartsWithFolded(StoreRecord(lo).Values[slot], prefix)) return false;

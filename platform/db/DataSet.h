@@ -238,6 +238,9 @@ class TDataSet : public TComponent {
   // Whether the records are in CompareRecords' order with text compared as it does (so that a
   // search may halve them).
   virtual bool StoreOrderIsComparable() const { return false; }
+  // A record read only to be compared (a search halving the records): by default StoreRecord;
+  // a store that fetches windows reads just that one. Valid until the next store call.
+  virtual const TRecordBuffer& StoreProbe(int index) { return StoreRecord(index); }
   // Locate's search by a query: the index of the first record in the order shown that matches,
   // -1 when none does, kStoreScan to let Locate read the records one by one.
   static constexpr int kStoreScan = -2;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -576,6 +577,8 @@ TEST_F(SQLiteLarge, MovesAndChangesOverTheWholeTable) {
   ds->Next();
   EXPECT_EQ(At(), "777:new");
   EXPECT_EQ(ds->GetRecordCount(), 1001);
+  EXPECT_TRUE(ds->Locate("v", "r900"));  // after the record inserted out of rowid order
+  EXPECT_EQ(At(), "901:r900");
 
   ds->SetRecNo(10);
   ds->Delete();
@@ -639,6 +642,60 @@ TEST_F(SQLiteLarge, EditSurvivesTheWindowMovingAwayAndBack) {
   ds->MoveBy(4);
   EXPECT_EQ(At(), "5:again");
   EXPECT_EQ(raw->One("SELECT group_concat(v) FROM t WHERE id IN (5, 905, 1000)"), "again,r905,r1000");
+}
+
+// Filtered in rowid order (the lazy scans with the filter's WHERE) and sorted (the rowids read
+// in order, windows by lookups): every move shows what sorting and filtering the full table
+// in memory would.
+TEST_F(SQLiteLarge, SortedAndFilteredOverWindows) {
+  ds->SetFilter("id > 100 AND id <= 900 AND NOT v LIKE '%5'");
+  ds->SetFiltered(true);
+  EXPECT_EQ(At(), "1:r101");
+  ds->SetRecNo(360);  // nine of each ten
+  EXPECT_EQ(At(), "360:r500");
+  ds->Last();
+  EXPECT_EQ(At(), "720:r900");
+  EXPECT_EQ(ds->GetRecordCount(), 720);
+  ds->First();
+  EXPECT_TRUE(ds->Locate("v", "R777", TLocateOptions{loCaseInsensitive}));
+  EXPECT_EQ(At(), "609:r777");
+  EXPECT_FALSE(ds->Locate("v", "r115"));
+  EXPECT_TRUE(ds->Locate("id", "899"));
+  EXPECT_EQ(At(), "719:r899");
+
+  std::vector<std::string> want;
+  for (int i = 101; i <= 900; ++i)
+    if (i % 10 != 5) want.push_back("r" + std::to_string(i));
+  std::sort(want.begin(), want.end(), std::greater<>());
+  ds->SetSortFields("v DESC");
+  // r899 was current and stays current
+  EXPECT_EQ(At(), IntToStr(int(std::find(want.begin(), want.end(), "r899") - want.begin()) + 1) + ":r899");
+  ds->First();
+  for (size_t i = 0; i < 100; ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
+  ds->Last();
+  for (size_t i = want.size(); i-- > want.size() - 100; ds->Prior()) ASSERT_EQ(v->AsString(), want[i]) << i;
+  ds->SetRecNo(500);
+  EXPECT_EQ(v->AsString(), want[499]);
+  for (const char* prefix : {"r55", "R2", "r9", "r1000"}) {
+    SCOPED_TRACE(prefix);
+    std::string p = LowerCase(prefix);
+    auto it = std::find_if(want.begin(), want.end(), [&](const std::string& w) { return w.rfind(p, 0) == 0; });
+    EXPECT_EQ(ds->LocatePrefix("v", prefix), it != want.end());
+    if (it != want.end()) {
+      EXPECT_EQ(At(), IntToStr(int(it - want.begin()) + 1) + ":" + *it);
+    }
+  }
+  // A posted record moves to its place in the order, and stays current.
+  ds->SetRecNo(10);
+  ds->Edit();
+  v->SetAsString("r0");
+  ds->Post();
+  EXPECT_EQ(ds->GetRecNo(), ds->GetRecordCount());
+  EXPECT_EQ(v->AsString(), "r0");
+  ds->Prior();
+  EXPECT_EQ(v->AsString(), want.back());
+  ds->SetRecNo(10);
+  EXPECT_EQ(v->AsString(), want[10]);
 }
 
 TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {

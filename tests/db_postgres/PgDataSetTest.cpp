@@ -489,6 +489,70 @@ TEST_F(Pg, HostileNamesAndValuesAreQuotedAndBound) {
 
 // --- many rows -----------------------------------------------------------------------------
 
+// Sorting and filtering are re-queries with quoted names and bound values: the same records as
+// the memory dataset would show, for texts meant to break out of the SQL as well.
+TEST_F(Pg, SortAndFilterAreBoundReQueries) {
+  Exec("DROP TABLE IF EXISTS srt; CREATE TABLE srt (id int PRIMARY KEY, name text, qty int);"
+       "INSERT INTO srt VALUES (1, 'bob', 5), (2, 'Ann', NULL), (3, 'ann', 7), (4, NULL, 2),"
+       " (5, 'x''; DROP TABLE srt; --', 5), (6, '_x', 1), (7, 'Zed', 5)");
+  auto ids = [](TDataSet* ds) {
+    std::string out;
+    for (ds->First(); !ds->Eof(); ds->Next()) out += ds->FieldByName("id")->AsString();
+    return out;
+  };
+  struct Case {
+    const char* Sort;
+    const char* Filter;
+    const char* Ids;
+  };
+  const Case cases[] = {
+      {"qty; id DESC", "", "2647513"},   // nulls first
+      {"qty DESC; id", "", "3157462"},   // and last when descending
+      {"id DESC", "qty >= 5", "7531"},
+      {"", "name LIKE 'a%'", "23"},      // letters without case, as everywhere
+      {"", "name LIKE '\\%'", ""},       // no escape character: a backslash is a backslash
+      {"", "NOT qty = 5 OR name IS NULL", "346"},
+      {"", "name = 'x''; DROP TABLE srt; --'", "5"},  // one bound value
+      {"id", "qty > 1.5 AND qty < 6", "1457"},
+  };
+  TPgDataSet* ds = Open("srt");
+  ds->SetFiltered(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Sort) + " / " + c.Filter);
+    ds->SetSortFields(c.Sort);
+    ds->SetFilter(c.Filter);
+    EXPECT_EQ(ids(ds), c.Ids);
+    EXPECT_EQ(ds->GetRecordCount(), int(std::string(c.Ids).size()));
+  }
+  EXPECT_THROW(ds->SetSortFields("qty; DROP TABLE srt"), EDatabaseError);
+  EXPECT_THROW(ds->SetFilter("qty > 1; DROP TABLE srt"), EDatabaseError);
+  EXPECT_EQ(ids(ds), "1457");
+
+  // A posted record the filter no longer passes leaves; the row is written.
+  ASSERT_TRUE(ds->Locate("id", "4"));
+  ds->Edit();
+  ds->FieldByName("qty")->SetAsInteger(9);
+  ds->Post();
+  EXPECT_EQ(ids(ds), "157");
+  ds->SetFiltered(false);
+  ASSERT_TRUE(ds->Locate("id", "4"));
+  EXPECT_EQ(ds->FieldByName("qty")->AsInteger(), 9);
+  EXPECT_TRUE(ds->LocatePrefix("name", "AN"));
+  EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 2);
+
+  // A query keeps its own parameters; the filter's are numbered after them.
+  auto* q = new TPgDataSet(owner.get());
+  q->SetConnectionString(Conn());
+  q->SetSQL("SELECT id, qty FROM srt WHERE id > $1 -- a comment at the end");
+  q->SetParam(1, int64_t(1));
+  q->SetSortFields("qty DESC; id");
+  q->SetFilter("qty < 7");
+  q->SetFiltered(true);
+  q->Open();
+  EXPECT_EQ(ids(q), "576");
+  Exec("DROP TABLE srt");
+}
+
 TEST_F(Pg, AMillionRowsOpenAtOnceAndScrollToTheEndHeldOnce) {
   const int kRows = 1000000;
   Exec("DROP TABLE IF EXISTS big; CREATE TABLE big (id int PRIMARY KEY, label text);"

@@ -829,15 +829,23 @@ void TSQLiteDataSet::StoreErase(int index) {
   FWinCount = 0;
 }
 
+// The position of a rowid among those read so far (the front from `from` on), -1 when none.
+int TSQLiteDataSet::KnownIndexOf(int64_t key, size_t from) const {
+  const TKeyList& list = FKeys;
+  auto it = std::find(list.Front.begin() + ptrdiff_t(from), list.Front.end(), key);
+  if (it != list.Front.end()) return int(it - list.Front.begin());
+  auto back = std::find(list.Back.begin(), list.Back.end(), key);
+  if (back != list.Back.end()) return int(list.Count - 1 - (back - list.Back.begin()));
+  return -1;
+}
+
 int TSQLiteDataSet::StoreIndexOf(int64_t key) {
   if (!FWindowed) return inherited::StoreIndexOf(key);
   size_t from = 0;
   for (;;) {
     const TKeyList& list = FKeys;
-    auto it = std::find(list.Front.begin() + ptrdiff_t(from), list.Front.end(), key);
-    if (it != list.Front.end()) return int(it - list.Front.begin());
-    auto back = std::find(list.Back.begin(), list.Back.end(), key);
-    if (back != list.Back.end()) return int(list.Count - 1 - (back - list.Back.begin()));
+    int known = KnownIndexOf(key, from);
+    if (known >= 0) return known;
     if (list.Complete) return -1;
     from = list.Front.size();
     ExtendKeys(FKeys, FWindowSt, true, std::max(2 * from, from + kKeyChunk));
@@ -855,12 +863,28 @@ void TSQLiteDataSet::InternalApplyView() {
   InternalRefresh();
 }
 
+void TSQLiteDataSet::ReadOne(int64_t key, TRecordBuffer& out) {
+  TSQLiteStatement& st = *FWindowSt.One;
+  TResetOnExit reset{st};
+  st.BindInt64(1, key);
+  out.Key = key;
+  if (st.Step()) LoadRow(st, 1, out);
+  else out.Values.assign(FColumns.size(), TFieldValue{});  // deleted behind the dataset's back
+}
+
+const TRecordBuffer& TSQLiteDataSet::StoreProbe(int index) {
+  if (!FWindowed || (index >= FWinStart && index < FWinStart + FWinCount) || !KnownAt(index))
+    return StoreRecord(index);
+  // One row by its rowid, not a window around each probe.
+  ReadOne(KeyAt(index), FProbe);
+  return FProbe;
+}
+
 int TSQLiteDataSet::StorePlace(int index) {
   if (SortOrder().empty()) return index;
   TRecordBuffer rec = StoreRecord(index);
   int n = StoreCount() - 1;  // the others
   auto other = [&](int m) { return m < index ? m : m + 1; };
-  TRecordBuffer probe;
   // Ties as the query breaks them: by rowid, else by the primary key.
   auto before = [&](const TRecordBuffer& o) {
     int c = CompareRecords(o, rec);
@@ -874,21 +898,7 @@ int TSQLiteDataSet::StorePlace(int index) {
   int lo = 0, hi = n;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    bool b;
-    if (FWindowed) {
-      // One row read by its rowid, not a window around each probe.
-      int64_t key = KeyAt(other(mid));
-      TSQLiteStatement& st = *FWindowSt.One;
-      TResetOnExit reset{st};
-      st.BindInt64(1, key);
-      probe.Key = key;
-      if (st.Step()) LoadRow(st, 1, probe);
-      else probe.Values.assign(FColumns.size(), TFieldValue{});
-      b = before(probe);
-    } else {
-      b = before(Records()[size_t(other(mid))]);
-    }
-    if (b) lo = mid + 1;
+    if (before(StoreProbe(other(mid)))) lo = mid + 1;
     else hi = mid;
   }
   if (lo == index) return index;
@@ -942,10 +952,42 @@ int TSQLiteDataSet::StoreLocate(TField& f, const std::string& value, const TFiel
   std::string order = ViewOrder();
   std::string sql = "SELECT " + FRowid + " FROM " + SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) +
                     (where.empty() ? " WHERE " : where + " AND ") + match + order + " LIMIT 1";
-  TSQLiteStatement st(Connection().Handle(), sql);
-  BindView(st, 1, params);
-  if (!st.Step()) return -1;
-  int index = StoreIndexOf(st.ColumnInt64(0));
+  int64_t found;
+  {
+    TSQLiteStatement st(Connection().Handle(), sql);
+    BindView(st, 1, params);
+    if (!st.Step()) return -1;
+    found = st.ColumnInt64(0);
+  }
+  int known = KnownIndexOf(found, 0);
+  if (known >= 0) return known;
+  CountKeys();
+  const TKeyList& list = FKeys;
+  if (SortOrder().empty() && !list.Complete && list.Own.empty()) {
+    // In rowid order its place follows from the rows between it and the nearer end of the
+    // rowids read so far: counted (cheaper than reading their rowids), and only that end is
+    // then read on to it. Rows another connection deleted since would shift it: it is checked.
+    bool front = !list.BackStarted ||
+                 (list.FrontStarted && double(found) - double(list.FrontScan) <= double(list.BackScan) - double(found));
+    std::vector<TFieldValue> range;
+    std::string w = ViewWhere(range);
+    TSQLiteStatement count(Connection().Handle(), "SELECT count(*) FROM " +
+                           SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) + w +
+                           (w.empty() ? " WHERE " : " AND ") + FRowid + " > ? AND " + FRowid + " < ?");
+    BindView(count, 1, range);
+    int idx = int(range.size()) + 1;
+    count.BindInt64(idx, front ? (list.FrontStarted ? list.FrontScan : INT64_MIN) : found);
+    count.BindInt64(idx + 1, front ? found : list.BackScan);
+    count.Step();
+    int64_t between = count.ColumnInt64(0);
+    int64_t pos = front ? int64_t(list.Front.size()) + between
+                        : list.Count - int64_t(list.Back.size()) - 1 - between;
+    if (pos >= 0 && pos < list.Count) {
+      StoreRecord(int(pos));
+      if (KnownAt(int(pos)) && KeyAt(int(pos)) == found) return int(pos);
+    }
+  }
+  int index = StoreIndexOf(found);
   // A row another connection added since is not shown until Refresh: look further by reading.
   return index >= 0 ? index : kStoreScan;
 }

@@ -92,6 +92,7 @@ class TSQLiteDataSet : public TDataSet {
   void InternalApplyView() override;
   int StorePlace(int index) override;
   bool StoreOrderIsComparable() const override { return true; }
+  const TRecordBuffer& StoreProbe(int index) override;
   int StoreLocate(TField& f, const std::string& value, const TFieldValue& key,
                   TLocateOptions options) override;
 
@@ -157,6 +158,7 @@ class TSQLiteDataSet : public TDataSet {
   static void MergeKeys(TKeyList& list);
   static bool TakeOwn(TKeyList& list, int64_t key);
   bool KnownAt(int index) const;
+  int KnownIndexOf(int64_t key, size_t from) const;
   int64_t& KeyAt(int index);
   void FetchWindow(int index);
   void NoteOwnKey(int64_t key, const int64_t* replaced);
@@ -166,6 +168,8 @@ class TSQLiteDataSet : public TDataSet {
   TKeyList FKeys;
   TWindowStatements FWindowSt;
   std::vector<TRecordBuffer> FWin;  // buffers reused from fetch to fetch
+  TRecordBuffer FProbe;             // one record read by StoreProbe
+  void ReadOne(int64_t key, TRecordBuffer& out);
   int FWinStart = 0;
   int FWinCount = 0;
 
