@@ -12,6 +12,7 @@
 #include "platform/dbctrls/DBGrid.h"
 #include "platform/db/postgres/PgDataSet.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
+#include "platform/rtl/Strings.h"
 
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
 #include "vrqdbrt/VRQNKTDBCurrEdit.h"
@@ -294,6 +295,26 @@ void TPartsForm::AddRow(const std::string& caption, const std::string& field, TW
 }
 
 void TPartsForm::BuildBrowser() {
+  // The filter box over the grid: an expression over the columns, applied by Enter.
+  auto* filterLabel = new TLabel(this);
+  filterLabel->SetParent(FBrowse);
+  filterLabel->SetBounds(12, 15, 40, 16);
+  filterLabel->SetCaption("Filter");
+  FFilter = new TEdit(this);
+  FFilter->SetName("FilterBox");
+  FFilter->SetParent(FBrowse);
+  FFilter->SetBounds(56, 12, kBrowseWidth - 56, 21);
+  FFilter->SetText("");
+  FFilter->SetOnKeyDown(TKeyEvent(this, &TPartsForm::FilterKeyDown));
+  filterLabel->SetFocusControl(FFilter);
+  FFilterNote = new TLabel(this);
+  FFilterNote->SetParent(FBrowse);
+  FFilterNote->SetBounds(56, 35, kBrowseWidth - 56, 14);
+  FFilterNote->SetAutoSize(false);
+  FFilterNote->SetShowAccelChar(false);
+  FFilterNote->GetFont()->SetHeight(-11);
+  ShowFilterNote("");
+
   FGrid = new TDBGrid(this);
   FGrid->SetName("PartsGrid");
   FGrid->SetParent(FBrowse);
@@ -312,6 +333,49 @@ void TPartsForm::BuildBrowser() {
   }
   FGrid->ColumnsChanged();
   FGrid->SetDataSource(FSource);
+}
+
+void TPartsForm::ShowFilterNote(const std::string& Error) {
+  const bool refused = !Error.empty();
+  FFilterNote->SetCaption(FitWidth(FFilterNote->GetFont(),
+                                   refused ? Error : "e.g. Status = 'On order' AND OnHand < 100 (Enter applies)",
+                                   FFilterNote->GetWidth()));
+  FFilterNote->GetFont()->SetColor(refused ? clRed : clGrayText);
+}
+
+void TPartsForm::FilterKeyDown(TObject*, Word& Key, TShiftState Shift) {
+  if (!Shift.Empty()) return;
+  if (Key == VK_RETURN) {
+    Key = 0;
+    ApplyFilter();
+  } else if (Key == VK_ESCAPE && !FFilter->GetText().empty()) {
+    Key = 0;  // Esc empties the box and shows every part again
+    FFilter->SetText("");
+    ApplyFilter();
+  }
+}
+
+void TPartsForm::ApplyFilter() {
+  if (!FParts->GetActive()) return;
+  // A pending edit is saved first; a refused save is shown as any other and the filter stays.
+  FParts->CheckBrowseMode();
+  const std::string text = Trim(FFilter->GetText());
+  try {
+    if (text.empty()) {
+      FParts->SetFiltered(false);
+      FParts->SetFilter("");
+    } else {
+      FParts->SetFilter(text);
+      FParts->SetFiltered(true);
+    }
+  } catch (const EDatabaseError& e) {
+    // The text is left for the user to mend; the parts shown do not change.
+    ShowFilterNote(e.Message());
+    MessageBeep();
+    return;
+  }
+  ShowFilterNote("");
+  UpdateStatus();
 }
 
 TLabel* TPartsForm::LabelFor(const std::string& field) const {
@@ -381,6 +445,13 @@ TPartsForm::~TPartsForm() {
 
 void TPartsForm::OpenDatabase(const std::string& database) {
   FParts->Close();
+  // Another database starts with every part shown.
+  FParts->SetFiltered(false);
+  FParts->SetFilter("");
+  if (FFilter) {
+    FFilter->SetText("");
+    ShowFilterNote("");
+  }
   bool server = IsServerDatabase(database);
   if (server != (dynamic_cast<TPgDataSet*>(FParts) != nullptr)) {
     // The other kind of store: the same name and data source, so the controls stay bound.
@@ -472,6 +543,7 @@ void TPartsForm::UpdateStatus() {
     if (FParts->GetState() == dsInsert) s = "New record";
     else if (n == 0) s = "No records";
     else s = "Record " + std::to_string(FParts->GetRecNo()) + " of " + std::to_string(n);
+    if (FParts->GetFiltered()) s += " (filtered)";
     s += "   \xB7   ";
     s += StateText(FParts->GetState());
   } else {
@@ -533,6 +605,7 @@ void TPartsForm::FindClick(TObject*) {
   std::unique_ptr<TFindPartForm> dialog(
       new TFindPartForm(nullptr, [this](const TFindRequest& r) { return FindPart(r); }));
   dialog->SetRequest(FLastFind);
+  dialog->SetFiltered(FParts->GetFiltered());
   dialog->ShowModal();
   FLastFind = dialog->Request();
 }

@@ -45,6 +45,10 @@ class TPartsForm : public TForm {
   TLabel* LabelFor(const std::string& field) const;
   // The grid of parts beside the record, on the same data source.
   TDBGrid* Grid() const { return FGrid; }
+  // The filter box over the grid (Enter applies its expression, Esc empties it) and the line
+  // under it: an example, or why the last text was refused.
+  TEdit* FilterBox() const { return FFilter; }
+  TLabel* FilterNote() const { return FFilterNote; }
 
   // Navigator actions (also bound to the buttons).
   void FirstClick(TObject*);
@@ -80,6 +84,9 @@ class TPartsForm : public TForm {
                TWinControl* list, int width);
   void BuildBrowser();
   bool FindPart(const TFindRequest& Request);
+  void FilterKeyDown(TObject*, Word& Key, TShiftState Shift);
+  void ApplyFilter();
+  void ShowFilterNote(const std::string& Error);
   void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
   std::vector<Bound> FLists;
@@ -101,6 +108,8 @@ class TPartsForm : public TForm {
   TPanel* FBrowse = nullptr;  // the grid at the left
   TPanel* FRecord = nullptr;  // the record's fields at the right
   TDBGrid* FGrid = nullptr;
+  TEdit* FFilter = nullptr;
+  TLabel* FFilterNote = nullptr;
   TFindRequest FLastFind;
   TPanel* FNavigator = nullptr;
   TPanel* FStatusPanel = nullptr;

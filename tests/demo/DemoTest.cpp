@@ -651,6 +651,75 @@ TEST_F(DemoTest, CtrlFFindsAPartByNumberOrDescription) {
   delete form;
 }
 
+// The filter box over the grid: Enter applies an expression, a refused one is told under the
+// box with a beep and changes nothing, Esc shows every part again.
+TEST_F(DemoTest, TheFilterBoxShowsTheMatchingParts) {
+  EnsureDemoDatabase(db_);
+  const std::string all = std::to_string(kDemoRowCount);
+  auto matching = [&](const std::string& where) {
+    return std::pair{Query("SELECT count(*) FROM Parts WHERE " + where),
+                     Query("SELECT PartNo FROM Parts WHERE " + where + " ORDER BY Id LIMIT 1")};
+  };
+  const auto onOrder = matching("Status = 'On order' AND OnHand < 1000");
+  const auto washers = matching("Description LIKE 'Washer%'");
+  struct Case {
+    std::string typed;
+    std::pair<std::string, std::string> shown;  // how many, and the first part number
+    bool refused;
+  } cases[] = {
+      {"Status = 'On order' AND OnHand < 1000", onOrder, false},
+      {"  Description LIKE 'Washer%'  ", washers, false},
+      {"Colour = 'red'", washers, true},  // no such column: the washers stay
+      {"OnHand >", washers, true},
+      {"PartNo = 'x'' OR 1 = 1 --'", {"0", ""}, false},  // one quoted text, matching no part
+      {"", {all, Query("SELECT PartNo FROM Parts WHERE Id = 1")}, false},
+  };
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int beeps = t.BeepCount();
+    t.Focus(form->FilterBox());
+    t.Press('A', {ssCtrl});
+    t.Press(VK_DELETE);
+    t.Type(c.typed);
+    t.Press(VK_RETURN);
+    EXPECT_EQ(form->Parts()->GetRecordCount(), std::stoi(c.shown.first));
+    if (!c.shown.second.empty()) {
+      EXPECT_EQ(form->Grid()->CellText(0, 0), c.shown.second);
+    }
+    EXPECT_EQ(t.BeepCount(), beeps + (c.refused ? 1 : 0));
+    EXPECT_EQ(form->FilterNote()->GetCaption().find("e.g. ") != 0, c.refused)
+        << form->FilterNote()->GetCaption();
+    EXPECT_EQ(form->FilterBox()->GetText(), c.typed);  // the typing stays to be mended
+    EXPECT_EQ(t.Focused(), form->FilterBox());
+  }
+  t.Type("Status = 'Discontinued'");
+  t.Press(VK_RETURN);
+  EXPECT_NE(form->StatusLabel()->GetCaption().find(" of " + matching("Status = 'Discontinued'").first +
+                                                   " (filtered)"),
+            std::string::npos)
+      << form->StatusLabel()->GetCaption();
+  // Find looks among the parts shown, and a miss says so.
+  std::string said;
+  t.OnModal([&](TFormTester& m, TCustomForm& f) {
+    auto* find = dynamic_cast<TFindPartForm*>(&f);
+    ASSERT_TRUE(find);
+    m.Type(Query("SELECT PartNo FROM Parts WHERE Status <> 'Discontinued' LIMIT 1"));
+    m.Press(VK_RETURN);
+    said = find->Message()->GetCaption();
+  });
+  t.Press('F', {ssCtrl});
+  t.OnModal(nullptr);
+  EXPECT_EQ(said.find("No part the filter shows has a part number"), 0u) << said;
+  t.Focus(form->FilterBox());
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(form->FilterBox()->GetText(), "");
+  EXPECT_EQ(form->Parts()->GetRecordCount(), kDemoRowCount);
+  delete form;
+}
+
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EnsureDemoDatabase(db_);
   std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
