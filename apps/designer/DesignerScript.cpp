@@ -114,6 +114,9 @@ void TDesignerScript::RunLine(const std::string& Line) {
   } else if (command == "print") {
     const std::string prop = Required(NextWord(rest), "print PROP");
     std::fprintf(FOut, "%s = %s\n", prop.c_str(), FHost.GetProperty(prop).c_str());
+  } else if (command == "verbs") {
+    const std::vector<std::string> verbs = FHost.Verbs();
+    for (size_t i = 0; i < verbs.size(); ++i) std::fprintf(FOut, "%zu %s\n", i, verbs[i].c_str());
   } else if (command == "verb") {
     FHost.ExecuteVerb(Number(Required(NextWord(rest), "verb N"), "The verb"));
   } else if (command == "delete") {

@@ -11,6 +11,7 @@
 //                             (dotted for sub-properties: Font.Name); the value is the rest of
 //                             the line, "quoted" to keep blanks at its ends or to give ""
 //   print PROP                writes "PROP = value" (the inspector's text) to the output
+//   verbs                     writes the selected component's verbs, "N caption" a line
 //   verb N                    runs verb N (from 0) of the selected component's editor
 //   delete | cut | copy | paste | undo | redo
 //   save FILE                 writes the form file

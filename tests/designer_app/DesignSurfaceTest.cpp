@@ -123,6 +123,10 @@ TEST_F(DesignSurface, MovesAndResizesByMouseAndKeysEachAsOneUndoStep) {
   for (size_t i = 0; i < std::size(keys); ++i) tester->Press('Z', {ssCtrl});
   e = Placed("VRQNKTDbEdit1");
   EXPECT_EQ(e->BoundsRect(), (TRect{16, 16, 168, 64}));
+  // Esc goes up to the parent: here the form.
+  tester->Press(VK_ESCAPE);
+  EXPECT_TRUE(Selected().empty());
+  tester->Click(surface, M + 20, M + 20);
   tester->Press(VK_DELETE);
   EXPECT_EQ(Placed("VRQNKTDbEdit1"), nullptr);
   tester->Press('Y', {ssCtrl});

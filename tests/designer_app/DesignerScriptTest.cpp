@@ -170,8 +170,9 @@ TEST_F(DesignerScript, AFailingLineIsNamedAndStopsTheScript) {
 
 TEST_F(DesignerScript, VerbOfThePlugInsComponentEditor) {
   // The About/Config verb opens its dialog modally; headless, unanswered, it is cancelled.
-  ASSERT_EQ(Run("place TVRQIntEdit 8 8\n"), "");
+  ASSERT_EQ(Run("place TVRQIntEdit 8 8\nverbs\n"), "");
   ASSERT_FALSE(host.Verbs().empty());
+  EXPECT_EQ(Printed().substr(0, 2 + host.Verbs()[0].size()), "0 " + host.Verbs()[0]);
   EXPECT_EQ(Run("verb 0\n"), "");
 }
 
