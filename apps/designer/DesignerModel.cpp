@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 
 #include "platform/classes/FormFile.h"
@@ -302,7 +303,19 @@ void TDesignerModel::Paste(const std::string& Text) {
   // The form's own closing "end" is its last line.
   const size_t end = form.rfind("end\n");
   form.insert(end, body);
-  auto root = BuildRoot(form);
+  std::unique_ptr<TCustomForm> root;
+  try {
+    root = BuildRoot(form);
+  } catch (const EReadError& e) {
+    // A fault inside the pasted blocks is told by its place in the pasted text.
+    const int before = static_cast<int>(std::count(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    int line = 0, column = 0, used = 0;
+    if (std::sscanf(e.Message().c_str(), "Line %d, column %d: %n", &line, &column, &used) == 2 && used > 0 &&
+        line > before && line <= before + static_cast<int>(lines.size()))
+      throw EReadError("The pasted text, line " + std::to_string(line - before) + ", column " +
+                       std::to_string(std::max(1, column - 2)) + ": " + e.Message().substr(static_cast<size_t>(used)));
+    throw;
+  }
   ReplaceRoot(std::move(root));
   FSelection.clear();
   for (const std::string& n : topNames)

@@ -185,6 +185,13 @@ TEST_F(DesignerModel, BadTextChangesNothing) {
     EXPECT_THROW(model.Paste(text), EReadError) << text;
     EXPECT_EQ(model.SaveToText(), before) << text;
   }
+  // A fault inside the pasted blocks is placed in the pasted text, not in the form's.
+  try {
+    model.Paste("object A: TEdit\n  Left = 1\n  Nonsense = 2\nend\n");
+    ADD_FAILURE();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message().rfind("The pasted text, line 3, column 3: ", 0), 0u) << e.Message();
+  }
   EXPECT_THROW(model.LoadFromText("object X: TMemDataSet\nend\n"), EReadError);
   EXPECT_THROW(model.LoadFromText("object Form1: TForm\n  Nonsense = 1\nend\n"), EReadError);
   EXPECT_EQ(model.SaveToText(), before);
