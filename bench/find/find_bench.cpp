@@ -117,6 +117,20 @@ void BM_LocatePartialNoCaseUnindexed(benchmark::State& state) {
 }
 BENCHMARK(BM_LocatePartialNoCaseUnindexed)->Unit(benchmark::kMillisecond);
 
+// The same search where SQL cannot decide it (a case-insensitive non-ASCII value): every record
+// read through the windows, for comparison.
+void BM_LocateRecordByRecord(benchmark::State& state) {
+  DatabaseFile();
+  TRig rig;
+  for (auto _ : state) {
+    rig.Data->First();
+    if (rig.Data->Locate("descr", "B\xD6LT SIZE 9999", TLocateOptions{loPartialKey, loCaseInsensitive}))
+      state.SkipWithError("found");
+  }
+  Report(state);
+}
+BENCHMARK(BM_LocateRecordByRecord)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Filter on, first record shown, then counted and the last one reached.
 void BM_FilterOpenCountLast(benchmark::State& state) {
   DatabaseFile();

@@ -839,9 +839,10 @@ bool TDataSet::GotoBookmark(const TBookmark& b) {
 bool TDataSet::LocatePrefix(const std::string& fieldName, const std::string& prefix) {
   CheckBrowseMode();
   TField* f = FieldByName(fieldName);
+  if (prefix.empty()) return false;  // nothing typed: nothing to find
   bool ascii = std::all_of(prefix.begin(), prefix.end(),
                            [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (prefix.empty() || !ascii || !IsTextField(*f) || FSortOrder.empty() ||
+  if (!ascii || !IsTextField(*f) || FSortOrder.empty() ||
       FSortOrder[0].Field != f || !StoreOrderIsComparable())
     return Locate(fieldName, prefix, TLocateOptions{loPartialKey, loCaseInsensitive});
   // Sorted on this field first: the records starting with the prefix are one run. Find the

@@ -112,7 +112,8 @@ class TDataSet : public TComponent {
   // form; for text fields loCaseInsensitive and loPartialKey apply). False when none does.
   bool Locate(const std::string& fieldName, const std::string& value, TLocateOptions options = {});
   // Moves to the first record (in the order shown) whose text field starts with `prefix`,
-  // letters without case; a non-text field is located by the value typed. False when none does.
+  // letters without case; a non-text field is located by the value typed. False when none does
+  // (and for an empty prefix).
   bool LocatePrefix(const std::string& fieldName, const std::string& prefix);
 
   // --- order, filter, bookmarks --------------------------------------------------------

@@ -78,11 +78,9 @@ void TMemDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
 void TMemDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
   if (!FViewed) return inherited::StoreInsert(index, std::move(rec));
   // Kept in Records() just before the record it was inserted before, so that the order made
-  // stays the order the user saw.
+  // stays the order the user saw; an appended one goes last.
   std::vector<TRecordBuffer>& records = Records();
-  size_t at = size_t(index) < FView.size() ? FView[size_t(index)]
-              : index > 0                  ? FView[size_t(index) - 1] + 1
-                                           : records.size();
+  size_t at = size_t(index) < FView.size() ? FView[size_t(index)] : records.size();
   records.insert(records.begin() + ptrdiff_t(at), std::move(rec));
   for (size_t& pos : FView)
     if (pos >= at) ++pos;

@@ -274,6 +274,18 @@ TEST_F(SortFilter, EditsFollowTheOrderAndTheFilter) {
     ds->SetFiltered(false);
     ASSERT_TRUE(ds->Locate("ID", "1"));  // kept by the store
     EXPECT_EQ(qty->AsInteger(), 4);
+
+    // A record appended while records after it are filtered out still comes last.
+    ds->SetSortFields("");
+    ds->SetFilter("Qty >= 7");
+    ds->SetFiltered(true);
+    ds->Append();
+    id->SetAsInteger(9);
+    qty->SetAsInteger(8);
+    ds->Post();
+    ds->SetFiltered(false);
+    ds->Last();
+    EXPECT_EQ(id->AsInteger(), 9);
     delete ds;
   }
 }

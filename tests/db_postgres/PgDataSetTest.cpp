@@ -540,6 +540,18 @@ TEST_F(Pg, SortAndFilterAreBoundReQueries) {
   EXPECT_TRUE(ds->LocatePrefix("name", "AN"));
   EXPECT_EQ(ds->FieldByName("id")->AsInteger(), 2);
 
+  // A re-query the server refuses (no money > numeric) keeps the records and the rest of the
+  // read: a table longer than the first batch still counts every row.
+  Exec("DROP TABLE IF EXISTS srt_many; CREATE TABLE srt_many (id int PRIMARY KEY, price money);"
+       "INSERT INTO srt_many SELECT i, i FROM generate_series(1, 1200) AS i");
+  TPgDataSet* many = Open("srt_many");
+  many->SetFiltered(true);
+  EXPECT_THROW(many->SetFilter("price > 5"), EDatabaseError);
+  EXPECT_EQ(many->GetFilter(), "");
+  EXPECT_EQ(many->GetRecordCount(), 1200);
+  many->Close();
+  Exec("DROP TABLE srt_many");
+
   // A query keeps its own parameters; the filter's are numbered after them.
   auto* q = new TPgDataSet(owner.get());
   q->SetConnectionString(Conn());

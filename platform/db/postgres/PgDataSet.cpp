@@ -207,8 +207,10 @@ void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out,
   }
 }
 
+// The new read runs on a connection of its own while an older one still holds its cursor, which
+// is let go only once the new one has its first rows: a read that fails (a filter the server
+// refuses, a lost connection) leaves the records and the rest of the old read as they were.
 void TPgDataSet::StartRead(bool describe) {
-  StopRead();
   std::string select;
   std::vector<TPgParam> params;
   bool view = !SortOrder().empty() || ActiveFilter();
@@ -257,6 +259,7 @@ void TPgDataSet::StartRead(bool describe) {
     c.RollbackAfterFailure();
     throw;
   }
+  StopRead();
   Records() = std::move(records);
   if (more) {  // the cursor keeps this connection; writes get their own
     FReader = std::move(FConn);
