@@ -65,8 +65,11 @@ void TDesignerHost::Problem(const std::string& Path, const std::string& Error) {
 }
 
 std::string TDesignerHost::DefaultPluginPath() {
-  // bin/designer and lib/libvrqdsgn.so, in the build tree as in an installation.
-  return (std::filesystem::path(ExecutableDir()) / ".." / "lib" / "libvrqdsgn.so").lexically_normal().string();
+  // bin/designer and <libdir>/libvrqdsgn.so in an installation; lib/ in the build tree.
+  const std::filesystem::path up = std::filesystem::path(ExecutableDir()) / "..";
+  const std::filesystem::path installed = (up / VRQ_INSTALL_LIBDIR / "libvrqdsgn.so").lexically_normal();
+  if (std::filesystem::exists(installed)) return installed.string();
+  return (up / "lib" / "libvrqdsgn.so").lexically_normal().string();
 }
 
 bool TDesignerHost::LoadPlugin(const std::string& Path) {

@@ -117,6 +117,10 @@ TEST_F(DesignerScript, BuildsADataFormThroughThePropertyEditors) {
   TBitmap png;
   png.LoadFromFile(Path("parts.png"));
   EXPECT_EQ(png.GetWidth(), host.Model().Form()->GetClientWidth());
+  // Run: the form as the program reads it shows the same record.
+  TDesignerWindow window(nullptr, host);
+  std::unique_ptr<TCustomForm> running(window.RunForm());
+  EXPECT_EQ(dynamic_cast<TControl*>(running->FindComponent("VRQNKTDbEdit1"))->GetText(), "Bolt");
 }
 
 TEST_F(DesignerScript, SelectionClipboardAndUndo) {
