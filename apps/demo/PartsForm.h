@@ -1,9 +1,10 @@
-// The demo's one form: the parts catalogue, one record at a time, with labelled data-aware
-// controls, a navigator row and a status line.
+// The demo's parts form: a grid of the parts with a filter box over it at the left, the current
+// part's labelled data-aware controls at the right (both on one data source), a navigator row
+// and a status line.
 //
 // Keys beyond the controls' own: Ctrl+Home / Ctrl+PgUp / Ctrl+PgDn / Ctrl+End move to the first,
-// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves; Esc in a field with nothing
-// typed cancels the record's changes. Errors (a refused post, a bad value) show as message
+// previous, next and last record; Ctrl+Ins appends, Ctrl+S saves, Ctrl+F finds a part; Esc in a
+// field with nothing typed cancels the record's changes. Errors (a refused post, a bad value) show as message
 // boxes; the record stays in edit mode with everything typed, and the status line keeps the
 // last error until a save or a cancel succeeds. The title shows the record and a '*' while it
 // has unsaved changes; closing then asks whether to save them.
