@@ -375,6 +375,16 @@ void TDesignSurface::MoveOrSize(int DX, int DY, bool Size) {
   model.EndChange();
 }
 
+void TDesignSurface::SelectAll() {
+  // What lies on the form itself: its controls and the non-visual components (a control inside
+  // a container comes with it).
+  TDesignerModel& model = FHost->Model();
+  std::vector<TComponent*> all;
+  for (TComponent* c : model.Components())
+    if (!c->HasParent() || c->GetParentComponent() == model.Form()) all.push_back(c);
+  model.Select(all);
+}
+
 void TDesignSurface::KeyDown(Word& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
   TDesignerModel& model = FHost->Model();
@@ -399,7 +409,8 @@ void TDesignSurface::KeyDown(Word& Key, TShiftState Shift) {
     }
     default:
       if (!ctrl) return;
-      if (Key == 'X') FHost->CutToClipboard();
+      if (Key == 'A') SelectAll();
+      else if (Key == 'X') FHost->CutToClipboard();
       else if (Key == 'C') FHost->CopyToClipboard();
       else if (Key == 'V') FHost->PasteFromClipboard();
       else if (Key == 'Z' && !shift) model.Undo();

@@ -10,7 +10,7 @@
 //     the form itself selected, its right and bottom handles size it
 //   dragging a selected control moves the selection on the grid; dragging a handle resizes
 //   arrows move the selection by a pixel (Shift: a grid step); Ctrl+arrows size it
-//   Delete, Ctrl+X/C/V, Ctrl+Z, Ctrl+Y (or Ctrl+Shift+Z), Esc selects the parent
+//   Delete, Ctrl+A, Ctrl+X/C/V, Ctrl+Z, Ctrl+Y (or Ctrl+Shift+Z), Esc selects the parent
 //   the right button selects and asks for the context menu (OnContextMenu); a double-click
 //     runs the component editor's Edit
 //
@@ -62,6 +62,8 @@ class TDesignSurface : public TCustomControl {
   // The size the surface needs to show the form and its tray.
   TSize ExtentNeeded() const;
 
+  // Ctrl+A: everything on the form itself.
+  void SelectAll();
   void KeyDown(Word& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;

@@ -90,6 +90,14 @@ TEST_F(DesignSurface, SelectsByClickShiftClickAndRubberBand) {
   EXPECT_EQ(host.Model().Selection(), std::vector<TPersistent*>{host.Model().Form()});
   Drag({250, 50}, {40, 90});
   EXPECT_EQ(Selected(), (std::vector<std::string>{"VRQNKTDbEdit2", "VRQNKTDbEdit3"}));
+  // Ctrl+A: what lies on the form itself, a container's controls coming with it.
+  Place("TPanel", {150, 16}, {300, 150});
+  Place("TVRQNKTDbEdit", {166, 40});
+  Place("TDataSource", {10, 10});
+  tester->Focus(surface);
+  tester->Press('A', {ssCtrl});
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"VRQNKTDbEdit1", "VRQNKTDbEdit2", "VRQNKTDbEdit3", "Panel1",
+                                                   "DataSource1"}));
 }
 
 TEST_F(DesignSurface, MovesAndResizesByMouseAndKeysEachAsOneUndoStep) {
