@@ -196,6 +196,22 @@ void BM_LocatePrefixSorted(benchmark::State& state) {
 }
 BENCHMARK(BM_LocatePrefixSorted)->Unit(benchmark::kMicrosecond);
 
+// One record forward, in rowid order and in a sorted order (windows read by rowid range, or by
+// rowid lookups), from the middle of the table on.
+void BM_ScrollOneRecord(benchmark::State& state) {
+  DatabaseFile();
+  TRig rig;
+  if (state.range(0)) rig.Data->SetSortFields("code");
+  rig.Data->SetRecNo(kRows / 2);
+  for (auto _ : state) {
+    rig.Data->Next();
+    if (rig.Data->Eof()) rig.Data->SetRecNo(kRows / 2);
+    benchmark::DoNotOptimize(rig.Data->FieldByName("code")->AsString());
+  }
+  Report(state);
+}
+BENCHMARK(BM_ScrollOneRecord)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
 // Locate under the sort and a filter.
 void BM_LocateSortedAndFiltered(benchmark::State& state) {
   DatabaseFile();

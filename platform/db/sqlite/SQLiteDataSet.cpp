@@ -579,6 +579,9 @@ TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
   }
   st.Range = prepare(SelectSQL() + " WHERE " + FRowid + " BETWEEN ? AND ? ORDER BY " + FRowid);
   st.One = prepare(SelectSQL() + KeyWhere());
+  std::string some = SelectSQL() + " WHERE " + FRowid + " IN (?";
+  for (size_t i = 1; i < kWindow; ++i) some += ", ?";
+  st.Some = prepare(some + ")");
   return st;
 }
 
@@ -746,20 +749,30 @@ void TSQLiteDataSet::FetchWindow(int index) {
       }
       // a row another connection added is not in the list until Refresh
     }
-  } else {
-    // Records this dataset inserted in the middle break the order: one lookup each.
-    TSQLiteStatement& st = *FWindowSt.One;
-    for (; j < n; ++j) {
-      TResetOnExit reset{st};
-      st.BindInt64(1, keys[j]);
-      if (!st.Step()) {
-        missing(j);
-        continue;
+  } else if (n > 0) {
+    // A sorted table, or records this dataset inserted in the middle: the window's rowids in
+    // one bound IN list (unused places repeat the last one), the rows put where their rowids
+    // are shown.
+    std::pair<int64_t, int> order[kWindow];
+    for (int i = 0; i < n; ++i) order[i] = {keys[i], i};
+    std::sort(order, order + n);
+    bool found[kWindow] = {};
+    TSQLiteStatement& st = *FWindowSt.Some;
+    TResetOnExit reset{st};
+    for (int i = 0; i < int(kWindow); ++i) st.BindInt64(i + 1, keys[std::min(i, n - 1)]);
+    while (st.Step()) {
+      int64_t key = st.ColumnInt64(0);
+      auto at = std::lower_bound(order, order + n, std::make_pair(key, -1));
+      for (; at != order + n && at->first == key; ++at) {
+        TRecordBuffer& rec = FWin[size_t(at->second)];
+        rec.Key = key;
+        LoadRow(st, 1, rec);
+        found[at->second] = true;
       }
-      TRecordBuffer& rec = FWin[size_t(j)];
-      rec.Key = keys[j];
-      LoadRow(st, 1, rec);
     }
+    for (int i = 0; i < n; ++i)
+      if (!found[i]) missing(i);
+    j = n;
   }
   for (; j < n; ++j) missing(j);
   FWinCount = n;

@@ -148,6 +148,7 @@ class TSQLiteDataSet : public TDataSet {
   };
   struct TWindowStatements {
     std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, LastKeys, PriorKeys, Count, Range, One;
+    std::unique_ptr<TSQLiteStatement> Some;     // the rows of up to a window's rowids
     std::unique_ptr<TSQLiteStatement> Ordered;  // sorted: every rowid in the order shown
     std::vector<TFieldValue> Params;            // the filter's values, bound first
   };
