@@ -1,7 +1,8 @@
 // Finding records in a 1,000,000-row SQLite table: Locate (a bound query for the key, then
 // its place among the rowids), a filter (the WHERE on the lazy scans), a sort (every rowid
 // read in order) and the incremental search on the sorted column. The peak resident set after
-// each shows that no benchmark reads the rows themselves into memory.
+// each shows that no benchmark reads the rows themselves into memory. The BM_Mem benchmarks do
+// the same on a memory dataset holding the 1,000,000 parts (they run last: it stays in memory).
 //
 //   build/bin/bench_find --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -227,6 +228,79 @@ void BM_LocateSortedAndFiltered(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_LocateSortedAndFiltered)->Unit(benchmark::kMicrosecond);
+
+// The memory dataset with the same 1,000,000 parts (code, qty): filter, sort and Locate done in
+// memory.
+TMemDataSet* MemParts() {
+  static TComponent owner(nullptr);
+  static TMemDataSet* ds = [] {
+    auto* m = new TMemDataSet(&owner);
+    m->FieldDefs().Add("id", ftInteger);
+    m->FieldDefs().Add("code", ftString, 12);
+    m->FieldDefs().Add("qty", ftInteger);
+    m->Open();
+    TField* id = m->Fields()[0];
+    TField* code = m->Fields()[1];
+    TField* qty = m->Fields()[2];
+    m->DisableControls();
+    for (int i = 1; i <= kRows; ++i) {
+      m->Append();
+      id->SetAsInteger(i);
+      code->SetAsString(Code(i));
+      qty->SetAsInteger(i % 1000);
+      m->Post();
+    }
+    m->EnableControls();
+    return m;
+  }();
+  return ds;
+}
+
+void BM_MemFilter(benchmark::State& state) {
+  TMemDataSet* m = MemParts();
+  int n = 0;
+  for (auto _ : state) {
+    m->SetFiltered(false);
+    m->SetFilter(n++ % 2 ? "qty < 10 AND code LIKE 'p%'" : "qty < 10 AND code LIKE 'P%'");
+    m->SetFiltered(true);
+    if (m->GetRecordCount() != kRows / 100) state.SkipWithError("wrong count");
+  }
+  m->SetFiltered(false);
+  Report(state);
+}
+BENCHMARK(BM_MemFilter)->Unit(benchmark::kMillisecond);
+
+void BM_MemSort(benchmark::State& state) {
+  TMemDataSet* m = MemParts();
+  int n = 0;
+  for (auto _ : state) m->SetSortFields(n++ % 2 ? "code DESC" : "code");
+  m->SetSortFields("");
+  Report(state);
+}
+BENCHMARK(BM_MemSort)->Unit(benchmark::kMillisecond);
+
+void BM_MemLocateNearTheEnd(benchmark::State& state) {
+  TMemDataSet* m = MemParts();
+  for (auto _ : state) {
+    m->First();
+    if (!m->Locate("code", Code(kRows - 10))) state.SkipWithError("not found");
+  }
+  Report(state);
+}
+BENCHMARK(BM_MemLocateNearTheEnd)->Unit(benchmark::kMillisecond);
+
+void BM_MemLocatePrefixSorted(benchmark::State& state) {
+  TMemDataSet* m = MemParts();
+  m->SetSortFields("code");
+  int i = 0;
+  for (auto _ : state) {
+    std::string prefix = Code(1 + (i++ * 104729) % kRows).substr(0, 6);
+    if (!m->LocatePrefix("code", prefix)) state.SkipWithError("not found");
+  }
+  m->SetSortFields("");
+  Report(state);
+}
+BENCHMARK(BM_MemLocatePrefixSorted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "platform/db/DataSet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/db/BooleanField.h"
 #include "platform/db/DataSource.h"
@@ -699,6 +701,66 @@ int TDataSet::CompareRecords(const TRecordBuffer& a, const TRecordBuffer& b) con
     if (c != 0) return s.Descending ? -c : c;
   }
   return 0;
+}
+
+namespace {
+
+// Each byte's place in the text order (ASCII letters folded, then code points), from 1 up, so
+// that 0 can end a text.
+const std::array<unsigned char, 256>& TextRanks() {
+  static const std::array<unsigned char, 256> ranks = [] {
+    std::array<int, 256> bytes;
+    for (int i = 0; i < 256; ++i) bytes[size_t(i)] = i;
+    auto point = [](int b) { return Win1252ToCodePoint(FoldAscii(static_cast<unsigned char>(b))); };
+    std::stable_sort(bytes.begin(), bytes.end(), [&](int a, int b) { return point(a) < point(b); });
+    std::array<unsigned char, 256> r{};
+    int rank = 0;
+    for (size_t i = 0; i < 256; ++i) {
+      if (i == 0 || point(bytes[i]) != point(bytes[i - 1])) ++rank;
+      r[size_t(bytes[i])] = static_cast<unsigned char>(rank);
+    }
+    return r;
+  }();
+  return ranks;
+}
+
+void AppendBigEndian(std::string& out, uint64_t v) {
+  for (int shift = 56; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+}  // namespace
+
+std::string TDataSet::SortKey(const TRecordBuffer& rec) const {
+  std::string key;
+  for (const TSortField& s : FSortOrder) {
+    size_t from = key.size();
+    const TFieldValue& v = rec.Values[size_t(s.Field->FFieldIdx)];
+    if (IsNullValue(v)) {
+      key += '\0';
+    } else if (const std::string* t = std::get_if<std::string>(&v)) {
+      key += '\2';
+      const auto& ranks = TextRanks();
+      for (char c : *t) key += static_cast<char>(ranks[static_cast<unsigned char>(c)]);
+      key += '\0';
+    } else {
+      key += '\1';
+      uint64_t bits;
+      if (const int64_t* i = std::get_if<int64_t>(&v)) {
+        bits = uint64_t(*i) ^ 0x8000000000000000ULL;
+      } else if (const Currency* c = std::get_if<Currency>(&v)) {
+        bits = uint64_t(c->Raw()) ^ 0x8000000000000000ULL;
+      } else {
+        double d = NumberOf(v);
+        if (d == 0) d = 0;  // -0 and 0 are equal
+        std::memcpy(&bits, &d, sizeof bits);
+        bits = bits & 0x8000000000000000ULL ? ~bits : bits | 0x8000000000000000ULL;
+      }
+      AppendBigEndian(key, bits);
+    }
+    if (s.Descending)
+      for (size_t i = from; i < key.size(); ++i) key[i] = static_cast<char>(~key[i]);
+  }
+  return key;
 }
 
 void TDataSet::InternalApplyView() { DatabaseError("This dataset cannot be sorted or filtered"); }

@@ -227,6 +227,10 @@ class TDataSet : public TComponent {
   // Records compared in SortOrder() (0 when equal in every sort field; the store breaks ties).
   int CompareRecords(const TRecordBuffer& a, const TRecordBuffer& b) const;
   static int CompareValues(const TFieldValue& a, const TFieldValue& b);
+  // Bytes whose order (as unsigned bytes) is CompareRecords' order, for a record whose fields
+  // each hold one kind of value (as a memory dataset's do): sorting by them needs no field
+  // lookups or text folding per comparison.
+  std::string SortKey(const TRecordBuffer& rec) const;
   // Shows the records again under SortOrder() and ActiveFilter() (also when opening, after the
   // fields are bound). Raising must leave the records as they were. By default it refuses.
   virtual void InternalApplyView();

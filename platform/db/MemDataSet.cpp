@@ -52,8 +52,14 @@ void TMemDataSet::InternalApplyView() {
   const std::vector<TRecordBuffer>& records = Records();
   for (size_t i = 0; i < records.size(); ++i)
     if (!filter || filter->Matches(records[i])) view.push_back(i);
-  if (!SortOrder().empty())
-    std::sort(view.begin(), view.end(), [this](size_t a, size_t b) { return ShownBefore(a, b); });
+  if (!SortOrder().empty()) {
+    // Ties in the order made: the position is the second half of each pair.
+    std::vector<std::pair<std::string, size_t>> keyed;
+    keyed.reserve(view.size());
+    for (size_t i : view) keyed.emplace_back(SortKey(records[i]), i);
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i) view[i] = keyed[i].second;
+  }
   FView = std::move(view);
   FViewed = filter || !SortOrder().empty();
   if (!FViewed) FView.clear();

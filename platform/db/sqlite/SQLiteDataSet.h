@@ -34,7 +34,7 @@
 //
 // SortFields and Filter re-query: ORDER BY the quoted columns (text COLLATE NOCASE; ties in
 // rowid order) and WHERE the filter with its values bound. A sorted table reads its rowids in
-// that order at once (8 bytes a record) and windows by rowid lookups; filtered in rowid order
+// that order at once (8 bytes a record) and windows by a bound rowid IN list; filtered in rowid order
 // it keeps the scans above, each with the filter's WHERE. A query is wrapped as
 // SELECT * FROM (query) with the WHERE and ORDER BY outside. Locate on a table runs one bound
 // query for the first match in the order shown (numbers and text; case-insensitive only for
