@@ -562,6 +562,10 @@ TEST_F(Pg, SortAndFilterAreBoundReQueries) {
   q->SetFiltered(true);
   q->Open();
   EXPECT_EQ(ids(q), "576");
+  ASSERT_TRUE(q->Locate("id", "7"));
+  q->SetSortFields("id DESC");  // its row is found again in the new read
+  EXPECT_EQ(q->FieldByName("id")->AsInteger(), 7);
+  EXPECT_EQ(q->GetRecNo(), 1);
   Exec("DROP TABLE srt");
 }
 

@@ -21,6 +21,7 @@ struct KeyHash {
     for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
     h = (h ^ 0xff) * 1099511628211ULL;  // separator: ("ab","c") differs from ("a","bc")
   }
+  void Null() { h = (h ^ 0xfe) * 1099511628211ULL; }
 };
 
 TPgParam TextParam(std::string_view s) {
@@ -184,13 +185,20 @@ void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out,
   for (int row = row0; row < r.Rows(); ++row) {
     TRecordBuffer rec;
     rec.Values.resize(n + HiddenCount());
+    // A table's row is known by its key (or ctid); a query's by all its values, so that it is
+    // found again after a re-query (a re-sort, a filter, Refresh).
     KeyHash key;
+    bool query = IsQuery();
     for (size_t i = 0; i < width; ++i) {
       int col = int(i);
-      if (r.IsNull(row, col)) continue;
+      if (r.IsNull(row, col)) {
+        if (query) key.Null();
+        continue;
+      }
       std::string_view text = r.Value(row, col);
       if (i < n) {
         rec.Values[i] = PgReadValue(text, FColumns[i].Type, FColumns[i].Oid);
+        if (query) key.Add(text);
         if (FColumns[i].KeySlot >= 0) {
           rec.Values[size_t(FColumns[i].KeySlot)] = std::string(text);
           key.Add(text);
@@ -202,7 +210,7 @@ void TPgDataSet::AppendRows(const TPgResult& r, std::vector<TRecordBuffer>& out,
         key.Add(text);
       }
     }
-    rec.Key = IsQuery() ? ++FSerial : int64_t(key.h);
+    rec.Key = int64_t(key.h);
     out.push_back(std::move(rec));
   }
 }

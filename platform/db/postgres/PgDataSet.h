@@ -122,6 +122,5 @@ class TPgDataSet : public TDataSet {
   // column (or the ctid) exactly as the server sent it, so that a key the dataset cannot hold
   // exactly (text outside the code page, microseconds) still names its own row and no other.
   size_t HiddenCount() const { return IsQuery() ? 0 : 1 + FKeyNames.size(); }
-  int64_t FSerial = 0;    // keys of query records
   std::vector<std::pair<int, TFieldValue>> FParams;
 };
