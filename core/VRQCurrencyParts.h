@@ -46,7 +46,11 @@ void PublishCurrencyFormat(P& p) {
   p.Prop("ColorFontPos", &C::GetColorFontPos, &C::SetColorFontPos).Default(clWindowText);
   p.Prop("CurrencyFormat", &C::GetCurrencyFormat, &C::SetCurrencyFormat)
       .Stored(&C::IsCustomStored);
-  p.Prop("CurrencyStr", &C::GetCurrencyStr, &C::SetCurrencyStr).Stored(&C::IsCustomStored);
+  // Written whenever the custom format holds it, also when empty: reading FormatType reloads
+  // the system's currency string, which a missing line would leave in place of the empty one.
+  p.Prop("CurrencyStr", &C::GetCurrencyStr, &C::SetCurrencyStr)
+      .NoDefault()
+      .Stored(&C::IsCustomStored);
   p.Prop("DecimalPlaces", &C::GetDecimalPlaces, &C::SetDecimalPlaces).Default(Byte(2));
   p.Prop("NegativeFormat", &C::GetNegativeFormat, &C::SetNegativeFormat)
       .Stored(&C::IsCustomStored);

@@ -262,6 +262,12 @@ TEST_F(CurrEdit, FormFilesHoldTheCustomMembersOnlyWithTheCustomFormat) {
   EXPECT_EQ(read->GetNegativeFormat(), nftMinusNumSym);
   EXPECT_EQ(read->GetAsCurrency(), Currency::FromRaw(-12345));
   EXPECT_EQ(read->GetText(), "-1.2345EUR");
+
+  // An empty custom currency string is a choice too: the form file keeps it.
+  custom->SetCurrencyStr("");
+  std::unique_ptr<TVRQDbCurrencyEdit> bare(new TVRQDbCurrencyEdit(nullptr));
+  ReadComponentFromText(WriteComponentToText(custom), bare.get());
+  EXPECT_EQ(bare->GetCurrencyStr(), "");
 }
 
 // Bounds compare amounts of the class: an amount equal to a bound passes; with both bounds
