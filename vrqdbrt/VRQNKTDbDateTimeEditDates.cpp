@@ -357,10 +357,13 @@ VRQ_PUBLISH(TVRQDbTimeEdit) {
   p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).Type(TypeInfo_TTime()).NoDefault();
   p.Prop("Format", &C::GetFormat, &C::SetFormat).Stored(&C::IsFormatStored);
   p.Prop("Hour", &C::GetHour, &C::SetHour).Stored(false);
-  PublishConvertErrors<C>(p);
+  p.Prop("IgnoreConvertError", &C::GetIgnoreConvertError, &C::SetIgnoreConvertError)
+      .Default(false);
   p.Prop("Minute", &C::GetMinute, &C::SetMinute).Stored(false);
   p.Prop("Millisecond", &C::GetMillisecond, &C::SetMillisecond).Stored(false);
   p.Prop("NumericOnly", &C::GetNumericOnly, &C::SetNumericOnly).Default(true);
   p.Prop("Second", &C::GetSecond, &C::SetSecond).Stored(false);
   p.Prop("Time", &C::GetTimeValue, &C::SetTimeValue).Type(TypeInfo_TTime()).Stored(false);
+  // The event comes after every property, where the time edit has always declared it.
+  p.Event("OnConvertError", &C::GetOnConvertError, &C::SetOnConvertError);
 }

@@ -87,4 +87,63 @@ TEST(PublishedDefaults, ANewInstanceHoldsItsDefaultsAndWritesOnlyItsNameAndBound
   for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
+// The properties and events each edit class adds to its base's, in the order it declares them:
+// the order in which a form file writes them and reads them back (a format type before the
+// format it reloads, ISO8601 before the day it numbers) and the inspector lists them. The
+// standard edit properties the concrete classes republish follow these runs.
+TEST(PublishedDefaults, EachEditClassDeclaresItsOwnPropertiesInItsOrder) {
+  const struct {
+    const char* cls;
+    std::vector<std::string> own;
+  } cases[] = {
+      {"TVRQNKTCustomDbEdit",
+       {"Flat", "InfoPower", "AllowKbdNull", "Alignment", "BlankWhenNull", "ColorBorderFocus",
+        "ColorBorderUnfocus", "ColorDisabled", "ColorFocus", "ColorRO", "ColorRW", "DataField",
+        "DataSource", "Null", "NullStr", "ReadOnly", "Version", "OnEnter", "OnExit", "OnNull",
+        "OnMouseEnter", "OnMouseExit"}},
+      {"TVRQNKTDbEdit", {"TrimTrailing", "TrimLeading", "ProperAdjust", "Align"}},
+      {"TVRQDbBaseEdit", {"BoundsEnabled", "MaxLength", "OnBoundsError", "OnExitStart", "Align"}},
+      {"TVRQDbBaseNumericEdit",
+       {"BlankWhenZero", "ColorFontNeg", "ColorFontPos", "ShowPosSign", "ShowThousandSeparators",
+        "UseSignToggling", "ZeroPad"}},
+      {"TVRQDbPosEdit", {"AsInteger", "AsLongWord", "BoundLower", "BoundUpper"}},
+      {"TVRQDbPosFloatEdit", {"AsFloat", "BoundLower", "BoundUpper", "DecimalPlaces"}},
+      {"TVRQDbPercentEdit", {"AsPercentage", "Scaled", "ShowPercent"}},
+      {"TVRQDbSciFloatEdit",
+       {"AsFloat", "BlankWhenZero", "BoundLower", "BoundUpper", "DecimalPlaces", "ColorFontNeg",
+        "ColorFontPos"}},
+      {"TVRQDbBaseCurrEdit",
+       {"AsFloat", "FormatType", "BlankWhenZero", "BoundLower", "BoundUpper", "ColorFontNeg",
+        "ColorFontPos", "CurrencyFormat", "CurrencyStr", "DecimalPlaces", "NegativeFormat",
+        "ShowThousandSeparators"}},
+      {"TVRQDbCurrEdit", {"AsVRQCurrency"}},
+      {"TVRQDbCurrencyEdit", {"AsCurrency"}},
+      {"TVRQDbYearEdit",
+       {"BlankWhenZero", "BoundLowerYear", "BoundUpperYear", "Year", "YearCutoff",
+        "YearDigitType"}},
+      {"TVRQDbDateEdit",
+       {"AsDateTime", "AsFloat", "FormatType", "BlankWhenFileTimeIsZero", "BoundLower",
+        "BoundUpper", "Date", "Month", "Day", "BoundsYearEnable", "Format", "IgnoreConvertError",
+        "OnConvertError"}},
+      {"TVRQDbTimeEdit",
+       {"AsDateTime", "AsFloat", "FormatType", "BlankWhenZero", "BoundLower", "BoundUpper",
+        "Format", "Hour", "IgnoreConvertError", "Minute", "Millisecond", "NumericOnly", "Second",
+        "Time", "OnConvertError"}},
+      {"TVRQDbMonthEdit",
+       {"BlankWhenZero", "BoundLower", "BoundUpper", "Month", "MonthFormat", "MonthShort",
+        "MonthLong"}},
+      {"TVRQDbDOWEdit",
+       {"ISO8601", "BlankWhenZero", "BoundLower", "BoundUpper", "DOW", "DOWFormat", "DOWShort",
+        "DOWLong"}},
+  };
+  for (const auto& c : cases) {
+    const TClassInfo& info = FindClass(c.cls);
+    std::vector<std::string> own;
+    for (const auto& p : info.Properties())
+      if (!info.Parent() || !info.Parent()->FindProperty(p->Name())) own.push_back(p->Name());
+    if (own.size() > c.own.size()) own.resize(c.own.size());
+    EXPECT_EQ(own, c.own) << c.cls;
+  }
+}
+
 }  // namespace
