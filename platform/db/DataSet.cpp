@@ -823,6 +823,14 @@ void TDataSet::ChangeView(const std::string& sort, const std::string& filter, bo
     FFiltered = filtered;
     return;
   }
+  // A filter text typed while Filtered is off (or Filtered set without a text) changes nothing
+  // shown: an edit in progress is left alone.
+  auto shown = [](const std::string& text, bool on) { return on && !Trim(text).empty() ? text : std::string(); };
+  if (sort == FSortFields && shown(filter, filtered) == shown(FFilterText, FFiltered)) {
+    FFilterText = filter;
+    FFiltered = filtered;
+    return;
+  }
   // An edit is finished first, as a move would: posted, or kept when the post is refused.
   CheckBrowseMode();
   std::vector<TSortField> order = ParseSortFields(sort);

@@ -211,6 +211,22 @@ TEST_F(SortFilter, EditsFollowTheOrderAndTheFilter) {
     TField* qty = ds->FieldByName("Qty");
     TField* id = ds->FieldByName("ID");
 
+    // A filter typed while Filtered is off leaves an edit alone; switching it on posts first.
+    ASSERT_TRUE(ds->Locate("ID", "2"));
+    ds->Edit();
+    qty->SetAsInteger(6);
+    ds->SetFilter("Qty > 5");
+    EXPECT_EQ(ds->State(), dsEdit);
+    ds->SetFiltered(true);
+    EXPECT_EQ(ds->State(), dsBrowse);
+    EXPECT_EQ(Ids(ds), "23");
+    ASSERT_TRUE(ds->Locate("ID", "2"));
+    ds->Edit();
+    qty->Clear();
+    ds->SetFiltered(false);
+    ds->SetFilter("");
+    EXPECT_EQ(Ids(ds), "4623175");
+
     // The current record stays current when the order changes.
     ASSERT_TRUE(ds->Locate("ID", "7"));
     ds->SetSortFields("Qty DESC; ID");
