@@ -831,11 +831,12 @@ void TDataSet::ChangeView(const std::string& sort, const std::string& filter, bo
     FFiltered = filtered;
     return;
   }
-  // An edit is finished first, as a move would: posted, or kept when the post is refused.
-  CheckBrowseMode();
+  // A text that is refused leaves an edit as it is; otherwise the edit is finished first, as a
+  // move would: posted, or kept when the post is refused.
   std::vector<TSortField> order = ParseSortFields(sort);
   std::unique_ptr<TFilterExpr> expr;
   if (filtered && !Trim(filter).empty()) expr = std::make_unique<TFilterExpr>(filter, FFields);
+  CheckBrowseMode();
   TBookmark mark = GetBookmark();
   std::swap(FSortOrder, order);
   std::swap(FFilterExpr, expr);

@@ -217,6 +217,9 @@ TEST_F(SortFilter, EditsFollowTheOrderAndTheFilter) {
     qty->SetAsInteger(6);
     ds->SetFilter("Qty > 5");
     EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_THROW(ds->SetSortFields("Nope"), EDatabaseError);  // refused before any post
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(qty->AsInteger(), 6);
     ds->SetFiltered(true);
     EXPECT_EQ(ds->State(), dsBrowse);
     EXPECT_EQ(Ids(ds), "23");
