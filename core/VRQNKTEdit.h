@@ -57,6 +57,8 @@ class TVRQNKTCustomEdit : public TCustomEdit {
   void SetColorRW(TColor Value);
   bool GetNull() const { return FNull; }
   virtual void SetNull(bool Value);
+  // The null text is no value.
+  bool ShowsPlaceholder() const override { return FNull; }
   const std::string& GetNullStr() const { return FNullStr; }
   void SetNullStr(const std::string& Value);
   // The edit's read-only state: shown in ColorRO and out of the tab order.

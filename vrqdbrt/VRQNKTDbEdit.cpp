@@ -104,6 +104,10 @@ void TVRQNKTCustomDbEdit::SetNullStr(const std::string& Value) {
   StoreAndRefresh(FNullStr, Value, [this] { DisplayText(); });
 }
 
+bool TVRQNKTCustomDbEdit::CanEditText() const {
+  return FDataLink->GetField() ? FDataLink->GetCanModify() : !WindowReadOnly();
+}
+
 void TVRQNKTCustomDbEdit::SetReadOnly(bool Value) {
   if (!FBinding.SetReadOnly(Value)) return;
   UpdateColors();
@@ -405,6 +409,7 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
       FBinding.Dispatch(Message);
       return;
     case WM_CUT:
+    case WM_CLEAR:
     case WM_UNDO:
       FDataLink->Edit();
       inherited::Dispatch(Message);

@@ -72,6 +72,11 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   // editing state; see EditingChange).
   bool GetReadOnly() const { return FBinding.GetReadOnly(); }
   void SetReadOnly(bool Value);
+  // The window is read-only until the record is edited; the user can change a bound edit's
+  // text when its link could write the field (the edit then puts the dataset into edit mode).
+  bool CanEditText() const override;
+  // The null text is no value.
+  bool ShowsPlaceholder() const override { return FNull; }
   std::string GetVersion() const { return "1.2.3"; }
   void SetVersion(const std::string&) {}
 

@@ -26,6 +26,9 @@ inline constexpr uint32_t WM_PAINT = 0x000F;
 inline constexpr uint32_t WM_CLOSE = 0x0010;
 inline constexpr uint32_t WM_ERASEBKGND = 0x0014;
 inline constexpr uint32_t WM_NEXTDLGCTL = 0x0028;
+// A control's context menu is asked for: LParam a const TPoint* in screen coordinates, (-1, -1)
+// when asked from the keyboard. Result 1 once a menu was shown (or the request handled).
+inline constexpr uint32_t WM_CONTEXTMENU = 0x007B;
 inline constexpr uint32_t WM_NCPAINT = 0x0085;
 inline constexpr uint32_t WM_KEYDOWN = 0x0100;
 inline constexpr uint32_t WM_KEYUP = 0x0101;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/Form.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/WinControl.h"
 
 // --- TSizeConstraints
@@ -134,8 +135,16 @@ void TControl::Dispatch(TMessage& Message) {
                     d->Y < FHeight - off.Y;
       if (clicked && inside && FControlStyle.Contains(csClickEvents)) Click();
       MouseUp(d->Button, d->Shift, d->X, d->Y);
+      // The right button's release asks for the context menu, where it was released.
+      if (d->Button == mbRight && inside) {
+        TPoint at = ClientToScreen(TPoint{d->X, d->Y});
+        Perform(WM_CONTEXTMENU, 0, reinterpret_cast<intptr_t>(&at));
+      }
       return;
     }
+    case WM_CONTEXTMENU:
+      ContextMenu(Message);
+      return;
     case WM_MOUSEMOVE: {
       const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
       DefaultHandler(Message);
@@ -157,6 +166,28 @@ void TControl::Dispatch(TMessage& Message) {
     default:
       TComponent::Dispatch(Message);
   }
+}
+
+void TControl::ContextMenu(TMessage& Message) {
+  TPoint at = Message.LParam ? *reinterpret_cast<const TPoint*>(Message.LParam) : TPoint{-1, -1};
+  const bool fromKeyboard = at.X == -1 && at.Y == -1;
+  // From the keyboard the menu opens under the control.
+  if (fromKeyboard) at = ClientToScreen(TPoint{0, GetClientHeight()});
+  bool handled = false;
+  FOnContextPopup(this, fromKeyboard ? TPoint{-1, -1} : ScreenToClient(at), handled);
+  if (handled) {
+    Message.Result = 1;
+    return;
+  }
+  if (auto* menu = dynamic_cast<TPopupMenu*>(FPopupMenu); menu && menu->GetAutoPopup()) {
+    menu->SetPopupComponent(this);
+    menu->Popup(at.X, at.Y);
+    Message.Result = 1;
+    return;
+  }
+  // The control's own menu (an edit's), else the parent's.
+  DefaultHandler(Message);
+  if (!Message.Result && FParent) Message.Result = FParent->Perform(WM_CONTEXTMENU, 0, Message.LParam);
 }
 
 TComponent* TControl::GetParentComponent() const { return FParent; }

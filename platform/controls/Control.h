@@ -241,6 +241,9 @@ class TControl : public TComponent {
   // WParam carries the TCanvas*.
   virtual void PaintNonClient(TCanvas& Canvas);
   virtual void Paint(TCanvas& Canvas);
+  // WM_CONTEXTMENU: OnContextPopup, then the PopupMenu (when it is a TPopupMenu with
+  // AutoPopup), then the control's own menu (DefaultHandler), then the parent's.
+  void ContextMenu(TMessage& Message);
   // Called after the bounds changed (before Resize).
   virtual void BoundsChanged() {}
   void FontChanged(TObject* Sender);

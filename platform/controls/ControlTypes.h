@@ -150,6 +150,7 @@ constexpr Word VK_RIGHT = 0x27;
 constexpr Word VK_DOWN = 0x28;
 constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
+constexpr Word VK_APPS = 0x5D;  // the context-menu key
 constexpr Word VK_NUMPAD0 = 0x60;
 constexpr Word VK_MULTIPLY = 0x6A;
 constexpr Word VK_ADD = 0x6B;

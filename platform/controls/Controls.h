@@ -12,6 +12,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/Publish.h"

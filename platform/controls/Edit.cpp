@@ -5,6 +5,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Draw.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/Publish.h"
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
@@ -172,6 +173,9 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     case EM_UNDO:
       Message.Result = FBuffer.CanUndo() ? 1 : 0;
       DoUndo();
+      return;
+    case WM_CONTEXTMENU:
+      ShowContextMenu(Message);
       return;
     case EM_CANUNDO:
       Message.Result = FBuffer.CanUndo() ? 1 : 0;
@@ -341,8 +345,14 @@ void TCustomEdit::EditChar(unsigned char Key) {
   if (changed) UserChanged();
 }
 
+// A cut, paste, delete or undo that would change the text of a read-only window is refused
+// with a beep, as typing there is.
 void TCustomEdit::DoCut() {
-  if (WindowReadOnly() || FPasswordChar || FBuffer.SelLength() == 0) return;
+  if (FPasswordChar || FBuffer.SelLength() == 0) return;
+  if (WindowReadOnly()) {
+    MessageBeep(0);
+    return;
+  }
   Clipboard()->SetAsText(FBuffer.SelText());
   if (FBuffer.ClearSelection()) UserChanged();
 }
@@ -357,8 +367,11 @@ void TCustomEdit::OwnPrimarySelection() {
 }
 
 void TCustomEdit::DoPaste(bool FromPrimary) {
-  if (WindowReadOnly()) return;
   if (!FromPrimary && !Clipboard()->HasFormat(CF_TEXT)) return;
+  if (WindowReadOnly()) {
+    MessageBeep(0);
+    return;
+  }
   bool fits = true;
   std::string s = FromPrimary ? PrimarySelection(&fits) : std::string();
   if (!FromPrimary) fits = Clipboard()->TextFitsCodePage();
@@ -378,13 +391,54 @@ void TCustomEdit::DoPaste(bool FromPrimary) {
 }
 
 void TCustomEdit::DoClear() {
-  if (WindowReadOnly()) return;
+  if (WindowReadOnly()) {
+    if (FBuffer.SelLength() > 0) MessageBeep(0);
+    return;
+  }
   if (FBuffer.ClearSelection()) UserChanged();
 }
 
 void TCustomEdit::DoUndo() {
-  if (WindowReadOnly()) return;
+  if (WindowReadOnly()) {
+    if (FBuffer.CanUndo()) MessageBeep(0);
+    return;
+  }
   if (FBuffer.Undo()) UserChanged();
+}
+
+void TCustomEdit::ShowContextMenu(TMessage& Message) {
+  Message.Result = 1;
+  TPoint at = *reinterpret_cast<const TPoint*>(Message.LParam);
+  const bool editable = CanEditText(), secret = FPasswordChar != 0;
+  const bool placeholder = ShowsPlaceholder();
+  const bool selected = FBuffer.SelLength() > 0 && !placeholder;
+  TPopupMenu menu(nullptr);
+  menu.SetPopupComponent(this);
+  auto command = [&](const std::string& Caption, TShortCut Key, bool Enabled, Cardinal Msg) {
+    TMenuItem* item = menu.AddItem(Caption, Key, [this, Msg](TObject*) { Perform(Msg); });
+    item->SetEnabled(Enabled);
+  };
+  command("&Undo", scCtrl + 'Z', editable && CanUndo(), WM_UNDO);
+  menu.AddItem("-");
+  command("Cu&t", scCtrl + 'X', editable && selected && !secret, WM_CUT);
+  command("&Copy", scCtrl + 'C', selected && !secret, WM_COPY);
+  command("&Paste", scCtrl + 'V', editable && Clipboard()->HasFormat(CF_TEXT), WM_PASTE);
+  command("&Delete", VK_DELETE, editable && selected, WM_CLEAR);
+  menu.AddItem("-");
+  TMenuItem* all = menu.AddItem("Select &All", scCtrl + 'A', [this](TObject*) {
+    SelectAll();
+    OwnPrimarySelection();
+  });
+  all->SetEnabled(!placeholder && FBuffer.Length() > 0 && FBuffer.SelLength() < FBuffer.Length());
+  if (at.X == -1 && at.Y == -1) {
+    // From the keyboard: under the caret.
+    TRect cr = GetClientRect();
+    const std::string t = DisplayedText();
+    int x = EditTextOrigin(FFont.get(), cr, t, FBuffer.Caret(), StyleAlignment()) +
+            TextWidthOf(FFont.get(), t.substr(0, size_t(FBuffer.Caret())));
+    at = ClientToScreen(TPoint{std::clamp(x, 0, cr.Right), cr.Bottom});
+  }
+  menu.Popup(at.X, at.Y);
 }
 
 // --- painting

@@ -28,6 +28,13 @@
 //                EM_SETREADONLY, EM_UNDO, EM_CANUNDO, EM_EMPTYUNDOBUFFER, EM_LIMITTEXT,
 //                EM_GETMODIFY, EM_SETMODIFY, EM_REPLACESEL, WM_SETTEXT.
 //   On CM_ENTER with AutoSelect (and not entered by a click) the whole text is selected.
+//   Context menu (a right click, the menu key, Shift+F10; WM_CONTEXTMENU when no PopupMenu
+//                takes it): Undo, Cut, Copy, Paste, Delete, Select All, each enabled as its
+//                key would act, sending the message its key sends (WM_UNDO, WM_CUT, WM_COPY,
+//                WM_PASTE, WM_CLEAR), so a descendant's handling holds for the menu too.
+//                Nothing of a password leaves the edit; a read-only edit offers no Cut, Paste,
+//                Delete or Undo. CanEditText() and ShowsPlaceholder() let a descendant tell its
+//                state: a window read-only only until editing starts, a text that is no value.
 #pragma once
 #include "platform/controls/EditBuffer.h"
 #include "platform/controls/WinControl.h"
@@ -85,6 +92,14 @@ class TCustomEdit : public TWinControl {
 
   bool FocusOnClick() const override { return true; }
 
+  // Whether the user can change the text: the window's read-only state here; a descendant
+  // whose window turns editable once editing starts (a data-aware edit on a browsing record)
+  // answers for its data instead. The context menu offers Cut, Paste, Delete and Undo by it.
+  virtual bool CanEditText() const { return !WindowReadOnly(); }
+  // True while the window shows a placeholder instead of a value (a null text): nothing of it
+  // is cut, copied or deleted from the menu, and it is painted greyed.
+  virtual bool ShowsPlaceholder() const { return false; }
+
  protected:
   virtual void Change();
   void CreateParams(TCreateParams& Params) override;
@@ -120,6 +135,7 @@ class TCustomEdit : public TWinControl {
   void OwnPrimarySelection();
   void DoClear();
   void DoUndo();
+  void ShowContextMenu(TMessage& Message);
 };
 
 class TEdit : public TCustomEdit {

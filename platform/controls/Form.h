@@ -43,6 +43,9 @@ class TCustomForm : public TWinControl {
 
   void Dispatch(TMessage& Message) override;
   bool IsForm() const override { return true; }
+  // A pop-up window (an open menu): while it runs modally it takes the application's keyboard
+  // input whichever window the window system gives it to, and a press elsewhere closes it.
+  virtual bool IsPopup() const { return false; }
 
   // --- showing
   void Show();

@@ -5,6 +5,7 @@
 
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Menus.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -417,6 +418,20 @@ void TWinControl::WMKeyDown(TMessage& Message) {
   }
   KeyDown(key, shift);
   if (key == 0) return;
+  // The menu key and Shift+F10 open the context menu; a popup menu's shortcut runs its item.
+  if (key == VK_APPS || (key == VK_F10 && shift == TShiftState{ssShift})) {
+    TPoint fromKeyboard{-1, -1};
+    Perform(WM_CONTEXTMENU, 0, reinterpret_cast<intptr_t>(&fromKeyboard));
+    Message.Result = 1;
+    return;
+  }
+  for (TControl* c = this; c; c = c->GetParent())
+    if (auto* menu = dynamic_cast<TPopupMenu*>(c->GetPopupMenu()))
+      if (TMenuItem* item = menu->FindShortCut(ShortCut(key, shift))) {
+        item->Click();
+        Message.Result = 1;
+        return;
+      }
   if (form && !WantsKey(key, shift) && form->DialogKey(key, shift)) {
     Message.Result = 1;  // used by the form: no character follows
     return;

@@ -175,6 +175,22 @@ void TFormTester::Click(TControl* Control, int X, int Y, TShiftState Shift) {
   MouseUp(Control, X, Y, mbLeft, Shift);
 }
 
+void TFormTester::RightClick(TControl* Control, int X, int Y) {
+  MouseDown(Control, X, Y, mbRight);
+  MouseUp(Control, X, Y, mbRight);
+}
+
+std::string TFormTester::MenuText(const TMenuWindow& Menu) {
+  std::string s;
+  for (const TMenuItem* i : Menu.Shown()) {
+    if (!s.empty()) s += ", ";
+    if (i->IsLine()) s += "-";
+    else if (i->GetEnabled()) s += StripAccel(i->GetCaption());
+    else s += "[" + StripAccel(i->GetCaption()) + "]";
+  }
+  return s;
+}
+
 void TFormTester::DblClick(TControl* Control, int X, int Y) {
   Click(Control, X, Y);
   TPoint p = FormPoint(Control, X, Y);

@@ -5,7 +5,7 @@
 //   TFormTester t;                                   // a shown 400 x 300 TForm, fresh backend
 //   auto* e = t.Create<TEdit>(10, 10, 120, 21);      // owner and parent: the form
 //   t.Focus(e); t.Type("abc"); t.Press(VK_LEFT, {ssShift}); t.Tab();
-//   t.Click(button); t.MouseEnter(e); t.MouseLeave();
+//   t.Click(button); t.RightClick(e); t.MouseEnter(e); t.MouseLeave();
 //   t.AdvanceClock(1000);                            // timers fire at their due times
 //   t.OnModal([](TFormTester& m, TCustomForm& f) { m.Type("x"); f.SetModalResult(mrOk); });
 //   t.BeepCount(); t.MessageBoxes(); t.HandledExceptions();
@@ -76,6 +76,8 @@ class TFormTester {
   void MouseUp(TControl* Control, int X = -1, int Y = -1, TMouseButton Button = mbLeft,
                TShiftState Shift = {});
   void MouseMove(TControl* Control, int X = -1, int Y = -1, TShiftState Shift = {});
+  // Press and release of the right button (a context menu opens on the release).
+  void RightClick(TControl* Control, int X = -1, int Y = -1);
   void MouseEnter(TControl* Control) { MouseMove(Control); }
   void MouseLeave();
   // Turns the wheel by Notches (positive: away from the user) for the focused control.
@@ -94,6 +96,11 @@ class TFormTester {
   void SetScreenSize(int Width, int Height);
   // Pending repaints and timers, as an idle application loop would run them.
   void ProcessMessages();
+
+  // The items an open menu shows as the user reads them: captions without accelerator marks,
+  // a disabled one in brackets, a separator as "-", all joined by ", "
+  // ("[Undo], -, Cut, Copy").
+  static std::string MenuText(const TMenuWindow& Menu);
 
   // --- rendering
   // Repaints what was invalidated and returns the form's back buffer.

@@ -48,7 +48,7 @@ const EditCase kCases[] = {
     {"MaxLength allows overtyping", "abc", 0, 3, 3, false, "", Type("x"), "x", 1, 0, "", 1, 0},
     {"read-only refuses typing", "abc", 3, 0, 0, true, "", Type("x"), "abc", 3, 0, "", 0, 1},
     {"read-only refuses Backspace", "abc", 3, 0, 0, true, "", Press(VK_BACK), "abc", 3, 0, "", 0, 1},
-    {"read-only refuses paste", "abc", 0, 0, 0, true, "zz", Press('V', kCtrl), "abc", 0, 0, "zz", 0, 0},
+    {"read-only refuses paste", "abc", 0, 0, 0, true, "zz", Press('V', kCtrl), "abc", 0, 0, "zz", 0, 1},
     {"read-only still copies", "abc", 0, 2, 0, true, "", Press('C', kCtrl), "abc", 0, 2, "ab", 0, 0},
     {"Backspace deletes before the caret", "abc", 2, 0, 0, false, "", Press(VK_BACK), "ac", 1, 0, "", 1, 0},
     {"Backspace at the start changes nothing", "abc", 0, 0, 0, false, "", Press(VK_BACK), "abc", 0, 0, "", 0, 0},

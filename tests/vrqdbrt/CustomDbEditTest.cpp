@@ -256,6 +256,62 @@ TEST_F(Custom, TextEnteredIntoANullFieldIsStored) {
 // The null text is no part of the value: wherever a click or End left the caret in it, typing
 // and pasting replace all of it, and Backspace and Delete have nothing to delete, so the field
 // stays null instead of getting "(null)Foo", "(null5)" or a cut "(null".
+// Opens the focused edit's context menu (the menu key) and chooses the item whose accelerator
+// is Choose (0: closes it with Esc); returns what the menu showed.
+std::string ContextMenu(TFormTester& t, char Choose = 0) {
+  std::string shown;
+  t.OnModal([&](TFormTester& m, TCustomForm& f) {
+    shown = TFormTester::MenuText(dynamic_cast<TMenuWindow&>(f));
+    m.Press(Choose ? Word(Choose) : VK_ESCAPE);
+  });
+  t.Press(VK_APPS);
+  t.OnModal(nullptr);
+  return shown;
+}
+
+// The context menu offers what the keys would do on the record and goes through the same
+// handling: a browsing record is edited, the null text is no value, a read-only link offers no
+// change, and a dataset that cannot be edited beeps.
+TEST_F(Custom, TheContextMenuFollowsTheDataRules) {
+  auto* name = AddEdit<TVRQNKTDbEdit>("Text", "Name");
+  auto* other = AddEdit<TVRQNKTDbEdit>("Other", "Code");
+  Clipboard()->SetAsText("Bob");
+  Focus(name);  // Alice, all selected
+  EXPECT_EQ(ContextMenu(Tester), "[Undo], -, Cut, Copy, Paste, Delete, -, [Select All]");
+  EXPECT_EQ(Data->GetState(), dsBrowse);  // opening the menu edits nothing
+  ContextMenu(Tester, 'T');
+  EXPECT_EQ(name->GetText(), "");
+  EXPECT_EQ(Data->GetState(), dsEdit);
+  EXPECT_EQ(Clipboard()->GetAsText(), "Alice");
+  Clipboard()->SetAsText("Bob");
+  ContextMenu(Tester, 'P');
+  EXPECT_EQ(name->GetText(), "Bob");
+  Focus(other);
+  EXPECT_EQ(F("Name")->AsString(), "Bob");
+  Data->Post();
+
+  Data->Next();  // Name is null
+  Focus(name);
+  EXPECT_EQ(ContextMenu(Tester), "[Undo], -, [Cut], [Copy], Paste, [Delete], -, [Select All]");
+
+  Data->First();
+  name->SetReadOnly(true);
+  Focus(other);
+  Focus(name);
+  EXPECT_EQ(ContextMenu(Tester), "[Undo], -, [Cut], Copy, [Paste], [Delete], -, [Select All]");
+
+  name->SetReadOnly(false);
+  Source->SetAutoEdit(false);
+  Focus(other);
+  Focus(name);
+  const int beeps = Beeps();
+  ContextMenu(Tester, 'P');
+  EXPECT_EQ(Beeps(), beeps + 1);
+  EXPECT_EQ(name->GetText(), "Bob");
+  EXPECT_EQ(Data->GetState(), dsBrowse);
+  EXPECT_TRUE(HandledMessages().empty());
+}
+
 TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
   auto* name = AddEdit<TVRQNKTDbEdit>("Text", "Name");
   auto* qty = AddEdit<TVRQDbIntEdit>("Number", "Qty");
@@ -275,6 +331,7 @@ TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
       {name, [&] { Clipboard()->SetAsText("Bob"); Key('V', {ssCtrl}); }, "Bob"},
       {qty, [&] { Clipboard()->SetAsText("7"); Key(VK_INSERT, {ssShift}); }, "7"},
       {name, [&] { SetPrimarySelection("Mid"); Tester.MouseDown(name, 20, 8, mbMiddle); Tester.MouseUp(name, 20, 8, mbMiddle); }, "Mid"},
+      {name, [&] { Clipboard()->SetAsText("Ann"); ContextMenu(Tester, 'P'); }, "Ann"},
       {name, [&] { Key(VK_BACK); }, nullptr},
       {name, [&] { Key(VK_DELETE); }, nullptr},
       {qty, [&] { Key(VK_BACK); }, nullptr},

@@ -228,8 +228,13 @@ void TSdlBackend::FormShown(TCustomForm* form) {
   Window w;
   std::string title = Win1252ToUtf8(form->GetCaption());
   int x = form->GetLeft(), y = form->GetTop();
+  // A pop-up (an open menu) is a borderless window above the others that the window manager
+  // leaves alone; every other form is an ordinary resizable window.
+  const uint32_t kind = form->IsPopup() ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU |
+                                              SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR
+                                        : SDL_WINDOW_RESIZABLE;
   w.window = SDL_CreateWindow(title.c_str(), x, y, form->GetWidth(), form->GetHeight(),
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_SHOWN | kind);
   if (!w.window) return;
   // The window system keeps the window within the form's size constraints.
   if (TSizeConstraints* c = form->GetConstraints(); c->GetMinWidth() > 0 || c->GetMinHeight() > 0)
@@ -311,13 +316,23 @@ bool TSdlBackend::PumpEvents() {
 }
 
 void TSdlBackend::Dispatch(const SDL_Event& e) {
-  // While a modal form runs, input to other windows is refused.
+  // While a modal form runs, input to other windows is refused. An open pop-up takes the
+  // keyboard whichever window has it (the window manager gives a pop-up no focus), and the
+  // pointer in its own coordinates: a press outside it closes it.
   TCustomForm* modal = nullptr;
   if (TCustomForm* active = Application->ActiveForm(); active && active->IsModal()) modal = active;
+  const bool popup = modal && modal->IsPopup();
   auto target = [&](uint32_t windowId) -> TCustomForm* {
     TCustomForm* f = FormOf(windowId);
+    if (popup && f) return modal;
     if (modal && f != modal) return nullptr;
     return f;
+  };
+  // A pointer position in a window, in the coordinates of the form the event goes to.
+  auto pointer = [&](uint32_t windowId, TCustomForm* to, int x, int y) {
+    TCustomForm* from = FormOf(windowId);
+    if (!from || from == to) return TPoint{x, y};
+    return TPoint{x + from->GetLeft() - to->GetLeft(), y + from->GetTop() - to->GetTop()};
   };
   switch (e.type) {
     case SDL_WINDOWEVENT: {
@@ -354,7 +369,8 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
       return;
     case SDL_MOUSEMOTION: {
       TCustomForm* f = target(e.motion.windowID);
-      if (f) f->MouseMoveInput(MouseShift(e.motion.state), e.motion.x, e.motion.y);
+      TPoint p = f ? pointer(e.motion.windowID, f, e.motion.x, e.motion.y) : TPoint{};
+      if (f) f->MouseMoveInput(MouseShift(e.motion.state), p.X, p.Y);
       return;
     }
     case SDL_MOUSEWHEEL: {
@@ -369,13 +385,14 @@ void TSdlBackend::Dispatch(const SDL_Event& e) {
       TMouseButton b;
       if (!f || !ButtonOf(e.button.button, b)) return;
       TShiftState s = MouseShift(SDL_GetMouseState(nullptr, nullptr));
+      const TPoint p = pointer(e.button.windowID, f, e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONUP) {
-        f->MouseUpInput(b, s, e.button.x, e.button.y);
-      } else if (e.button.clicks == 2) {
+        f->MouseUpInput(b, s, p.X, p.Y);
+      } else if (e.button.clicks == 2 && !popup) {
         s.Include(ssDouble);
-        f->DblClickInput(b, s, e.button.x, e.button.y);
+        f->DblClickInput(b, s, p.X, p.Y);
       } else {
-        f->MouseDownInput(b, s, e.button.x, e.button.y);
+        f->MouseDownInput(b, s, p.X, p.Y);
       }
       return;
     }
