@@ -47,6 +47,9 @@
 //                calls CloseForDestroy() first in its destructor. A store that fetches its
 //                records on demand overrides the Store* record access as a whole instead of
 //                filling Records().
+//                A store that sorts and filters implements InternalApplyView (shows SortOrder()
+//                and ActiveFilter()), and may override StorePlace, StoreHide, StoreLocate,
+//                StoreProbe and StoreOrderIsComparable.
 #pragma once
 #include <memory>
 #include <string>
