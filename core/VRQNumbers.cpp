@@ -1,7 +1,10 @@
 #include "core/VRQNumbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "core/VRQNumText.h"
 #include "platform/rtl/Exceptions.h"
@@ -42,9 +45,24 @@ struct TVRQDec15 {
   int k;
 };
 
-static TVRQDec15 Decompose15(long double a) {
+// The exponent frexp gives a positive finite value (a = f * 2^e, 0.5 <= f < 1), read straight
+// from the exponent field where long double is the x87 80-bit format (a normal value; the
+// library call is several times the cost of the rest of a number's formatting).
+static int BinaryExponent(long double a) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::endian::native == std::endian::little) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &a, sizeof a);
+    const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+    if (biased != 0) return biased - 16382;
+  }
   int e2 = 0;
-  std::frexp(a, &e2);                    // a = f * 2^e2, 0.5 <= f < 1
+  std::frexp(a, &e2);
+  return e2;
+}
+
+static TVRQDec15 Decompose15(long double a) {
+  const int e2 = BinaryExponent(a);      // a = f * 2^e2, 0.5 <= f < 1
   int e10 = ((e2 - 1) * 78913) >> 18;    // floor(log10(a)), or one less
   int k = 14 - e10;
   long double s = ScaleByPow10(a, k);
@@ -85,13 +103,33 @@ static bool NonFinite(long double v, std::string& out) {
   return false;
 }
 
+// The value Str2Float reads from the text of f (digits, zeros, decimals) with that sign: the
+// same single rounding of the digits' integer by a power of ten, where Str2Float takes that
+// exact path; false where it does not (more than 19 significant digits or 27 decimals).
+static bool ShownValue(const N::Fixed& f, size_t digits, int decimals, bool negative,
+                       Extended& shown) {
+  if (f.n == 0) {
+    shown = 0.0L;  // a rounded zero is written without its sign
+    return true;
+  }
+  if (digits + f.zeros > 19 || decimals > 27) return false;
+  const long double m = static_cast<long double>(f.n * N::kPow10U[f.zeros]);
+  const long double r = decimals == 0 ? m * kPow10L[0] : m / kPow10L[decimals];
+  shown = negative ? -r : r;
+  return true;
+}
+
 static std::string FormatFloat(Extended value, int decimals, bool grouped,
-                               const TVRQNumberOptions& o) {
+                               const TVRQNumberOptions& o, Extended* shown = nullptr) {
   std::string out;
-  if (NonFinite(value, out)) return out;
+  if (NonFinite(value, out)) {
+    if (shown) *shown = Str2Float(out);
+    return out;
+  }
   decimals = ClampDecimals(decimals);
   const N::Fixed f = N::RoundFixed(std::fabs(value), decimals);
   if (f.n == 0) {
+    if (shown) ShownValue(f, 0, decimals, false, *shown);
     if (o.BlankWhenZero) return out;
     out += '0';
     if (decimals > 0) {
@@ -109,6 +147,10 @@ static std::string FormatFloat(Extended value, int decimals, bool grouped,
   char* p = N::WriteDigitsBackward(end, f.n);
   N::AppendFixedDigits(out, std::string_view(p, size_t(end - p)), f.zeros, size_t(decimals),
                        grouped, ThousandSeparator, DecimalSeparator);
+  // (Grouping with the decimal separator itself would not read back as written.)
+  if (shown && ((grouped && ThousandSeparator == DecimalSeparator) ||
+                !ShownValue(f, size_t(end - p), decimals, value < 0, *shown)))
+    *shown = Str2Float(out);
   return out;
 }
 
@@ -171,6 +213,10 @@ std::string Float2EStr(Extended value, int decimals, const TVRQNumberOptions& op
 }
 std::string Float2CEStr(Extended value, int decimals, const TVRQNumberOptions& options) {
   return FormatFloat(value, decimals, true, options);
+}
+std::string Float2EStr(Extended value, int decimals, const TVRQNumberOptions& options,
+                       bool grouped, Extended& shown) {
+  return FormatFloat(value, decimals, grouped, options, &shown);
 }
 
 std::string SciFloat2EStr(Extended value, int decimals, const TVRQNumberOptions& o) {

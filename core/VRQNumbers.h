@@ -33,6 +33,10 @@ std::string Float2CEStr(Extended value, int decimals, const TVRQNumberOptions& o
 inline std::string Float2CEStr(Extended value, int decimals) {
   return Float2CEStr(value, decimals, TVRQNumberOptions::Current());
 }
+// As Float2EStr (Float2CEStr when grouped), also giving the value the text reads back as with
+// Str2Float (the value rounded to what is shown), without reading the text.
+std::string Float2EStr(Extended value, int decimals, const TVRQNumberOptions& options,
+                       bool grouped, Extended& shown);
 // Scientific notation: a mantissa 1 <= m < 10 with `decimals` decimals, 'E', the exponent's sign
 // and at least two digits: "-1.2346E+03", "5.00E-07". Rounding, signs and VRQBlankWhenZero as
 // Float2EStr; at most 15 significant digits, later ones are zeros.

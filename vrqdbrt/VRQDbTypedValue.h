@@ -93,6 +93,14 @@ class TVRQValueKind {
   // True when the display text of this value reads back as the value itself, so a display
   // need not parse what it has just formatted (false: it does, and holds what it reads).
   virtual bool ShowsExactly(T) const { return false; }
+  // The display text of a value, replacing the value by what that text reads back as. By
+  // default the text is read back unless the kind shows the value exactly; a kind whose
+  // formatter knows the shown value gives it without reading.
+  virtual std::string TextShowing(T& Value) const {
+    std::string Text = TextOf(Value);
+    if (!ShowsExactly(Value)) Value = ValueOf(Text);
+    return Text;
+  }
   // The field's value in the held form, storing a held value, and whether the field holds it.
   virtual T FieldValue(const TField& F) const { return TTraits::Read(F); }
   virtual void SetFieldValue(TField& F, T Value) const { TTraits::Write(F, Value); }
@@ -173,8 +181,7 @@ class TVRQTypedValue final : public TVRQTypedValueBase {
   // shown). Showing is no edit: nothing is marked, so a display option, a record move or the
   // focus never writes a rounded value. The value is taken first, so change handlers see it.
   void Display() override {
-    const std::string Text = FKind.TextOf(FHeld);
-    if (!FKind.ShowsExactly(FHeld)) FHeld = FKind.ValueOf(Text);
+    const std::string Text = FKind.TextShowing(FHeld);
     ShowCached(FEdit, Text);
     FKind.ValueShown(FHeld);
   }

@@ -151,7 +151,10 @@ void TVRQNKTCustomDbEdit::ActiveChange(TObject*) { ResetMaxLength(); }
 void TVRQNKTCustomDbEdit::DataChange(TObject*) {
   if (TField* F = GetField()) {
     FNull = F->IsNull();
-    if (!FNull) ShowText(FHasFocus && FDataLink->GetCanModify() ? F->GetText() : F->GetDisplayText());
+    if (!FNull) {
+      F->GetTextInto(FFieldText, !(FHasFocus && FDataLink->GetCanModify()));
+      ShowText(FFieldText);
+    }
     DisplayText();
   } else {
     ShowText(ComponentState().Contains(csDesigning) ? GetName() : std::string());

@@ -178,6 +178,8 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
 
  private:
   bool FRedisplaying = false;
+  // The field's text as DataChange last read it (kept so that its storage is reused).
+  std::string FFieldText;
   // The setter of the scheme colours: store a changed colour and recolour.
   void SetSchemeColor(TColor& Field, TColor Value);
   void EnterSequence(TMessage& Message);

@@ -172,13 +172,20 @@ TVRQDbFloatEdit::TVRQDbFloatEdit(TComponent* AOwner) : TVRQDbPosFloatEdit(AOwner
   DisplayText();
 }
 
-std::string TVRQDbPosFloatEdit::NumberText(Extended Value) const {
+std::string TVRQDbPosFloatEdit::NumberText(Extended Value, Extended* Shown) const {
   const TVRQNumberOptions Options{FBlankWhenZero, FShowPosSign};
+  if (Shown) return Float2EStr(Value, FDecimalPlaces, Options, FShowThousandSeparators, *Shown);
   return FShowThousandSeparators ? Float2CEStr(Value, FDecimalPlaces, Options)
                                  : Float2EStr(Value, FDecimalPlaces, Options);
 }
 
 std::string TVRQDbPosFloatEdit::TextOf(Extended Value) const { return PadNumber(NumberText(Value)); }
+
+std::string TVRQDbPosFloatEdit::TextShowing(Extended& Value) const {
+  // A zero-padded text is cut to the edit's length: that one is read back.
+  if (FZeroPad) return TVRQValueKind::TextShowing(Value);
+  return NumberText(Value, &Value);
+}
 
 std::string TVRQDbPosFloatEdit::BoundText(Extended Bound) const {
   return BoundFloat(Bound, FDecimalPlaces);
@@ -195,8 +202,9 @@ TVRQDbPercentEdit::TVRQDbPercentEdit(TComponent* AOwner) : TVRQDbFloatEdit(AOwne
   DisplayText();
 }
 
-std::string TVRQDbPercentEdit::NumberText(Extended Value) const {
-  std::string Text = TVRQDbFloatEdit::NumberText(Value);
+// The sign reads back as nothing: the shown value stays the number's.
+std::string TVRQDbPercentEdit::NumberText(Extended Value, Extended* Shown) const {
+  std::string Text = TVRQDbFloatEdit::NumberText(Value, Shown);
   if (FShowPercent && !Text.empty()) Text += '%';
   return Text;
 }

@@ -132,11 +132,14 @@ class TVRQDbPosFloatEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind
   // percent edit scales them).
   virtual Extended ToFieldValue(Extended Held) const { return Held; }
   virtual Extended FromFieldValue(Extended Stored) const { return Stored; }
-  // The number text before padding (the percent edit appends its sign).
-  virtual std::string NumberText(Extended Value) const;
+  // The number text before padding (the percent edit appends its sign); with Shown, also the
+  // value that text reads back as.
+  virtual std::string NumberText(Extended Value, Extended* Shown = nullptr) const;
 
   // The float value kind: DecimalPlaces decimals, the field in the held form.
   std::string TextOf(Extended Value) const override;
+  // The formatter gives the shown value, so an unpadded text is not read back.
+  std::string TextShowing(Extended& Value) const override;
   Extended FieldValue(const TField& F) const override { return FromFieldValue(TTraits::Read(F)); }
   void SetFieldValue(TField& F, Extended Value) const override {
     TTraits::Write(F, ToFieldValue(Value));
@@ -184,7 +187,7 @@ class TVRQDbPercentEdit : public TVRQDbFloatEdit {
   Extended FromFieldValue(Extended Stored) const override {
     return FScaled ? Stored * 100 : Stored;
   }
-  std::string NumberText(Extended Value) const override;
+  std::string NumberText(Extended Value, Extended* Shown = nullptr) const override;
 
  private:
   // Stores a displayed number: marks the link, leaves the null state, redisplays.

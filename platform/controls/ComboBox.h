@@ -112,6 +112,7 @@ class TCustomComboBox : public TWinControl {
  protected:
   void CreateParams(TCreateParams& Params) override;
   std::string GetTextBuf() const override { return FEdit.Text(); }
+  bool TextIs(const std::string& Value) const override { return FEdit.Text() == Value; }
   void SetTextBuf(const std::string& Value) override;
   void Paint(TCanvas& Canvas) override;
   // Paints the open list.

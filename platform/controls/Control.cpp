@@ -391,7 +391,7 @@ void TControl::ParentFontChanged() {
 }
 
 void TControl::SetText(const std::string& Value) {
-  if (GetTextBuf() == Value) return;
+  if (TextIs(Value)) return;
   SetTextBuf(Value);
   Perform(CM_TEXTCHANGED);
 }

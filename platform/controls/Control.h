@@ -234,6 +234,9 @@ class TControl : public TComponent {
  protected:
   // The window text; descendants with a text of their own (the edit) override these.
   virtual std::string GetTextBuf() const { return FText; }
+  // Whether the text is Value (what SetText tests first); a control holding its text elsewhere
+  // compares it there without a copy.
+  virtual bool TextIs(const std::string& Value) const { return GetTextBuf() == Value; }
   virtual void SetTextBuf(const std::string& Value);
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // The default handling of WM_NCPAINT (the frame, on a canvas whose origin is the window's

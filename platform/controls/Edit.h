@@ -105,6 +105,7 @@ class TCustomEdit : public TWinControl {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   std::string GetTextBuf() const override { return FBuffer.Text(); }
+  bool TextIs(const std::string& Value) const override { return FBuffer.Text() == Value; }
   void SetTextBuf(const std::string& Value) override;
   void Paint(TCanvas& Canvas) override;
   // The text as the window shows it (password characters instead of the text).

@@ -184,6 +184,17 @@ std::string TField::GetDisplayText() const {
   return IsNull() ? NullText() : FormatText(true);
 }
 
+void TField::GetTextInto(std::string& Out, bool Display) const {
+  if (FOnGetText.Assigned()) {
+    Out.clear();
+    FOnGetText(const_cast<TField*>(this), Out, Display);
+  } else if (IsNull()) {
+    Out.clear();
+  } else {
+    FormatTextInto(Display, Out);
+  }
+}
+
 void TField::SetText(const std::string& v) {
   if (FOnSetText.Assigned()) {
     FOnSetText(this, v);

@@ -109,6 +109,9 @@ class TField : public TComponent {
   void SetText(const std::string& v);
   std::string GetDisplayText() const;
   std::string DisplayText() const { return GetDisplayText(); }
+  // GetDisplayText (GetText when not Display) written into Out, whose storage is reused: a
+  // control showing each record's text need not allocate one per record.
+  void GetTextInto(std::string& Out, bool Display) const;
   // The value text would give, without storing it: null for empty text, EConvertError (or
   // EDatabaseError for a value out of range) for text this field cannot hold.
   virtual TFieldValue ParseText(const std::string& text) const;
@@ -141,6 +144,8 @@ class TField : public TComponent {
   void StoreValue(TFieldValue v);
   // Edit text (displayText false) or display text of the current value; not called for null.
   virtual std::string FormatText(bool displayText) const;
+  // FormatText written into out (a field whose text is its stored string assigns it).
+  virtual void FormatTextInto(bool displayText, std::string& out) const { out = FormatText(displayText); }
   // Converts a value of another storage kind to this field's storage (EConvertError if none).
   virtual TFieldValue ConvertValue(const TFieldValue& v) const;
   [[noreturn]] void AccessError(const char* typeName) const;

@@ -12,6 +12,12 @@ std::string TStringField::GetAsString() const {
   return s ? *s : std::string();
 }
 
+void TStringField::FormatTextInto(bool displayText, std::string& out) const {
+  const std::string* s = std::get_if<std::string>(&Data());
+  if (!s) return TField::FormatTextInto(displayText, out);
+  out = *s;
+}
+
 TFieldValue TStringField::ParseText(const std::string& text) const {
   if (GetSize() > 0 && int(text.size()) > GetSize())
     DatabaseError("Value too long for field '" + GetDisplayName() + "': at most " +

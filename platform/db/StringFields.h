@@ -31,6 +31,8 @@ class TStringField : public TField {
 
  protected:
   TFieldValue ConvertValue(const TFieldValue& v) const override;
+  // The stored string as it is (what GetAsString gives).
+  void FormatTextInto(bool displayText, std::string& out) const override;
 };
 
 class TWideStringField : public TStringField {

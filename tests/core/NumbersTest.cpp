@@ -114,6 +114,39 @@ TEST_F(NumbersTest, SwitchesSignsAndZero) {
   EXPECT_EQ(Float2EStr(0.005, 2), "+0.01");
 }
 
+// The fixed forms that also give the shown value: the same text, and exactly (sign of zero
+// included) the value Str2Float reads from it.
+static void ExpectShownValueIsReadBack(long double v, int decimals, const char* context) {
+  const TVRQNumberOptions options = TVRQNumberOptions::Current();
+  for (bool grouped : {false, true}) {
+    Extended shown = 12345;
+    const std::string text = Float2EStr(v, decimals, options, grouped, shown);
+    ASSERT_EQ(text, grouped ? Float2CEStr(v, decimals) : Float2EStr(v, decimals)) << context;
+    const Extended back = Str2Float(text);
+    if (std::isnan(back)) {
+      ASSERT_TRUE(std::isnan(shown)) << context << " " << text;
+      continue;
+    }
+    ASSERT_TRUE(shown == back && std::signbit(shown) == std::signbit(back))
+        << context << " " << text << " " << double(shown) << " " << double(back);
+  }
+}
+
+TEST_F(NumbersTest, ShownValueOfTheFixedFormsIsWhatTheirTextReadsBackAs) {
+  // Beyond 19 significant digits or 27 decimals the text is read back the long way.
+  const long double values[] = {0.0L,   -0.0L,  -0.001L, 0.005L,    2.675L, -1234.5L, 1e300L,
+                                -7e22L, 1e-30L, 123.456L, HUGE_VALL, -HUGE_VALL, NAN};
+  for (const char* locale : kSeparatorLocales) {
+    SetLocaleSettings(locale);
+    for (int sw = 0; sw < 4; ++sw) {
+      VRQBlankWhenZero = sw & 1;
+      VRQNumPosSign = sw & 2;
+      for (long double v : values)
+        for (int decimals : {0, 2, 5, 19, 27, 28, 30}) ExpectShownValueIsReadBack(v, decimals, locale);
+    }
+  }
+}
+
 // Every formatter under every switch and separator set reads back to the value it shows, and
 // showing that value again gives the same text.
 TEST_F(NumbersTest, EveryFormatterReadsBackUnderEverySwitch) {
@@ -138,6 +171,7 @@ TEST_F(NumbersTest, EveryFormatterReadsBackUnderEverySwitch) {
                                                            : std::fabs(double(v)) * 1e-14 + scale;
           ASSERT_NEAR(double(back), double(v), tolerance) << locale << " " << text;
         }
+        ExpectShownValueIsReadBack(v, decimals, locale);
       }
     }
   }

@@ -91,7 +91,11 @@ int64_t TSQLiteStatement::ColumnInt64(int i) const { return sqlite3_column_int64
 double TSQLiteStatement::ColumnDouble(int i) const { return sqlite3_column_double(FStmt, i); }
 
 std::string_view TSQLiteStatement::ColumnText(int i) const {
-  const unsigned char* p = sqlite3_column_type(FStmt, i) == SQLITE_BLOB
+  return ColumnText(i, sqlite3_column_type(FStmt, i));
+}
+
+std::string_view TSQLiteStatement::ColumnText(int i, int type) const {
+  const unsigned char* p = type == SQLITE_BLOB
                                ? static_cast<const unsigned char*>(sqlite3_column_blob(FStmt, i))
                                : sqlite3_column_text(FStmt, i);
   int n = sqlite3_column_bytes(FStmt, i);

@@ -45,6 +45,7 @@ class TSQLiteStatement {
   int64_t ColumnInt64(int i) const;
   double ColumnDouble(int i) const;
   std::string_view ColumnText(int i) const;  // UTF-8 (or raw bytes of a blob)
+  std::string_view ColumnText(int i, int type) const;  // the same, its ColumnType known
   std::string ColumnName(int i) const;       // UTF-8
   std::string ColumnDeclType(int i) const;   // empty for expressions
   bool IsReadOnly() const;

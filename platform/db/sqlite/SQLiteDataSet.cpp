@@ -22,8 +22,10 @@ bool ParseDouble(std::string_view s, double& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
-// Records fetched around the current one, and rowids read at a time by the ordered scan.
-constexpr size_t kWindow = 64;
+// Records fetched around the current one (each fetch is a read transaction of its own, whose
+// locking costs about as much as reading a hundred rows), and rowids read at a time by the
+// ordered scan.
+constexpr size_t kWindow = 256;
 constexpr size_t kKeyChunk = 256;
 
 bool FitsInt64(double d) { return std::isfinite(d) && d >= -9.2233720368547758e18 && d < 9.2233720368547758e18; }
@@ -130,6 +132,36 @@ void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, 
   if (kind == SQLITE_NULL) {
     out = TFieldValue{};
     return;
+  }
+  // The usual pairs are written into the value in place: a number without a temporary, a text
+  // into the storage of the text the value held.
+  switch (type) {
+    case ftString:
+    case ftWideString:
+    case ftMemo:
+      if (kind == SQLITE_TEXT) {
+        std::string* s = std::get_if<std::string>(&out);
+        Utf8ToWin1252(st.ColumnText(col, kind), s ? *s : out.emplace<std::string>());
+        return;
+      }
+      break;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+      if (kind == SQLITE_INTEGER) {
+        out = int64_t(st.ColumnInt64(col));
+        return;
+      }
+      break;
+    case ftFloat:
+      if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+        out = st.ColumnDouble(col);
+        return;
+      }
+      break;
+    default:
+      break;
   }
   out = ReadValue(st, col, kind, type, out);
 }
