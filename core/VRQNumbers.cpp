@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/VRQNumText.h"
 #include "platform/rtl/Exceptions.h"
@@ -76,13 +77,22 @@ static TVRQDec15 Decompose15(long double a) {
   return TVRQDec15{uint64_t(s + 0.5L), k};
 }
 
+// x / 10^r for 1 <= r <= 19, each power a constant divisor (a multiplication; a division by a
+// variable costs tens of cycles).
+template <int... R>
+static uint64_t DivPow10(uint64_t x, int r, std::integer_sequence<int, R...>) {
+  uint64_t q = 0;
+  (void)((r == R && (q = x / N::kPow10U[R], true)) || ...);
+  return q;
+}
+
 N::Fixed N::RoundFixed(long double a, int decimals) {
   if (a == 0) return {0, 0};
   const TVRQDec15 d = Decompose15(a);
   if (d.k > decimals) {
     const int r = d.k - decimals;
     if (r > 19) return {0, 0};
-    return {(d.m + 5 * N::kPow10U[r - 1]) / N::kPow10U[r], 0};
+    return {DivPow10(d.m + 5 * N::kPow10U[r - 1], r, std::make_integer_sequence<int, 20>{}), 0};
   }
   return {d.m, size_t(decimals - d.k)};
 }
@@ -138,18 +148,33 @@ static std::string FormatFloat(Extended value, int decimals, bool grouped,
     }
     return out;
   }
-  if (value < 0)
-    out += '-';
-  else if (o.PosSign)
-    out += '+';
   char buf[24];
   char* end = buf + sizeof buf;
   char* p = N::WriteDigitsBackward(end, f.n);
-  N::AppendFixedDigits(out, std::string_view(p, size_t(end - p)), f.zeros, size_t(decimals),
-                       grouped, ThousandSeparator, DecimalSeparator);
+  const size_t digits = size_t(end - p);
+  const char sign = value < 0 ? '-' : o.PosSign ? '+' : 0;
+  if (!grouped && f.zeros == 0 && digits > size_t(decimals)) {
+    // The usual case, written in one piece: sign, integer digits, separator, decimals.
+    char text[48];
+    char* t = text;
+    if (sign) *t++ = sign;
+    const size_t intLen = digits - size_t(decimals);
+    std::memcpy(t, p, intLen);
+    t += intLen;
+    if (decimals > 0) {
+      *t++ = DecimalSeparator;
+      std::memcpy(t, p + intLen, size_t(decimals));
+      t += decimals;
+    }
+    out.assign(text, size_t(t - text));
+  } else {
+    if (sign) out += sign;
+    N::AppendFixedDigits(out, std::string_view(p, digits), f.zeros, size_t(decimals), grouped,
+                         ThousandSeparator, DecimalSeparator);
+  }
   // (Grouping with the decimal separator itself would not read back as written.)
   if (shown && ((grouped && ThousandSeparator == DecimalSeparator) ||
-                !ShownValue(f, size_t(end - p), decimals, value < 0, *shown)))
+                !ShownValue(f, digits, decimals, value < 0, *shown)))
     *shown = Str2Float(out);
   return out;
 }

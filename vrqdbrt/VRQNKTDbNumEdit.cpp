@@ -26,9 +26,9 @@ std::string BoundFloat(Extended Bound, Byte DecimalPlaces) {
 // Negative values in ColorFontNeg, the others in ColorFontPos; the font changes only when the
 // colour does. An in-place editor of a grid keeps the grid's font colour whatever the sign.
 void ColorFontBySign(TVRQDbBaseEdit& Edit, bool Negative) {
-  if (Edit.GetParent() && Edit.GetParent()->InheritsFrom(TCustomGrid::StaticClass())) return;
   const TColor Want = Negative ? Edit.GetColorFontNeg() : Edit.GetColorFontPos();
   if (Edit.GetFont()->GetColor() == Want) return;
+  if (Edit.GetParent() && Edit.GetParent()->InheritsFrom(TCustomGrid::StaticClass())) return;
   Edit.GetFont()->SetColor(Want);
   Edit.Invalidate();
 }
@@ -129,8 +129,9 @@ void TVRQDbBaseNumericEdit::KeyPress(char& Key) {
 
 // A blanked zero stays blank; a text that is no number (INF, NAN) is not padded.
 std::string TVRQDbBaseNumericEdit::PadNumber(std::string Text, const char* Suffix) const {
-  Text += Suffix;
-  return FZeroPad ? VRQZeroPad(Text, GetMaxLength()) : Text;
+  if (*Suffix) Text += Suffix;
+  if (FZeroPad) return VRQZeroPad(std::move(Text), GetMaxLength());
+  return Text;
 }
 
 // ---- TVRQDbPosEdit / TVRQDbIntEdit ----------------------------------------------------------
