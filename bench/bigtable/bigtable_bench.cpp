@@ -127,9 +127,13 @@ struct TRig {
   bool Behind() const { return LastEdit->GetText() != Data->FieldByName("t3")->GetText(); }
 };
 
-TRig& RigFor(int rows) {
+std::map<int, std::unique_ptr<TRig>>& Rigs() {
   static std::map<int, std::unique_ptr<TRig>> rigs;
-  auto& r = rigs[rows];
+  return rigs;
+}
+
+TRig& RigFor(int rows) {
+  auto& r = Rigs()[rows];
   if (!r) r = std::make_unique<TRig>(rows);
   return *r;
 }
@@ -226,4 +230,13 @@ BENCHMARK(BM_ScrollFloor);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  // The forms go before the process's statics: the headless backend they tell of their hiding
+  // was made after the rigs' map and would be gone before it.
+  Rigs().clear();
+  benchmark::Shutdown();
+  return 0;
+}
