@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 TRect Effective(const TPixelView& v, const TRect& clip) { return clip.Intersect(v.Bounds()); }
@@ -32,6 +36,51 @@ inline uint32_t Blend(uint32_t d, uint32_t s, uint32_t a) {
   uint32_t g = ((d >> 8) & 0xFFu) * na + ((s >> 8) & 0xFFu) * a + 0x80u;
   g = ((g + (g >> 8)) >> 8) & 0xFFu;
   return (d & 0xFF000000u) | rb | (g << 8);
+}
+
+// One row of a coverage mask over d: a == 0 leaves the pixel, a == 255 stores px, anything
+// between blends as Blend does (d's alpha stays).
+inline void BlendMaskRow(uint32_t* d, const uint8_t* m, int n, uint32_t px) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes, rounded exactly as Blend rounds; text masks are
+  // mostly runs of empty or full coverage, which need no arithmetic.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i src = _mm_set1_epi32(static_cast<int>(px));
+  const __m128i src16 = _mm_unpacklo_epi8(src, zero);
+  const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto mix = [&](__m128i d16, __m128i a16) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)),
+                              _mm_add_epi16(_mm_mullo_epi16(src16, a16), c128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    uint32_t cover;
+    std::memcpy(&cover, m + i, sizeof cover);
+    if (cover == 0) continue;
+    __m128i* p = reinterpret_cast<__m128i*>(d + i);
+    if (cover == 0xFFFFFFFFu) {
+      _mm_storeu_si128(p, src);
+      continue;
+    }
+    const __m128i dst = _mm_loadu_si128(p);
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(cover));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four bytes
+    const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(a, zero)),
+                                           mix(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(a, zero)));
+    // Alpha: px's where the coverage is full, else d's.
+    const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(-1));
+    const __m128i keptAlpha = _mm_or_si128(_mm_and_si128(full, src), _mm_andnot_si128(full, dst));
+    _mm_storeu_si128(p, _mm_or_si128(_mm_andnot_si128(alpha, mixed), _mm_and_si128(alpha, keptAlpha)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t a = m[i];
+    if (a == 0) continue;
+    d[i] = a == 255 ? px : Blend(d[i], px, a);
+  }
 }
 
 }  // namespace
@@ -136,12 +185,7 @@ void RasterBlendMask(const TPixelView& v, const TRect& clip, int x, int y, const
   if (c.IsEmpty()) return;
   for (int yy = c.Top; yy < c.Bottom; ++yy) {
     const uint8_t* m = mask + static_cast<std::ptrdiff_t>(yy - y) * pitch + (c.Left - x);
-    uint32_t* d = v.Row(yy) + c.Left;
-    for (int i = 0, e = c.Width(); i < e; ++i) {
-      const uint32_t a = m[i];
-      if (a == 0) continue;
-      d[i] = a == 255 ? px : Blend(d[i], px, a);
-    }
+    BlendMaskRow(v.Row(yy) + c.Left, m, c.Width(), px);
   }
 }
 

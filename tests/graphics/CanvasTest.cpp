@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Raster.h"
 
 namespace {
 
@@ -281,4 +284,34 @@ TEST(Canvas, PngWithAlphaIsBlended) {
   EXPECT_EQ(b.GetPixel(1, 0), RGB(255, 127, 127));
   EXPECT_EQ(b.GetPixel(2, 0), clRed);
   EXPECT_EQ(b.ScanLine(0)[1] >> 24, 0xFFu);  // the destination stays opaque
+}
+
+// Text is blended in runs of pixels; a run must give exactly the pixels that blending its
+// pixels one at a time gives (empty, full and partial coverage, the destination's alpha, runs
+// cut by the clip at any offset).
+TEST(Canvas, BlendingACoverageRunMatchesBlendingEachPixel) {
+  std::mt19937 rng(11);
+  const int w = 37, h = 4;
+  std::vector<uint8_t> mask(size_t(w) * h);
+  for (uint8_t& a : mask) {
+    const unsigned r = rng() % 4;
+    a = r == 0 ? 0 : r == 1 ? 255 : uint8_t(rng());
+  }
+  std::fill_n(mask.begin() + 4, 8, uint8_t(0));     // whole groups of empty and of full cover
+  std::fill_n(mask.begin() + 12, 8, uint8_t(255));
+  std::vector<uint32_t> start(size_t(w + 6) * h);
+  for (uint32_t& p : start) p = uint32_t(rng());
+  for (uint32_t ink : {0xFF336699u, 0x00FFFFFFu, 0x80000000u}) {
+    for (int left : {0, 1, 3, 6}) {
+      std::vector<uint32_t> run = start, each = start;
+      const TPixelView runView{run.data(), w + 6, w + 6, h};
+      const TPixelView eachView{each.data(), w + 6, w + 6, h};
+      const TRect clip{left, 0, w + 6, h};
+      RasterBlendMask(runView, clip, 2, 0, mask.data(), w, h, w, ink);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          RasterBlendMask(eachView, clip, 2 + x, y, &mask[size_t(y) * w + x], 1, 1, 1, ink);
+      ASSERT_EQ(run, each) << std::hex << ink << " clipped at " << left;
+    }
+  }
 }
