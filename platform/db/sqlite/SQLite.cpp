@@ -90,12 +90,19 @@ int TSQLiteStatement::ColumnType(int i) const { return sqlite3_column_type(FStmt
 int64_t TSQLiteStatement::ColumnInt64(int i) const { return sqlite3_column_int64(FStmt, i); }
 double TSQLiteStatement::ColumnDouble(int i) const { return sqlite3_column_double(FStmt, i); }
 
-std::string_view TSQLiteStatement::ColumnText(int i) const {
-  return ColumnText(i, sqlite3_column_type(FStmt, i));
+TSQLiteCell TSQLiteStatement::Cell(int i) const { return TSQLiteCell(sqlite3_column_value(FStmt, i)); }
+int TSQLiteCell::Type() const { return sqlite3_value_type(FValue); }
+int64_t TSQLiteCell::Int64() const { return sqlite3_value_int64(FValue); }
+double TSQLiteCell::Double() const { return sqlite3_value_double(FValue); }
+
+std::string_view TSQLiteCell::Text() const {
+  const unsigned char* p = sqlite3_value_text(FValue);
+  const int n = sqlite3_value_bytes(FValue);
+  return p ? std::string_view(reinterpret_cast<const char*>(p), size_t(n)) : std::string_view();
 }
 
-std::string_view TSQLiteStatement::ColumnText(int i, int type) const {
-  const unsigned char* p = type == SQLITE_BLOB
+std::string_view TSQLiteStatement::ColumnText(int i) const {
+  const unsigned char* p = sqlite3_column_type(FStmt, i) == SQLITE_BLOB
                                ? static_cast<const unsigned char*>(sqlite3_column_blob(FStmt, i))
                                : sqlite3_column_text(FStmt, i);
   int n = sqlite3_column_bytes(FStmt, i);

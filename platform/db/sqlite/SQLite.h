@@ -21,6 +21,24 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
+
+// One column of the current row, read through its value: one call reaches it, and the reads
+// skip the per-call checks of the column readers. Only for a statement whose connection one
+// thread uses (the datasets' connections are opened so), which such reads require. Valid until
+// the next Step or Reset.
+class TSQLiteCell {
+ public:
+  int Type() const;  // as TSQLiteStatement::ColumnType
+  int64_t Int64() const;
+  double Double() const;
+  std::string_view Text() const;  // UTF-8 (a blob's bytes come through ColumnText)
+
+ private:
+  friend class TSQLiteStatement;
+  explicit TSQLiteCell(sqlite3_value* v) : FValue(v) {}
+  sqlite3_value* FValue;
+};
 
 class TSQLiteStatement {
  public:
@@ -45,7 +63,7 @@ class TSQLiteStatement {
   int64_t ColumnInt64(int i) const;
   double ColumnDouble(int i) const;
   std::string_view ColumnText(int i) const;  // UTF-8 (or raw bytes of a blob)
-  std::string_view ColumnText(int i, int type) const;  // the same, its ColumnType known
+  TSQLiteCell Cell(int i) const;
   std::string ColumnName(int i) const;       // UTF-8
   std::string ColumnDeclType(int i) const;   // empty for expressions
   bool IsReadOnly() const;

@@ -128,7 +128,8 @@ void TSQLiteDataSet::BindParams(TSQLiteStatement& st) const {
 // --- values ------------------------------------------------------------------------------
 
 void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, TFieldValue& out) const {
-  int kind = st.ColumnType(col);
+  const TSQLiteCell cell = st.Cell(col);
+  int kind = cell.Type();
   if (kind == SQLITE_NULL) {
     out = TFieldValue{};
     return;
@@ -141,7 +142,7 @@ void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, 
     case ftMemo:
       if (kind == SQLITE_TEXT) {
         std::string* s = std::get_if<std::string>(&out);
-        Utf8ToWin1252(st.ColumnText(col, kind), s ? *s : out.emplace<std::string>());
+        Utf8ToWin1252(cell.Text(), s ? *s : out.emplace<std::string>());
         return;
       }
       break;
@@ -150,13 +151,13 @@ void TSQLiteDataSet::ReadColumn(TSQLiteStatement& st, int col, TFieldType type, 
     case ftWord:
     case ftLargeint:
       if (kind == SQLITE_INTEGER) {
-        out = int64_t(st.ColumnInt64(col));
+        out = int64_t(cell.Int64());
         return;
       }
       break;
     case ftFloat:
       if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
-        out = st.ColumnDouble(col);
+        out = cell.Double();
         return;
       }
       break;
