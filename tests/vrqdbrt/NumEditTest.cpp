@@ -92,6 +92,7 @@ TEST_F(NumEdit, FloatAndPercentDisplay) {
       {false, 1.25, 2, 7, true, true, false, false, "+001.25", 1.25, false},
       {false, -0.001, 2, 6, true, false, false, false, "000.00", 0, false},
       {false, 2.6, 0, 0, false, false, false, false, "3", 3, false},
+      {false, double(1234.56), 2, 0, false, false, false, false, "1234.56", 1234.56, false},
       {true, 12.5, 2, 0, false, false, false, false, "12.50", 12.5, false},
       {true, 12.5, 2, 0, false, false, false, true, "12.50%", 12.5, false},
       {true, 12.5, 2, 7, true, false, false, true, "012.50%", 12.5, false},
@@ -114,6 +115,8 @@ TEST_F(NumEdit, FloatAndPercentDisplay) {
       e->SetFloatValue(c.value);
     EXPECT_EQ(e->GetText(), c.text);
     EXPECT_DOUBLE_EQ(double(e->TVRQDbBaseNumericEdit::GetFloatValue()), double(c.held));
+    // Exactly what the shown text reads as (not the double it came from), padded or not.
+    EXPECT_EQ(e->TVRQDbBaseNumericEdit::GetFloatValue(), Str2Float(e->GetText()));
     EXPECT_EQ(e->GetFont()->GetColor(), c.negative ? clRed : clBlue);
     EXPECT_TRUE(VRQBlankWhenZero);
     EXPECT_TRUE(VRQNumPosSign);
