@@ -17,6 +17,19 @@ TDateTime VRQWrapMidnight(TDateTime Value) {
   return Value < 0 || Value > 1 ? VRQTimeOf(Value) : Value;
 }
 
+TVRQYMD VRQDecoded(TDateTime Value) {
+  TVRQYMD P;
+  DecodeDate(Value, P.Year, P.Month, P.Day);
+  return P;
+}
+
+bool VRQTakeExclusiveOption(bool& Option, bool& Other, bool Value) {
+  if (Option == Value) return false;
+  if (Value) Other = false;
+  Option = Value;
+  return true;
+}
+
 std::string VRQMonthName(int Month, bool Long) {
   if (Month < 1 || Month > 12) return {};
   return Long ? LongMonthNames[Month - 1] : ShortMonthNames[Month - 1];

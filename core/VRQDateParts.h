@@ -1,6 +1,6 @@
 // The pieces of a date or time value that the palette's date edits and the data-aware ones
-// share: splitting a value into its day and its time of day and joining them again, the
-// midnight wrap of the time arithmetic, the names of month and day numbers and the reading of
+// share: splitting a value into its day and its time of day and joining them again, its year,
+// month and day, the two blank options, the midnight wrap of the time arithmetic, the names of month and day numbers and the reading of
 // a number-or-name text, and the text of a missed date-part bound.
 #pragma once
 #include <string>
@@ -24,6 +24,17 @@ TDateTime VRQJoined(TDateTime Day, TDateTime Time);
 // 29 December 1899 and a step forward on a later day; either way the result is that day's
 // time of day (02:00 less six hours is 20:00). Exactly 1 (the midnight ending the day) stays 1.
 TDateTime VRQWrapMidnight(TDateTime Value);
+
+// The year, month and day of a date.
+struct TVRQYMD {
+  Word Year, Month, Day;
+};
+TVRQYMD VRQDecoded(TDateTime Value);
+
+// Sets one of two display options that exclude each other (BlankWhenZero and
+// BlankWhenFileTimeIsZero), clearing the other when it is set; false when the option already
+// had the value (nothing changed, nothing to show again).
+bool VRQTakeExclusiveOption(bool& Option, bool& Other, bool Value);
 
 // The short or long name of month 1..12 and of day 1 Sunday .. 7 Saturday; "" otherwise.
 std::string VRQMonthName(int Month, bool Long);

@@ -98,21 +98,9 @@ void TVRQDateEdit::SetDate(TDateTime Value) {
 
 void TVRQDateEdit::SetAsDateTime(TDateTime Value) { SetDate(VRQDayOf(Value)); }
 
-Word TVRQDateEdit::GetYear() const {
-  Word y, m, d;
-  DecodeDate(FDate, y, m, d);
-  return y;
-}
-Word TVRQDateEdit::GetMonth() const {
-  Word y, m, d;
-  DecodeDate(FDate, y, m, d);
-  return m;
-}
-Word TVRQDateEdit::GetDay() const {
-  Word y, m, d;
-  DecodeDate(FDate, y, m, d);
-  return d;
-}
+Word TVRQDateEdit::GetYear() const { return VRQDecoded(FDate).Year; }
+Word TVRQDateEdit::GetMonth() const { return VRQDecoded(FDate).Month; }
+Word TVRQDateEdit::GetDay() const { return VRQDecoded(FDate).Day; }
 
 // A part changed: the date is encoded again (an impossible date raises and changes nothing),
 // with its time of day.
@@ -150,17 +138,11 @@ void TVRQDateEdit::SetFormat(const std::string& Value) {
 }
 
 void TVRQDateEdit::SetBlankWhenFileTimeIsZero(bool Value) {
-  if (FBlankWhenFileTimeIsZero == Value) return;
-  if (Value) FBlankWhenZero = false;
-  FBlankWhenFileTimeIsZero = Value;
-  DisplayText();
+  if (VRQTakeExclusiveOption(FBlankWhenFileTimeIsZero, FBlankWhenZero, Value)) DisplayText();
 }
 
 void TVRQDateEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  if (Value) FBlankWhenFileTimeIsZero = false;
-  FBlankWhenZero = Value;
-  DisplayText();
+  if (VRQTakeExclusiveOption(FBlankWhenZero, FBlankWhenFileTimeIsZero, Value)) DisplayText();
 }
 
 void TVRQDateEdit::SetBoundsYearEnable(bool Value) {
@@ -183,10 +165,10 @@ void TVRQDateEdit::Today() { SetDate(::Date()); }
 
 int TVRQDateEdit::GetDOW() const { return DayOfWeek(FDate); }
 int TVRQDateEdit::GetISO_DOW() const { return ISODayOfWeek(FDate); }
-std::string TVRQDateEdit::GetShortMonth() const { return ShortMonthNames[GetMonth() - 1]; }
-std::string TVRQDateEdit::GetLongMonth() const { return LongMonthNames[GetMonth() - 1]; }
-std::string TVRQDateEdit::GetShortDOW() const { return ShortDayNames[GetDOW() - 1]; }
-std::string TVRQDateEdit::GetLongDOW() const { return LongDayNames[GetDOW() - 1]; }
+std::string TVRQDateEdit::GetShortMonth() const { return VRQMonthName(GetMonth(), false); }
+std::string TVRQDateEdit::GetLongMonth() const { return VRQMonthName(GetMonth(), true); }
+std::string TVRQDateEdit::GetShortDOW() const { return VRQDayName(GetDOW(), false); }
+std::string TVRQDateEdit::GetLongDOW() const { return VRQDayName(GetDOW(), true); }
 FILETIME TVRQDateEdit::GetFileTime() const { return DateTime2FileTime(FDate); }
 void TVRQDateEdit::SetFileTime(const FILETIME& Value) {
   SetDate(VRQDayOf(FileTime2DateTime(Value)));

@@ -107,21 +107,9 @@ void TVRQDbDateEdit::Step(TDateTime Value) {
   DisplayText();
 }
 
-Word TVRQDbDateEdit::GetYearValue() const {
-  Word Y, M, D;
-  DecodeDate(FDate, Y, M, D);
-  return Y;
-}
-Word TVRQDbDateEdit::GetMonth() const {
-  Word Y, M, D;
-  DecodeDate(FDate, Y, M, D);
-  return M;
-}
-Word TVRQDbDateEdit::GetDay() const {
-  Word Y, M, D;
-  DecodeDate(FDate, Y, M, D);
-  return D;
-}
+Word TVRQDbDateEdit::GetYearValue() const { return VRQDecoded(FDate).Year; }
+Word TVRQDbDateEdit::GetMonth() const { return VRQDecoded(FDate).Month; }
+Word TVRQDbDateEdit::GetDay() const { return VRQDecoded(FDate).Day; }
 
 void TVRQDbDateEdit::SetParts(Word Year, Word Month, Word Day) {
   // EncodeDate raises for an impossible date before anything changes.
@@ -168,17 +156,11 @@ void TVRQDbDateEdit::SetFormat(const std::string& Value) {
 }
 
 void TVRQDbDateEdit::SetBlankWhenFileTimeIsZero(bool Value) {
-  if (FBlankWhenFileTimeIsZero == Value) return;
-  if (Value) FBlankWhenZero = false;
-  FBlankWhenFileTimeIsZero = Value;
-  DisplayText();
+  if (VRQTakeExclusiveOption(FBlankWhenFileTimeIsZero, FBlankWhenZero, Value)) DisplayText();
 }
 
 void TVRQDbDateEdit::SetBlankWhenZero(bool Value) {
-  if (FBlankWhenZero == Value) return;
-  if (Value) FBlankWhenFileTimeIsZero = false;
-  FBlankWhenZero = Value;
-  DisplayText();
+  if (VRQTakeExclusiveOption(FBlankWhenZero, FBlankWhenFileTimeIsZero, Value)) DisplayText();
 }
 
 void TVRQDbDateEdit::SetBoundsValidation(bool Value) {
