@@ -1,7 +1,11 @@
 // The suite's edits as the data-aware grid's in-place editors: one per field kind, commit and
-// cancel, a refused post, and the grid's colour rules on the rendered editor.
+// cancel, a refused post, the grid's colour rules on the rendered editor, and no editor on a
+// cell showing stored text its field cannot read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/VRQGlobals.h"
@@ -9,6 +13,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
+#include "platform/db/sqlite/SQLiteDataSet.h"
 #include "platform/dbctrls/DBGrid.h"
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQGridEditors.h"
@@ -160,6 +165,45 @@ TEST_F(GridEdit, TheEditorTakesTheGridsColoursAndNoColourBySign) {
     T.Focus(e);
     T.Press(VK_ESCAPE);
   }
+}
+
+// Text another program stored in a number or date column (an SQLite file) shows in its cell
+// as it is, and the cell opens no editor: neither F2 nor a typed character reaches the field,
+// so the stored text stays.
+TEST(GridStoredText, ShownAndNoEditorOpens) {
+  ASSERT_TRUE(VRQGridEditorsRegistered());
+  char dir[] = "/tmp/vrq_grid_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string file = std::string(dir) + "/t.db";
+  std::ofstream{file};  // an empty file is an empty database
+  TFormTester T{400, 300};
+  auto* db = new TSQLiteDataSet(T.Form());
+  db->SetDatabaseName(file);
+  db->ExecSQL("CREATE TABLE t (Id INTEGER PRIMARY KEY, Qty INTEGER, Made DATE, Name TEXT)");
+  db->ExecSQL("INSERT INTO t VALUES (1, 'n/a', 'soon', 'Bolt')");
+  db->SetTableName("t");
+  db->Open();
+  auto* source = new TDataSource(T.Form());
+  source->SetDataSet(db);
+  auto* grid = T.Create<TDBGrid>(0, 0, 390, 200);
+  grid->SetDataSource(source);
+  T.Focus(grid);
+  for (int column : {1, 2}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(grid->CellText(column, 0), column == 1 ? "n/a" : "soon");
+    grid->SetSelectedIndex(column);
+    T.Press(VK_F2);
+    EXPECT_FALSE(grid->EditorMode());
+    T.Type("5");
+    EXPECT_FALSE(grid->EditorMode());
+  }
+  EXPECT_EQ(db->GetState(), dsBrowse);
+  auto* check = new TSQLiteDataSet(T.Form());
+  check->SetDatabaseName(file);
+  check->SetSQL("SELECT quote(Qty) || quote(Made) AS s FROM t");
+  check->Open();
+  EXPECT_EQ(check->FieldByName("s")->AsString(), "'n/a''soon'");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
