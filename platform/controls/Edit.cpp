@@ -467,7 +467,8 @@ void TCustomEdit::Paint(TCanvas& Canvas) {
   TRect cr = GetClientRect();
   FillRectColor(Canvas, cr, FColor);
   SetCanvasFont(Canvas, FFont.get());
-  if (!GetEnabled()) SetCanvasFontColor(Canvas, clGrayText);
+  // A placeholder (a null text) is greyed like a disabled edit's text; the font keeps its colour.
+  if (!GetEnabled() || ShowsPlaceholder()) SetCanvasFontColor(Canvas, clGrayText);
   bool focused = Focused();
   DrawEditText(Canvas, cr, DisplayedText(), FBuffer.SelStart(), FBuffer.SelLength(),
                FBuffer.Caret(), focused || !FHideSelection, focused && Application->CaretShown(),

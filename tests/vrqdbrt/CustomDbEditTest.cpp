@@ -6,6 +6,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/rtl/Locale.h"
 #include "tests/vrqdbrt/EditRig.h"
+#include "core/VRQNKTEdit.h"
 #include "vrqdbrt/VRQNKTDbNumEdit.h"
 
 namespace {
@@ -310,6 +311,45 @@ TEST_F(Custom, TheContextMenuFollowsTheDataRules) {
   EXPECT_EQ(name->GetText(), "Bob");
   EXPECT_EQ(Data->GetState(), dsBrowse);
   EXPECT_TRUE(HandledMessages().empty());
+}
+
+// The null text is painted in the disabled-text grey, in the core's edits and the data-aware
+// ones, and only while null; the font keeps its colour.
+TEST_F(Custom, TheNullTextIsGreyed) {
+  auto* bound = AddEdit<TVRQNKTDbEdit>("Bound", "Name");
+  auto* core = Tester.Create<TVRQNKTEdit>(10, 200, 120, 21);
+  core->SetName("Core");
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(bound), static_cast<TCustomEdit*>(core)})
+    e->GetFont()->SetColor(clNavy);
+  // The darkest channel of any pixel of the client area: text in grey leaves none below the
+  // grey's 128, text in navy leaves some at 0.
+  auto darkest = [&](TCustomEdit* e) {
+    TBitmap& b = Tester.RenderAll();
+    TPoint o = e->FormClientOrigin();
+    int least = 255;
+    for (int y = 0; y < e->GetClientHeight(); ++y)
+      for (int x = 0; x < e->GetClientWidth(); ++x) {
+        TColor c = b.GetPixel(o.X + x, o.Y + y);
+        least = std::min({least, int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)});
+      }
+    return least;
+  };
+  Data->Next();  // Name is null
+  core->SetNull(true);
+  ASSERT_EQ(bound->GetText(), VRQNullStr);
+  ASSERT_EQ(core->GetText(), VRQNullStr);
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(bound), static_cast<TCustomEdit*>(core)}) {
+    SCOPED_TRACE(e->GetName());
+    EXPECT_GE(darkest(e), 128);
+    EXPECT_EQ(e->GetFont()->GetColor(), clNavy);
+  }
+  Data->First();
+  core->SetNull(false);
+  core->SetText("Alice");
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(bound), static_cast<TCustomEdit*>(core)}) {
+    SCOPED_TRACE(e->GetName());
+    EXPECT_LT(darkest(e), 64);
+  }
 }
 
 TEST_F(Custom, InputInTheNullStateActsOnAnEmptyText) {
