@@ -256,18 +256,19 @@ TPartsForm::TPartsForm(TComponent* AOwner) : TForm(AOwner) {
   FNavigator->SetBevelOuter(bvNone);
   FNavigator->SetCaption("");
   int x = 12;
-  AddButton("|<", &TPartsForm::FirstClick, x);
-  AddButton("<", &TPartsForm::PriorClick, x);
-  AddButton(">", &TPartsForm::NextClick, x);
-  AddButton(">|", &TPartsForm::LastClick, x);
+  AddButton("|<", "First part (Ctrl+Home)", &TPartsForm::FirstClick, x);
+  AddButton("<", "Previous part (Ctrl+PgUp)", &TPartsForm::PriorClick, x);
+  AddButton(">", "Next part (Ctrl+PgDn)", &TPartsForm::NextClick, x);
+  AddButton(">|", "Last part (Ctrl+End)", &TPartsForm::LastClick, x);
   x += 10;
-  AddButton("New", &TPartsForm::NewClick, x);
-  AddButton("Delete", &TPartsForm::DeleteClick, x);
+  AddButton("New", "New part (Ctrl+Ins)", &TPartsForm::NewClick, x);
+  AddButton("Delete", "Delete this part", &TPartsForm::DeleteClick, x);
   x += 10;
-  AddButton("Save", &TPartsForm::SaveClick, x);
-  AddButton("Cancel", &TPartsForm::CancelClick, x);
+  AddButton("Save", "Save the changes (Ctrl+S)", &TPartsForm::SaveClick, x);
+  AddButton("Cancel", "Drop the changes (Esc)", &TPartsForm::CancelClick, x);
   x += 10;
-  AddButton("Find...", &TPartsForm::FindClick, x);
+  AddButton("Find...", "Find a part by its number (Ctrl+F)", &TPartsForm::FindClick, x);
+  FNavigator->SetShowHint(true);
   BuildBrowser();
 
   Application->SetOnException(TExceptionEvent(this, &TPartsForm::ShowError));
@@ -410,9 +411,11 @@ TWinControl* TPartsForm::ListFor(const std::string& field) const {
   return nullptr;
 }
 
-void TPartsForm::AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x) {
+void TPartsForm::AddButton(const std::string& caption, const std::string& hint,
+                           void (TPartsForm::*handler)(TObject*), int& x) {
   auto* b = new TButton(FNavigator);
   b->SetParent(FNavigator);
+  b->SetHint(hint);
   int w = caption.size() <= 2 ? 34 : 64;
   b->SetBounds(x, 8, w, 25);
   b->SetCaption(caption);

@@ -88,7 +88,8 @@ class TPartsForm : public TForm {
   void FilterKeyDown(TObject*, Word& Key, TShiftState Shift);
   void ApplyFilter();
   void ShowFilterNote(const std::string& Error);
-  void AddButton(const std::string& caption, void (TPartsForm::*handler)(TObject*), int& x);
+  void AddButton(const std::string& caption, const std::string& hint,
+                 void (TPartsForm::*handler)(TObject*), int& x);
   void UpdateStatus();
   std::vector<Bound> FLists;
   // The navigator's buttons as the record allows: no moving past the ends, saving and

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/Form.h"
+#include "platform/controls/HintWindow.h"
 #include "platform/controls/Timer.h"
 
 namespace {
@@ -133,7 +134,86 @@ TCustomForm* TApplication::ActiveForm() const {
     TCustomForm* m = FModalStack.back();
     if (m->GetVisible()) return m;
   }
-  return FVisible.empty() ? nullptr : FVisible.back();
+  // A hint window is shown above the others but never becomes the active form.
+  for (auto it = FVisible.rbegin(); it != FVisible.rend(); ++it)
+    if (!(*it)->IsHintWindow()) return *it;
+  return nullptr;
+}
+
+// --- hints
+
+namespace {
+// The hint to show over a control: its own, else its nearest parent's (short part).
+std::string HintOf(const TControl* c) {
+  for (; c; c = c->GetParent())
+    if (!c->GetHint().empty()) return GetShortHint(c->GetHint());
+  return std::string();
+}
+
+// ShowHint as the control has it, from the nearest control that does not take its parent's.
+bool ShowsHints(const TControl* c) {
+  while (c->GetParentShowHint() && c->GetParent()) c = c->GetParent();
+  return c->GetShowHint();
+}
+}  // namespace
+
+void TApplication::SetShowHint(bool Value) {
+  FShowHint = Value;
+  if (!Value) CancelHint();
+}
+
+THintWindow* TApplication::ShownHint() const {
+  return FHintWindow && FHintWindow->GetVisible() ? FHintWindow : nullptr;
+}
+
+void TApplication::HintMouseMove(TControl* Control, TPoint ScreenPos) {
+  FHintPos = ScreenPos;
+  if (Control == FHintControl) return;
+  const bool wasShown = ShownHint() != nullptr;
+  CancelHint();
+  FHintControl = Control;
+  FHintDone = false;
+  if (!Control || !FShowHint || !ShowsHints(Control) || HintOf(Control).empty()) return;
+  if (!FHintTimer) {
+    FHintTimer = new TTimer(this);
+    FHintTimer->SetOnTimer([this](TObject*) { HintTimerFired(); });
+  }
+  // Moving on from a hint just shown shows the next one almost at once.
+  const bool recent = wasShown || (FHintHiddenAt && NowMs() - FHintHiddenAt < FHintPause);
+  FHintTimer->SetEnabled(false);
+  FHintTimer->SetInterval(std::max<Cardinal>(1, recent ? FHintShortPause : FHintPause));
+  FHintTimer->SetEnabled(true);
+}
+
+void TApplication::HintTimerFired() {
+  FHintTimer->SetEnabled(false);
+  if (!FHintControl || FHintDone) return;
+  if (ShownHint()) {  // the hide pause is over
+    CancelHint();
+    return;
+  }
+  if (!FHintWindow) FHintWindow = new THintWindow(this);
+  FHintWindow->ActivateHint(TPoint{FHintPos.X, FHintPos.Y + 20}, HintOf(FHintControl));
+  FHintTimer->SetInterval(std::max<Cardinal>(1, FHintHidePause));
+  FHintTimer->SetEnabled(true);
+}
+
+void TApplication::CancelHint() {
+  if (FHintTimer) FHintTimer->SetEnabled(false);
+  FHintDone = true;
+  if (ShownHint()) {
+    FHintWindow->Hide();
+    FHintHiddenAt = NowMs();
+  }
+}
+
+void TApplication::HintControlGone(TControl* Control) {
+  for (const TControl* c = FHintControl; c; c = c->GetParent())
+    if (c == Control) {
+      CancelHint();
+      FHintControl = nullptr;
+      return;
+    }
 }
 
 void TApplication::UpdateActive() {
@@ -159,6 +239,7 @@ void TApplication::FormShown(TCustomForm* Form) {
 }
 
 void TApplication::FormHidden(TCustomForm* Form) {
+  if (Form != FHintWindow) HintControlGone(Form);
   if (FActive == Form) {
     FActive = nullptr;
     Form->Deactivated();

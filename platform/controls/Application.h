@@ -18,9 +18,12 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/rtl/Exceptions.h"
 
 class TCustomForm;
+class TControl;
+class THintWindow;
 class TTimer;
 
 using TExceptionEvent = TEvent<TObject*, Exception&>;
@@ -84,6 +87,28 @@ class TApplication : public TComponent {
   // Input shows the caret at once and starts the blink cycle again.
   void ResetCaretBlink();
 
+  // --- hints
+  // A control's hint (its Hint, or its nearest parent's, the part before a '|') shows in a
+  // hint window under the pointer once the pointer has rested on the control for HintPause
+  // ms (HintShortPause when another hint was just showing), where the control's ShowHint, or
+  // the one it takes from its parents, is on. It goes after HintHidePause, when the pointer
+  // leaves the control, at a press or at a key, and comes back only once the pointer has left.
+  bool GetShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value);
+  Cardinal GetHintPause() const { return FHintPause; }
+  void SetHintPause(Cardinal Value) { FHintPause = Value; }
+  Cardinal GetHintShortPause() const { return FHintShortPause; }
+  void SetHintShortPause(Cardinal Value) { FHintShortPause = Value; }
+  Cardinal GetHintHidePause() const { return FHintHidePause; }
+  void SetHintHidePause(Cardinal Value) { FHintHidePause = Value; }
+  // The hint window while a hint is shown, else null.
+  THintWindow* ShownHint() const;
+  // Used by forms: the pointer is over Control (null: over none of the application's) at a
+  // screen point; a press or a key hides the hint; a control removed or freed is forgotten.
+  void HintMouseMove(TControl* Control, TPoint ScreenPos);
+  void CancelHint();
+  void HintControlGone(TControl* Control);
+
   // --- timers (used by TTimer)
   void AddTimer(TTimer* Timer);
   void RemoveTimer(TTimer* Timer);
@@ -106,6 +131,15 @@ class TApplication : public TComponent {
   std::vector<TCustomForm*> FVisible;   // in activation order, last is the active one
   std::vector<TCustomForm*> FModalStack;
   std::vector<TTimer*> FTimers;
+  void HintTimerFired();
+  bool FShowHint = true;
+  Cardinal FHintPause = 500, FHintShortPause = 50, FHintHidePause = 2500;
+  TControl* FHintControl = nullptr;  // under the pointer, a hint pending or shown
+  bool FHintDone = false;            // its hint went (a press, a key, the hide pause)
+  TPoint FHintPos;
+  TTimer* FHintTimer = nullptr;
+  THintWindow* FHintWindow = nullptr;
+  uint64_t FHintHiddenAt = 0;  // when the last shown hint went
   uint64_t FCaretEpoch = 0;
   bool FCaretPhase = true;  // the phase the focused control was last painted with
 };

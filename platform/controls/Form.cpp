@@ -310,6 +310,7 @@ void TCustomForm::ControlRemoved(TControl* Control) {
   if (FMouseControl && contains(FMouseControl)) FMouseControl = nullptr;
   if (FCaptureControl && contains(FCaptureControl)) FCaptureControl = nullptr;
   if (FOverlay && contains(FOverlay)) FOverlay = nullptr;
+  if (Application) Application->HintControlGone(Control);
   (void)w;
 }
 
@@ -321,6 +322,7 @@ TWinControl* TCustomForm::KeyTarget() {
 
 bool TCustomForm::KeyDownInput(Word Key, TShiftState Shift) {
   Application->ResetCaretBlink();
+  Application->CancelHint();
   TWinControl* target = KeyTarget();
   try {
     TShiftState s = Shift;
@@ -400,6 +402,10 @@ void TCustomForm::RouteMouse(Cardinal Msg, TMouseButton Button, TShiftState Shif
   try {
     TControl* under = ControlAtFormPos(X, Y, true);
     SetMouseControl(under);
+    if (!IsHintWindow()) {
+      if (Msg == WM_MOUSEMOVE) Application->HintMouseMove(under, ClientToScreen(TPoint{X, Y}));
+      else if (Msg != WM_LBUTTONUP && Msg != WM_RBUTTONUP && Msg != WM_MBUTTONUP) Application->CancelHint();
+    }
     if (!target) {
       target = under;
       for (TControl* c = target; c; c = c->GetParent())
@@ -460,6 +466,7 @@ void TCustomForm::MouseMoveInput(TShiftState Shift, int X, int Y) {
 void TCustomForm::MouseLeaveInput() {
   try {
     SetMouseControl(nullptr);
+    if (!IsHintWindow()) Application->HintMouseMove(nullptr, TPoint{});
   } catch (...) {
     Application->HandleException(this);
   }

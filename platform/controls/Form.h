@@ -46,6 +46,8 @@ class TCustomForm : public TWinControl {
   // A pop-up window (an open menu): while it runs modally it takes the application's keyboard
   // input whichever window the window system gives it to, and a press elsewhere closes it.
   virtual bool IsPopup() const { return false; }
+  // A hint window: shown above the others without ever becoming the active form.
+  virtual bool IsHintWindow() const { return false; }
 
   // --- showing
   void Show();

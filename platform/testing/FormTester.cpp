@@ -6,6 +6,7 @@ void ResetRecords() {
   Application->ClearHandledExceptions();
   Application->SetOnException(TExceptionEvent());
   Application->ClearTerminated();
+  Application->CancelHint();
 }
 }  // namespace
 

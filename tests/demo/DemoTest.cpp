@@ -296,6 +296,20 @@ TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
   ASSERT_FALSE(t.MessageBoxes().empty());
   EXPECT_EQ(t.MessageBoxes().back().Text, "Delete part " + partNo + "?");
   EXPECT_EQ(Query("SELECT count(*) FROM Parts"), std::to_string(kDemoRowCount));
+  // The question as the window shows it: Esc answers No.
+  t.Backend()->SetMessageBoxForms(true);
+  t.OnModal([](TFormTester& m, TCustomForm&) { m.Press(VK_ESCAPE); });
+  t.Click(form->NavButton("Delete"));
+  t.OnModal(nullptr);
+  t.Backend()->SetMessageBoxForms(false);
+  EXPECT_EQ(t.MessageBoxes().back().Answer, IDNO);
+  EXPECT_EQ(Query("SELECT count(*) FROM Parts"), std::to_string(kDemoRowCount));
+  // The buttons say what they do when the pointer rests on them.
+  t.MouseMove(form->NavButton("|<"));
+  t.AdvanceClock(600);
+  ASSERT_NE(Application->ShownHint(), nullptr);
+  EXPECT_EQ(Application->ShownHint()->HintText(), "First part (Ctrl+Home)");
+  t.MouseLeave();
 
   t.Focus(form->EditFor("PartNo"));
   t.Press('A', {ssCtrl});

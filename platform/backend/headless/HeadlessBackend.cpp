@@ -1,6 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
 #include "platform/controls/Application.h"
+#include "platform/controls/MessageForm.h"
 #include "platform/rtl/Win1252.h"
 
 void THeadlessBackend::WaitUntil(uint64_t untilMs) {
@@ -21,7 +22,9 @@ int THeadlessBackend::DefaultAnswer(uint32_t flags) {
 int THeadlessBackend::MessageBox(const std::string& text, const std::string& caption,
                                  uint32_t flags) {
   THeadlessMessageBox box{text, caption, flags, 0};
-  box.Answer = answer_ ? answer_(box) : DefaultAnswer(flags);
+  box.Answer = boxForms_ ? ShowMessageForm(text, caption, flags)
+               : answer_ ? answer_(box)
+                         : DefaultAnswer(flags);
   boxes_.push_back(box);
   return box.Answer;
 }
@@ -51,6 +54,7 @@ void THeadlessBackend::Reset() {
   presents_ = 0;
   modal_ = nullptr;
   answer_ = nullptr;
+  boxForms_ = false;
 }
 
 THeadlessBackend* HeadlessBackend() {

@@ -8,6 +8,7 @@
 //   hb->BeepCount(); hb->MessageBoxes()[0].Text;
 //   hb->SetModalHandler([](TCustomForm* form) { ... }); // without one: mrCancel
 //   hb->SetMessageBoxAnswer([](const THeadlessMessageBox&) { return IDYES; });
+//   hb->SetMessageBoxForms(true);                   // or: boxes as forms, keys from the handler
 #pragma once
 #include <functional>
 #include <string>
@@ -60,6 +61,9 @@ class THeadlessBackend : public TBackend {
   int PresentCount() const { return presents_; }
   void SetModalHandler(TModalHandler h) { modal_ = std::move(h); }
   void SetMessageBoxAnswer(TMessageBoxAnswer a) { answer_ = std::move(a); }
+  // Message boxes run as the window backends show them (TMessageForm, answered by the modal
+  // handler with real keys) instead of through the answer function; they are still recorded.
+  void SetMessageBoxForms(bool On) { boxForms_ = On; }
   int ModalDepth() const { return depth_; }
   // Back to the state of a fresh backend (clock kept: it never goes backwards).
   void Reset();
@@ -80,6 +84,7 @@ class THeadlessBackend : public TBackend {
   int depth_ = 0;
   TModalHandler modal_;
   TMessageBoxAnswer answer_;
+  bool boxForms_ = false;
 };
 
 // The process's headless backend (created on first use).

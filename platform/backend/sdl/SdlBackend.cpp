@@ -12,6 +12,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/MessageForm.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Win1252.h"
 
@@ -176,51 +177,13 @@ void TSdlBackend::Beep(uint32_t) {
 }
 
 int TSdlBackend::MessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
-  struct B {
-    int id;
-    const char* label;
-  };
-  std::vector<B> buttons;
-  switch (flags & 0x0F) {
-    case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}}; break;
-    case MB_YESNOCANCEL: buttons = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}}; break;
-    case MB_YESNO: buttons = {{IDYES, "Yes"}, {IDNO, "No"}}; break;
-    case MB_RETRYCANCEL: buttons = {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}}; break;
-    default: buttons = {{IDOK, "OK"}}; break;
+  // Drawn with the toolkit's own controls in a modal window of its own; a box that cannot be
+  // shown gives the answer that does nothing (never Yes).
+  try {
+    return ShowMessageForm(text, caption, flags);
+  } catch (...) {
+    return MessageBoxEscapeAnswer(flags);
   }
-  // Esc, closing the box and a box that cannot be shown all give the answer that does nothing:
-  // Cancel, or No where there is no Cancel (a question is never answered Yes by default).
-  int escapeId = buttons.back().id;
-  for (const B& b : buttons)
-    if (b.id == IDCANCEL) escapeId = IDCANCEL;
-  std::vector<SDL_MessageBoxButtonData> data;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    SDL_MessageBoxButtonData d{};
-    d.buttonid = buttons[i].id;
-    d.text = buttons[i].label;
-    if (i == 0) d.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (buttons[i].id == escapeId) d.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    data.push_back(d);
-  }
-  uint32_t icon = flags & 0xF0;
-  SDL_MessageBoxData box{};
-  box.flags = icon == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR
-              : icon == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                                       : SDL_MESSAGEBOX_INFORMATION;
-  std::string t = Win1252ToUtf8(text), c = Win1252ToUtf8(caption);
-  box.title = c.c_str();
-  box.message = t.c_str();
-  box.numbuttons = static_cast<int>(data.size());
-  box.buttons = data.data();
-  // Parent: the active form's window, so the box stays on top of it.
-  if (TCustomForm* f = Application->ActiveForm()) {
-    auto it = windows_.find(f);
-    if (it != windows_.end()) box.window = it->second.window;
-  }
-  int chosen = 0;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) return escapeId;
-  return chosen < 0 ? escapeId : chosen;
 }
 
 void TSdlBackend::FormShown(TCustomForm* form) {
@@ -230,9 +193,11 @@ void TSdlBackend::FormShown(TCustomForm* form) {
   int x = form->GetLeft(), y = form->GetTop();
   // A pop-up (an open menu) is a borderless window above the others that the window manager
   // leaves alone; every other form is an ordinary resizable window.
-  const uint32_t kind = form->IsPopup() ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU |
-                                              SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR
-                                        : SDL_WINDOW_RESIZABLE;
+  constexpr uint32_t kAbove = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+  const uint32_t kind = form->IsHintWindow() ? kAbove | SDL_WINDOW_TOOLTIP
+                        : form->IsPopup()    ? kAbove | SDL_WINDOW_POPUP_MENU
+                        : form->GetBorderStyle() == bsDialog ? uint32_t{0}
+                                                             : uint32_t{SDL_WINDOW_RESIZABLE};
   w.window = SDL_CreateWindow(title.c_str(), x, y, form->GetWidth(), form->GetHeight(),
                               SDL_WINDOW_SHOWN | kind);
   if (!w.window) return;
@@ -242,7 +207,7 @@ void TSdlBackend::FormShown(TCustomForm* form) {
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   windows_[form] = w;
-  SDL_RaiseWindow(w.window);
+  if (!form->IsHintWindow()) SDL_RaiseWindow(w.window);  // a hint takes no focus
   form->Invalidate();
 }
 
