@@ -523,6 +523,45 @@ std::string TPartsForm::Explain(const std::string& Message, TField*& AtFault) co
     AtFault = FParts->FindField(found->field);
     return found->label + k.tell + "\n\nDetail: " + Message;
   }
+  // PostgreSQL names the column inside its own sentence: the key of a unique constraint
+  // ('Key ("PartNo")=(...) already exists'), the column of a not-null one ('null value in
+  // column "PartNo"'), and for a check the constraint, named table_column_check by default.
+  struct PgKind {
+    const char* says;
+    const char* before;  // what precedes the column's name
+    const char* tell;
+  } const pgKinds[] = {
+      {"violates unique constraint", "Key (", kinds[0].tell},
+      {"violates not-null constraint", "null value in column ", kinds[1].tell},
+      {"violates check constraint ", "violates check constraint ", kinds[2].tell},
+  };
+  for (const PgKind& k : pgKinds) {
+    if (Message.find(k.says) == std::string::npos) continue;
+    const size_t at = Message.find(k.before);
+    if (at == std::string::npos) break;
+    size_t from = at + std::strlen(k.before);
+    if (from < Message.size() && Message[from] == '"') ++from;
+    const size_t to = Message.find_first_of("\",)", from);
+    const std::string name = Message.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    // The column itself, or for a check one of the '_'-separated parts of its name.
+    std::vector<std::string> parts{name};
+    if (std::strstr(k.before, "check")) {
+      parts.clear();
+      for (size_t p = 0; p <= name.size();) {
+        size_t q = name.find('_', p);
+        if (q == std::string::npos) q = name.size();
+        parts.push_back(name.substr(p, q - p));
+        p = q + 1;
+      }
+    }
+    for (const Bound& b : FBound)
+      for (const std::string& part : parts)
+        if (SameText(part, b.field)) {
+          AtFault = FParts->FindField(b.field);
+          return b.label + k.tell + "\n\nDetail: " + Message;
+        }
+    break;
+  }
   return Message;
 }
 

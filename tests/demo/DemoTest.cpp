@@ -853,6 +853,32 @@ TEST_F(DemoTest, TwoUsersOnOneServerTable) {
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   other->Refresh();
   EXPECT_EQ(other->FieldByName("Description")->AsString(), "Bob's washer");
+
+  // The server's refusals are told in the user's words too, naming the field by its label,
+  // and the focus goes there.
+  other->Next();
+  struct Refusal {
+    const char* field;
+    std::string typed;
+    const char* said;
+  } const refusals[] = {
+      {"PartNo", other->FieldByName("PartNo")->AsString(), "Part no. is already used by another part."},
+      {"Price", "-1", "List price is outside the values allowed."},
+  };
+  for (const auto& [field, typed, said] : refusals) {
+    SCOPED_TRACE(field);
+    boxes = t.MessageBoxes().size();
+    t.Focus(form->EditFor(field));
+    t.Press('A', {ssCtrl});
+    t.Type(typed);
+    t.Focus(form->EditFor("Description"));
+    t.Click(form->NavButton("Save"));
+    ASSERT_EQ(t.MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(t.MessageBoxes().back().Text.find(std::string(said) + "\n\nDetail: "), 0u)
+        << t.MessageBoxes().back().Text;
+    EXPECT_EQ(t.Focused(), form->EditFor(field));
+    t.Click(form->NavButton("Cancel"));
+  }
   delete form;
 }
 
