@@ -2,7 +2,10 @@
 // 1,000,000 rows: opening it and showing the first record (with the process's peak resident
 // memory), going to the last record, posting one edited value, and one record step of a
 // scroll beside its floor (formatting and parsing the same 10 values with std::to_chars and
-// std::from_chars). Every figure is taken in one run:
+// std::from_chars). Then a data-aware grid of 30 visible rows x 10 columns over the same tables:
+// a one-row scroll (the current record at the bottom row moves down: the drawn rows move up and
+// the new row is drawn) beside drawing one row of 10 cells and repainting the whole grid.
+// Every figure is taken in one run:
 //   build/bin/bench_bigtable
 // The database files are made by a child process, so that their making does not count in
 // this process's peak memory.
@@ -20,6 +23,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/sqlite/SQLiteDataSet.h"
+#include "platform/dbctrls/DBGrid.h"
 #include "platform/rtl/Locale.h"
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQNKTDbEdit.h"
@@ -93,14 +97,13 @@ double PeakRssMB() {
   return double(u.ru_maxrss) / 1024.0;
 }
 
-// A shown form with the dataset and the ten edits bound to it.
-struct TRig {
+// A shown form with the table's dataset (not open yet) and a source for it.
+struct TTableForm {
   TFormTester Tester;
   TSQLiteDataSet* Data = nullptr;
   TDataSource* Source = nullptr;
-  TCustomEdit* LastEdit = nullptr;
 
-  explicit TRig(int rows) {
+  TTableForm(int rows, int width, int height) : Tester(width, height) {
     SetUSLocale();
     MakeFiles();
     Data = new TSQLiteDataSet(Tester.Form());
@@ -108,6 +111,14 @@ struct TRig {
     Data->SetTableName("items");
     Source = new TDataSource(Tester.Form());
     Source->SetDataSet(Data);
+  }
+};
+
+// The form with the ten edits bound to the dataset.
+struct TRig : TTableForm {
+  TCustomEdit* LastEdit = nullptr;
+
+  explicit TRig(int rows) : TTableForm(rows, 400, 300) {
     int n = 0;
     auto bind = [&](auto* e, const char* field) {
       e->SetDataSource(Source);
@@ -228,6 +239,99 @@ void BM_ScrollFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollFloor);
 
+// A shown form with a grid of 30 data rows and the ten value columns over the table.
+struct TGridRig : TTableForm {
+  TDBGrid* Grid = nullptr;
+  int Rows;
+
+  explicit TGridRig(int rows) : TTableForm(rows, 760, 620), Rows(rows) {
+    Grid = Tester.Create<TDBGrid>(4, 4, 740, 0);
+    for (const char* f : {"i1", "i2", "i3", "f1", "f2", "f3", "f4", "t1", "t2", "t3"}) {
+      TGridColumn c;
+      c.FieldName = f;
+      c.Width = 70;
+      Grid->Columns().push_back(c);
+    }
+    // Title row and 30 data rows, plus the client edge.
+    Grid->SetBounds(4, 4, 740, 31 * (Grid->GetDefaultRowHeight() + Grid->GetGridLineWidth()) + 4);
+    Grid->SetDataSource(Source);
+    Data->Open();
+    Tester.Focus(Grid);
+    Start();
+  }
+  // The current record on the bottom row, halfway through the table, everything painted.
+  void Start() {
+    Data->SetRecNo(Rows / 2 - Grid->VisibleRowCount());
+    Data->MoveBy(Grid->VisibleRowCount() - 1);
+    Tester.Render();
+  }
+  void Paint() { Tester.Form()->PaintPending(); }
+};
+
+std::map<int, std::unique_ptr<TGridRig>>& GridRigs() {
+  static std::map<int, std::unique_ptr<TGridRig>> rigs;
+  return rigs;
+}
+
+TGridRig& GridRigFor(int rows) {
+  auto& r = GridRigs()[rows];
+  if (!r) r = std::make_unique<TGridRig>(rows);
+  return *r;
+}
+
+void CheckGrid(benchmark::State& state, TGridRig& rig) {
+  if (rig.Grid->VisibleRowCount() != 30 || rig.Grid->ColumnCount() != 10)
+    state.SkipWithError("the grid does not show 30 rows of 10 columns");
+}
+
+// The current record moves down one from the bottom row: one row's scroll, painted.
+void BM_GridScrollOneRow(benchmark::State& state) {
+  TGridRig& rig = GridRigFor(int(state.range(0)));
+  CheckGrid(state, rig);
+  rig.Start();
+  for (auto _ : state) {
+    rig.Data->Next();
+    rig.Paint();
+    if (rig.Data->GetRecNo() >= rig.Rows - 1) {
+      state.PauseTiming();
+      rig.Start();
+      state.ResumeTiming();
+    }
+  }
+  if (rig.Grid->CellText(0, rig.Grid->VisibleRowCount() - 1) !=
+      rig.Data->FieldByName("i1")->GetDisplayText())
+    state.SkipWithError("the bottom row does not show the current record");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GridScrollOneRow)->Arg(1000)->Arg(1000000);
+
+// Invalidates an area of the grid (the whole grid when empty) and paints it, again and again.
+void RepaintGrid(benchmark::State& state, TRect area) {
+  TGridRig& rig = GridRigFor(int(state.range(0)));
+  CheckGrid(state, rig);
+  rig.Start();
+  for (auto _ : state) {
+    if (area.IsEmpty()) rig.Grid->Invalidate();
+    else rig.Grid->InvalidateClientArea(area);
+    rig.Paint();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The floor: one row of 10 cells drawn again (indicator and cells, read from the table).
+void BM_GridDrawOneRow(benchmark::State& state) {
+  TDBGrid* grid = GridRigFor(int(state.range(0))).Grid;
+  TRect row = grid->DataCellRect(-1, 12);
+  row.Right = grid->GetClientWidth();
+  row.Bottom += grid->GetGridLineWidth();
+  RepaintGrid(state, row);
+}
+BENCHMARK(BM_GridDrawOneRow)->Arg(1000)->Arg(1000000);
+
+// For scale: the whole grid repainted (what every scroll cost before rows were moved).
+void BM_GridRepaintAll(benchmark::State& state) { RepaintGrid(state, TRect{}); }
+BENCHMARK(BM_GridRepaintAll)->Arg(1000)->Arg(1000000);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +340,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   // The forms go before the process's statics: the headless backend they tell of their hiding
   // was made after the rigs' map and would be gone before it.
+  GridRigs().clear();
   Rigs().clear();
   benchmark::Shutdown();
   return 0;

@@ -470,6 +470,42 @@ void TControl::Invalidate() {
   FInvalidatedIn = gInvalidationEpoch;
 }
 
+void TControl::InvalidateClientArea(const TRect& Area) {
+  if (!FVisible || FInvalidatedIn == gInvalidationEpoch) return;  // all of it is pending already
+  TCustomForm* form = GetParentForm(this);
+  if (!form || form == this) return;
+  TPoint o = FormClientOrigin();
+  form->InvalidateRect(OffsetRect(IntersectRect(Area, GetClientRect()), o.X, o.Y));
+}
+
+bool TControl::ScrollClientArea(const TRect& Area, int DY) {
+  TCustomForm* form = GetParentForm(this);
+  if (!FVisible || !form || form == this || !IsShowing()) return false;
+  if (FInvalidatedIn == gInvalidationEpoch) return true;  // all of it is repainted anyway
+  TRect area = IntersectRect(Area, GetClientRect());
+  if (TWinControl* w = AsWindowed(this))  // a child over the area stays where it is
+    for (int i = 0; i < w->ControlCount(); ++i)
+      if (w->Controls(i)->GetVisible() && !IntersectRect(w->Controls(i)->BoundsRect(), area).IsEmpty())
+        return false;
+  TPoint o = FormClientOrigin();
+  TRect r = OffsetRect(area, o.X, o.Y);
+  // Only what every parent shows: pixels from outside it were never painted for this control.
+  // A sibling lying over the way (of this control or of a parent) would be moved with it.
+  const TControl* self = this;
+  for (TWinControl* p = FParent; p; self = p, p = p->GetParent()) {
+    for (int i = 0; i < p->ControlCount(); ++i) {
+      TControl* c = p->Controls(i);
+      if (c != self && c->GetVisible() &&
+          !IntersectRect(c->BoundsRect(), self->BoundsRect()).IsEmpty())
+        return false;
+    }
+    if (p == form) break;
+    TPoint po = p->FormClientOrigin();
+    r = IntersectRect(r, Bounds(po.X, po.Y, p->GetClientWidth(), p->GetClientHeight()));
+  }
+  return form->ScrollRect(r, DY);
+}
+
 void TControl::Update() {
   if (TCustomForm* form = GetParentForm(this)) form->PaintPending();
 }

@@ -9,7 +9,8 @@
 //                GetCaption/SetCaption == GetText/SetText (CM_TEXTCHANGED), Hint, ShowHint,
 //                Align, Anchors, Constraints, Ctl3D, BiDiMode, PopupMenu, Cursor, drag/dock
 //   Messages:    Perform(Msg, WParam, LParam) -> Result; WndProc -> Dispatch -> DefaultHandler
-//   Painting:    Invalidate(), Repaint(), Update()
+//   Painting:    Invalidate(), InvalidateClientArea(r), ScrollClientArea(r, dy), Repaint(),
+//                Update()
 //   Geometry:    ClientToScreen(TPoint), ScreenToClient(TPoint), ClientOrigin()
 //   Dynamic ops: Click, DblClick, MouseDown/MouseUp/MouseMove, Resize, Changed (all virtual)
 //   Events:      GetOnClick/SetOnClick, OnDblClick, OnMouseDown/Up/Move, OnResize,
@@ -167,6 +168,13 @@ class TControl : public TComponent {
 
   // --- painting
   virtual void Invalidate();
+  // Invalidates part of the client area (client coordinates) instead of the whole control.
+  void InvalidateClientArea(const TRect& Area);
+  // Moves the pixels already painted in part of the client area by DY (a scroll), as far as
+  // the area is visible, and invalidates the strip it uncovers. False, with nothing moved, when
+  // the pixels there cannot be trusted (not painted yet, or something there is waiting for a
+  // repaint): the caller then invalidates the area instead.
+  bool ScrollClientArea(const TRect& Area, int DY);
   // Paints pending invalid areas of the form now.
   void Update();
   void Repaint() { Invalidate(); Update(); }

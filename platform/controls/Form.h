@@ -19,8 +19,9 @@
 //              MouseUpInput(...), MouseMoveInput(shift, x, y), MouseLeaveInput(),
 //              DblClickInput(...) (coordinates: the form's client area),
 //              MouseWheelInput(shift, delta): the wheel turns for the focused control
-//   Painting:  InvalidateRect(r) (form client coordinates), PaintPending() (repaints what was
-//              invalidated into the back buffer), RenderAll(), Buffer() (TBitmap)
+//   Painting:  InvalidateRect(r) (form client coordinates), ScrollRect(r, dy), PaintPending()
+//              (repaints what was invalidated into the back buffer), RenderAll(), Buffer()
+//              (TBitmap)
 //   Loading:   LoadForm(text) reads a form file into this form and raises OnCreate;
 //              DoCreate() raises OnCreate for forms built in code.
 //   Properties: ActiveControl, BorderStyle, Position, FormStyle, KeyPreview, WindowState,
@@ -103,6 +104,10 @@ class TCustomForm : public TWinControl {
   // --- painting
   void InvalidateRect(const TRect& R);
   void Invalidate() override;
+  // Moves the back buffer's pixels inside R (form client coordinates) by DY and invalidates the
+  // strip left uncovered; false, with nothing moved, when a pending repaint, the overlay or a
+  // resize touches R.
+  bool ScrollRect(const TRect& R, int DY);
   bool HasPendingPaint() const { return !FInvalid.empty(); }
   // Repaints the invalidated areas into the back buffer; returns the number of rectangles.
   int PaintPending();

@@ -3,6 +3,7 @@
 // area for the rest (WM_PAINT), each clipped by its parents' client areas and by the area being
 // repainted; children follow their parent, controls without a window below windowed ones.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
@@ -38,6 +39,39 @@ void TCustomForm::InvalidateRect(const TRect& R) {
     return;
   }
   FInvalid.push_back(r);
+}
+
+bool TCustomForm::ScrollRect(const TRect& R, int DY) {
+  TRect r = IntersectRect(R, TRect{0, 0, GetClientWidth(), GetClientHeight()});
+  if (r.IsEmpty() || DY == 0) return true;
+  if (FPainting || !FBuffer || FBuffer->GetWidth() != GetClientWidth() ||
+      FBuffer->GetHeight() != GetClientHeight())
+    return false;
+  // Pixels waiting for a repaint are not worth moving; nor is what an open list covers.
+  for (const TRect& q : FInvalid)
+    if (!IntersectRect(q, r).IsEmpty()) return false;
+  if (FOverlay && FOverlay->IsShowing()) {
+    TPoint o = FOverlay->FormClientOrigin();
+    if (!IntersectRect(OffsetRect(FOverlay->OverlayRect(), o.X, o.Y), r).IsEmpty()) return false;
+  }
+  int h = r.Height();
+  if (DY >= h || -DY >= h) {
+    InvalidateRect(r);
+    return true;
+  }
+  size_t bytes = size_t(r.Width()) * sizeof(uint32_t);
+  ptrdiff_t stride = FBuffer->GetWidth();
+  uint32_t* at = FBuffer->ScanLine(0) + r.Left;
+  if (DY < 0) {
+    for (int y = r.Top; y < r.Bottom + DY; ++y)
+      std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
+    InvalidateRect(TRect{r.Left, r.Bottom + DY, r.Right, r.Bottom});
+  } else {
+    for (int y = r.Bottom - 1; y >= r.Top + DY; --y)
+      std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
+    InvalidateRect(TRect{r.Left, r.Top, r.Right, r.Top + DY});
+  }
+  return true;
 }
 
 void TCustomForm::Invalidate() { InvalidateRect(TRect{0, 0, GetClientWidth(), GetClientHeight()}); }

@@ -20,7 +20,7 @@ class TDBGrid::TGridLink : public TDataLink {
  protected:
   void ActiveChanged() override { FGrid->LinkActive(); }
   void DataSetChanged() override { FGrid->LinkDataChanged(); }
-  void DataSetScrolled(int) override { FGrid->LinkDataChanged(); }
+  void DataSetScrolled(int) override { FGrid->LinkScrolled(); }
   void RecordChanged(TField*) override { FGrid->Invalidate(); }
   void EditingChanged() override { FGrid->LinkEditingChanged(); }
   void LayoutChanged() override {
@@ -175,7 +175,43 @@ void TDBGrid::LinkActive() {
 
 void TDBGrid::LinkDataChanged() {
   ScrollToCurrent();
+  TDataSet* ds = DataSet();
+  FShownCurrent = ds ? ds->CurrentRow() : -1;
   Invalidate();
+}
+
+// The records are the same, only the cursor moved: the rows already drawn move with TopRow and
+// only the rows that come into view, and the current row's old and new places, are drawn.
+void TDBGrid::LinkScrolled() {
+  int oldTop = FTopRow, oldCurrent = FShownCurrent;
+  ScrollToCurrent();
+  TDataSet* ds = DataSet();
+  FShownCurrent = ds ? ds->CurrentRow() : -1;
+  int step = RowStep(), visible = VisibleRowCount();
+  TRect rows{0, step, GetClientWidth(), step * (visible + 1)};
+  if (FEditor || !ScrollClientArea(rows, (oldTop - FTopRow) * step)) {
+    Invalidate();
+    return;
+  }
+  InvalidateCurrentMarks(oldCurrent - FTopRow);
+  InvalidateCurrentMarks(FShownCurrent - FTopRow);
+}
+
+// What marks a row as the current one: its indicator and its selected cell (one area when
+// they touch, as the first column's cell does).
+void TDBGrid::InvalidateCurrentMarks(int VisibleRow) {
+  if (VisibleRow < 0 || VisibleRow >= VisibleRowCount()) return;
+  auto withLines = [&](TRect r) {
+    r.Right += FGridLineWidth;
+    r.Bottom += FGridLineWidth;
+    return r;
+  };
+  TRect indicator = withLines(DataCellRect(-1, VisibleRow));
+  if (FSelected >= ColumnCount()) return InvalidateClientArea(indicator);
+  TRect cell = withLines(DataCellRect(FSelected, VisibleRow));
+  if (FSelected == 0) return InvalidateClientArea(UnionRect(indicator, cell));
+  InvalidateClientArea(indicator);
+  InvalidateClientArea(cell);
 }
 
 void TDBGrid::LinkEditingChanged() { Invalidate(); }
@@ -438,9 +474,17 @@ void TDBGrid::Paint(TCanvas& Canvas) {
     r.Right -= 2;
     return r;
   };
+  // Only the rows the canvas may draw on are drawn (and read): a scroll repaints one row.
+  TRect clip = Canvas.GetClipRect();
+  auto rowShown = [&](int VisibleRow) {
+    TRect r = DataCellRect(-1, VisibleRow);
+    r.Right = cr.Right;
+    r.Bottom += FGridLineWidth;
+    return !IntersectRect(r, clip).IsEmpty();
+  };
   // Titles.
-  fixedCell(DataCellRect(-1, -1));
-  for (int c = 0; c < ColumnCount(); ++c) {
+  if (rowShown(-1)) fixedCell(DataCellRect(-1, -1));
+  for (int c = 0; c < ColumnCount() && rowShown(-1); ++c) {
     TRect cell = DataCellRect(c, -1);
     if (cell.Left >= cr.Right) break;
     fixedCell(cell);
@@ -453,6 +497,7 @@ void TDBGrid::Paint(TCanvas& Canvas) {
   bool focused = Focused();
   for (int r = 0; r < VisibleRowCount(); ++r) {
     int row = FTopRow + r;
+    if (!rowShown(r)) continue;
     if (!ds->HasRow(row)) break;
     ++FRowsRead;
     TDataSet::TReadRow read(ds, row);
@@ -462,6 +507,9 @@ void TDBGrid::Paint(TCanvas& Canvas) {
     for (int c = 0; c < ColumnCount(); ++c) {
       TRect cell = DataCellRect(c, r);
       if (cell.Left >= cr.Right) break;
+      if (IntersectRect(TRect{cell.Left, cell.Top, cell.Right + FGridLineWidth,
+                              cell.Bottom + FGridLineWidth}, clip).IsEmpty())
+        continue;
       bool selected = row == cur && c == FSelected;
       TColor back = selected && focused ? clHighlight : FColor;
       FillRectColor(Canvas, cell, back);

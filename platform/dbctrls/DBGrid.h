@@ -91,7 +91,8 @@ class TDBGrid : public TCustomGrid {
   bool HideEditor(bool Commit);
   bool EditorMode() const { return FEditor != nullptr; }
   TWinControl* InplaceEditor() const { return FEditor; }
-  // How many rows the last paint read from the dataset.
+  // How many rows the last paint read from the dataset (only those it had to draw: a one-row
+  // scroll moves the rows already drawn and reads the one that came into view).
   int RowsReadByLastPaint() const { return FRowsRead; }
 
   static constexpr int IndicatorWidth = 12;
@@ -111,6 +112,8 @@ class TDBGrid : public TCustomGrid {
 
   void LinkActive();
   void LinkDataChanged();
+  void LinkScrolled();
+  void InvalidateCurrentMarks(int VisibleRow);
   void LinkEditingChanged();
   void RebuildColumns();
   // Keeps the current dataset row on screen, moving TopRow as little as possible.
@@ -134,6 +137,7 @@ class TDBGrid : public TCustomGrid {
   int FTopRow = 0;
   int FSelected = 0;
   int FRowsRead = 0;
+  int FShownCurrent = -1;  // the dataset row drawn as the current one
   TWinControl* FEditor = nullptr;
   bool FEditorBound = false;  // the editor writes its own value through its field link
   // A closed editor is freed later, never inside its own key handler.

@@ -2,6 +2,7 @@
 // both directions, only the rows on screen read, and the row indicator.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -143,6 +144,44 @@ TEST_F(DBGrid, PaintReadsOnlyTheRowsOnScreen) {
   EXPECT_GE(*Data->Read.begin(), Grid->TopRow());
   EXPECT_LT(*Data->Read.rbegin(), Grid->TopRow() + Grid->VisibleRowCount());
   EXPECT_EQ(Grid->RowsReadByLastPaint(), 10);
+}
+
+// A move drawn by moving the rows already on screen leaves the pixels a full repaint gives, and
+// reads only the rows it had to draw (the row that came into view, the current row's old and
+// new places).
+TEST_F(DBGrid, AScrollDrawsWhatAFullRepaintDoes) {
+  auto pixels = [](const TBitmap& b) {
+    std::vector<uint32_t> v;
+    for (int y = 0; y < b.GetHeight(); ++y) v.insert(v.end(), b.ScanLine(y), b.ScanLine(y) + b.GetWidth());
+    return v;
+  };
+  TRect row5 = Grid->DataCellRect(0, 5);
+  struct Move {
+    const char* What;
+    std::function<void()> Do;
+    int TopRow;
+    size_t MaxRead;
+  };
+  const Move moves[] = {
+      {"down from the bottom row", [&] { T.Press(VK_DOWN); }, 1, 2},
+      {"down again", [&] { T.Press(VK_DOWN); }, 2, 2},
+      {"up within the screen", [&] { T.Press(VK_UP); }, 2, 2},
+      {"page up to the first record", [&] { T.Press(VK_PRIOR); }, 0, 2},
+      {"the wheel, three rows", [&] { Grid->MouseWheel(-120); }, 0, 2},
+      {"a click on another row", [&] { T.Click(Grid, row5.Left + 3, row5.Top + 3); }, 0, 2},
+      {"the wheel past the bottom", [&] { Grid->MouseWheel(-360); }, 5, 7},
+      {"a page down", [&] { T.Press(VK_NEXT); }, 15, 10},
+  };
+  Data->SetRecNo(10);
+  T.Render();
+  for (const Move& m : moves) {
+    Data->Read.clear();
+    m.Do();
+    EXPECT_EQ(Grid->TopRow(), m.TopRow) << m.What;
+    std::vector<uint32_t> scrolled = pixels(T.Render());
+    EXPECT_LE(Data->Read.size(), m.MaxRead) << m.What;
+    EXPECT_TRUE(scrolled == pixels(T.RenderAll())) << m.What;
+  }
 }
 
 TEST_F(DBGrid, TheIndicatorShowsTheState) {
