@@ -325,14 +325,12 @@ void TPartsForm::BuildBrowser() {
   const std::pair<const char*, int> columns[] = {
       {"PartNo", 72}, {"Description", 196}, {"Status", 84}, {"OnHand", 56}};
   for (const auto& [field, width] : columns) {
-    TGridColumn c;
-    c.FieldName = field;
-    c.Width = width;
+    TColumn* c = FGrid->Columns().Add();
+    c->SetFieldName(field);
+    c->SetWidth(width);
     // A status is one of the list's; it is picked there in the record, never typed in a cell.
-    c.ReadOnly = std::string(field) == "Status";
-    FGrid->Columns().push_back(c);
+    c->SetReadOnly(std::string(field) == "Status");
   }
-  FGrid->ColumnsChanged();
   FGrid->SetDataSource(FSource);
 }
 

@@ -247,10 +247,9 @@ struct TGridRig : TTableForm {
   explicit TGridRig(int rows) : TTableForm(rows, 760, 620), Rows(rows) {
     Grid = Tester.Create<TDBGrid>(4, 4, 740, 0);
     for (const char* f : {"i1", "i2", "i3", "f1", "f2", "f3", "f4", "t1", "t2", "t3"}) {
-      TGridColumn c;
-      c.FieldName = f;
-      c.Width = 70;
-      Grid->Columns().push_back(c);
+      TColumn* c = Grid->Columns().Add();
+      c->SetFieldName(f);
+      c->SetWidth(70);
     }
     // Title row and 30 data rows, plus the client edge.
     Grid->SetBounds(4, 4, 740, 31 * (Grid->GetDefaultRowHeight() + Grid->GetGridLineWidth()) + 4);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/classes/Collection.h"
 #include "platform/classes/Published.h"
 #include "platform/classes/Strings.h"
 #include "platform/rtl/Exceptions.h"
@@ -97,6 +98,21 @@ class Writer {
         if (auto* comp = dynamic_cast<TComponent*>(v)) {
           if (comp->ComponentStyle().Contains(csSubComponent)) Props(comp, name + ".", indent, depth + 1);
           else if (p.Writable() && !comp->GetName().empty()) Line(indent, name, RefName(comp));
+          continue;
+        }
+        if (auto* items = dynamic_cast<TCollection*>(v)) {
+          if (items->Count() == 0) continue;
+          Indent(indent);
+          out_ += name + " = <";
+          for (int i = 0; i < items->Count(); ++i) {
+            out_ += '\n';
+            Indent(indent + 1);
+            out_ += "item\n";
+            Props(items->Items(i), "", indent + 2, depth + 1);
+            Indent(indent + 1);
+            out_ += "end";
+          }
+          out_ += ">\n";
           continue;
         }
         if (auto* list = dynamic_cast<TStrings*>(v)) {
@@ -317,11 +333,17 @@ class Lexer {
   Pos pos_;
 };
 
+struct PropLine;
+
 struct Value {
-  TokKind kind = tEnd;  // tIdent, tInt, tFloat, tString, tBinary; tSym "[" for sets, "(" for lists
+  // tIdent, tInt, tFloat, tString, tBinary; tSym "[" for sets, "(" for lists, "<" for
+  // collections
+  TokKind kind = tEnd;
   Pos pos;
   std::string text;
   std::vector<std::string> items;
+  std::vector<std::vector<PropLine>> collection;  // "<": each item's property lines
+  std::vector<Pos> itemPos;
 };
 
 struct PropLine {
@@ -385,16 +407,41 @@ class Parser {
         n->children.push_back(Object(depth + 1));
         continue;
       }
-      if (tok_.kind != tIdent) Fail(tok_.pos, "Property name expected", Offending());
-      PropLine pl;
-      pl.name = tok_.text;
-      pl.pos = tok_.pos;
-      Shift();
-      if (!IsSym('=')) Fail(tok_.pos, "'=' expected", Offending());
-      Shift();
-      pl.value = ParseValue(depth);
-      n->props.push_back(std::move(pl));
+      n->props.push_back(Property(depth));
     }
+  }
+
+  PropLine Property(int depth) {
+    if (tok_.kind != tIdent) Fail(tok_.pos, "Property name expected", Offending());
+    PropLine pl;
+    pl.name = tok_.text;
+    pl.pos = tok_.pos;
+    Shift();
+    if (!IsSym('=')) Fail(tok_.pos, "'=' expected", Offending());
+    Shift();
+    pl.value = ParseValue(depth);
+    return pl;
+  }
+
+  // < item Name = value ... end item ... end >
+  void Collection(Value& v, int depth) {
+    if (depth + 1 >= kMaxFormNesting) Fail(tok_.pos, "Values nest too deeply", "<");
+    v.kind = tSym;
+    v.text = "<";
+    Shift();
+    while (!IsSym('>')) {
+      if (!IsWord("item")) Fail(tok_.pos, "'item' or '>' expected", Offending());
+      v.itemPos.push_back(tok_.pos);
+      Shift();
+      std::vector<PropLine> props;
+      while (!IsWord("end")) {
+        if (tok_.kind == tEnd) Fail(tok_.pos, "'end' expected", "end of text");
+        props.push_back(Property(depth + 1));
+      }
+      Shift();
+      v.collection.push_back(std::move(props));
+    }
+    Shift();
   }
 
   Value ParseValue(int depth) {
@@ -438,6 +485,10 @@ class Parser {
             }
           }
           Shift();
+          return v;
+        }
+        if (IsSym('<')) {
+          Collection(v, depth);
           return v;
         }
         if (IsSym('(')) {
@@ -542,7 +593,7 @@ class Builder {
     }
   }
 
-  void ApplyProp(TComponent* c, const PropLine& pl) {
+  void ApplyProp(TObject* c, const PropLine& pl) {
     // Walk "Font.Style" to the object that holds the last part.
     TObject* obj = c;
     std::string_view path = pl.name;
@@ -587,6 +638,7 @@ class Builder {
     if (!p.Writable()) Fail(pl.pos, "Property is read-only", pl.name);
     TTypeKind k = p.Kind();
     auto bad = [&] { Fail(v.pos, "Invalid property value for " + pl.name, v.kind == tString ? "'" + v.text + "'" : v.text); };
+    if (k == tkClass && v.kind == tSym && v.text == "<") return FillCollection(obj, p, pl);
     switch (k) {
       case tkClass:
       case tkMethod:
@@ -626,6 +678,26 @@ class Builder {
         bad();
     }
     ApplyText(obj, p, v.text, v);
+  }
+
+  // The items in the file replace the collection's; each item's lines apply as a component's do.
+  void FillCollection(TObject* obj, const TPropInfo& p, const PropLine& pl) {
+    TCollection* items = nullptr;
+    Apply([&] { items = dynamic_cast<TCollection*>(p.GetObject(obj)); }, pl.pos, pl.name);
+    if (!items) Fail(pl.value.pos, "Property is not a collection", pl.name);
+    items->BeginUpdate();
+    try {
+      Apply([&] { items->Clear(); }, pl.value.pos, pl.name);
+      for (size_t i = 0; i < pl.value.collection.size(); ++i) {
+        TCollectionItem* item = nullptr;
+        Apply([&] { item = items->Add(); }, pl.value.itemPos[i], "item");
+        for (const PropLine& line : pl.value.collection[i]) ApplyProp(item, line);
+      }
+    } catch (...) {
+      items->EndUpdate();
+      throw;
+    }
+    items->EndUpdate();
   }
 
   void ApplyText(TObject* obj, const TPropInfo& p, const std::string& text, const Value& v) {

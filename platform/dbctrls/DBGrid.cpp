@@ -23,6 +23,7 @@ class TDBGrid::TGridLink : public TDataLink {
   void DataSetScrolled(int) override { FGrid->LinkScrolled(); }
   void RecordChanged(TField*) override { FGrid->Invalidate(); }
   void EditingChanged() override { FGrid->LinkEditingChanged(); }
+  void UpdateData() override { FGrid->WritePlainEditor(); }
   void LayoutChanged() override {
     FGrid->RebuildColumns();
     FGrid->LinkDataChanged();
@@ -48,8 +49,81 @@ TGridEditorFactory FindGridEditor(TFieldType Type) {
   return it == GridEditors().end() ? TGridEditorFactory() : it->second;
 }
 
+// ---- columns ----------------------------------------------------------------------------------
+
+void TColumn::Assign(TPersistent* Source) {
+  auto* c = dynamic_cast<TColumn*>(Source);
+  if (!c) return TCollectionItem::Assign(Source);
+  FFieldName = c->FFieldName;
+  FTitle = c->FTitle;
+  FWidth = c->FWidth;
+  FAlignment = c->FAlignment;
+  FHasAlignment = c->FHasAlignment;
+  FReadOnly = c->FReadOnly;
+  FVisible = c->FVisible;
+  Changed(true);
+}
+
+void TColumn::SetFieldName(const std::string& Value) {
+  if (Value == FFieldName) return;
+  FFieldName = Value;
+  Changed(true);
+}
+void TColumn::SetTitle(const std::string& Value) {
+  if (Value == FTitle) return;
+  FTitle = Value;
+  Changed();
+}
+void TColumn::SetWidth(int Value) {
+  Value = std::max(0, Value);
+  if (Value == FWidth) return;
+  FWidth = Value;
+  Changed(true);
+}
+void TColumn::SetAlignment(TAlignment Value) {
+  if (FHasAlignment && Value == FAlignment) return;
+  FAlignment = Value;
+  FHasAlignment = true;
+  Changed();
+}
+void TColumn::SetReadOnly(bool Value) {
+  if (Value == FReadOnly) return;
+  FReadOnly = Value;
+  Changed();
+}
+void TColumn::SetVisible(bool Value) {
+  if (Value == FVisible) return;
+  FVisible = Value;
+  Changed(true);
+}
+
+VRQ_PUBLISH(TColumn) {
+  p.Prop("FieldName", &TColumn::GetFieldName, &TColumn::SetFieldName).Default(std::string());
+  p.Prop("Title", &TColumn::GetTitle, &TColumn::SetTitle).Default(std::string());
+  p.Prop("Width", &TColumn::GetWidth, &TColumn::SetWidth).Default(0);
+  p.Prop("Alignment", &TColumn::GetAlignment, &TColumn::SetAlignment)
+      .Stored(&TColumn::HasAlignment);
+  p.Prop("ReadOnly", &TColumn::GetReadOnly, &TColumn::SetReadOnly).Default(false);
+  p.Prop("Visible", &TColumn::GetVisible, &TColumn::SetVisible).Default(true);
+}
+
+TDBGridColumns::TDBGridColumns(TDBGrid* Grid)
+    : TCollection([](TCollection* c) { return new TColumn(c); }), FGrid(Grid) {}
+
+TPersistent* TDBGridColumns::GetOwner() { return FGrid; }
+
+void TDBGridColumns::Update(TCollectionItem*) {
+  if (FGrid) FGrid->ColumnsChanged();
+}
+
+VRQ_PUBLISH(TDBGridColumns) {}
+
+// ---- the grid ---------------------------------------------------------------------------------
+
 TDBGrid::TDBGrid(TComponent* AOwner)
-    : TCustomGrid(AOwner), FLink(std::make_unique<TGridLink>(this)) {
+    : TCustomGrid(AOwner),
+      FLink(std::make_unique<TGridLink>(this)),
+      FColumns(std::make_unique<TDBGridColumns>(this)) {
   FWidth = 320;
   FHeight = 160;
   FDefaultRowHeight = 18;
@@ -90,14 +164,13 @@ void TDBGrid::RebuildColumns() {
   FShown.clear();
   TDataSet* ds = DataSet();
   if (ds) {
-    if (FColumns.empty()) {
+    if (FColumns->Count() == 0) {
       for (int i = 0; i < ds->FieldCount(); ++i)
-        if (TField* f = ds->Fields()[i]; f->GetVisible()) FShown.push_back({f, -1});
+        if (TField* f = ds->Fields()[i]; f->GetVisible()) FShown.push_back({f, nullptr});
     } else {
-      for (size_t i = 0; i < FColumns.size(); ++i)
-        if (FColumns[i].Visible)
-          if (TField* f = ds->FindField(FColumns[i].FieldName))
-            FShown.push_back({f, int(i)});
+      for (int i = 0; i < FColumns->Count(); ++i)
+        if (TColumn* c = FColumns->Items(i); c->GetVisible())
+          if (TField* f = ds->FindField(c->GetFieldName())) FShown.push_back({f, c});
     }
   }
   FSelected = std::clamp(FSelected, 0, std::max(0, ColumnCount() - 1));
@@ -111,16 +184,16 @@ TField* TDBGrid::ColumnField(int Index) const {
 std::string TDBGrid::ColumnTitle(int Index) const {
   TField* f = ColumnField(Index);
   if (!f) return {};
-  int e = FShown[size_t(Index)].Entry;
-  if (e >= 0 && !FColumns[size_t(e)].Title.empty()) return FColumns[size_t(e)].Title;
+  TColumn* e = FShown[size_t(Index)].Entry;
+  if (e && !e->GetTitle().empty()) return e->GetTitle();
   return f->GetDisplayLabel();
 }
 
 int TDBGrid::ColumnWidth(int Index) const {
   TField* f = ColumnField(Index);
   if (!f) return FDefaultColWidth;
-  int e = FShown[size_t(Index)].Entry;
-  if (e >= 0 && FColumns[size_t(e)].Width > 0) return FColumns[size_t(e)].Width;
+  TColumn* e = FShown[size_t(Index)].Entry;
+  if (e && e->GetWidth() > 0) return e->GetWidth();
   int chars = std::min(f->GetDisplayWidth(), 40);
   return chars * TextWidthOf(FFont.get(), "0") + 6;
 }
@@ -128,16 +201,16 @@ int TDBGrid::ColumnWidth(int Index) const {
 TAlignment TDBGrid::ColumnAlignment(int Index) const {
   TField* f = ColumnField(Index);
   if (!f) return taLeftJustify;
-  int e = FShown[size_t(Index)].Entry;
-  if (e >= 0 && FColumns[size_t(e)].HasAlignment) return FColumns[size_t(e)].Alignment;
+  TColumn* e = FShown[size_t(Index)].Entry;
+  if (e && e->HasAlignment()) return e->GetAlignment();
   return IsNumberFieldType(f->GetDataType()) ? taRightJustify : taLeftJustify;
 }
 
 bool TDBGrid::ColumnReadOnly(int Index) const {
   TField* f = ColumnField(Index);
   if (!f || f->GetReadOnly()) return true;
-  int e = FShown[size_t(Index)].Entry;
-  return e >= 0 && FColumns[size_t(e)].ReadOnly;
+  TColumn* e = FShown[size_t(Index)].Entry;
+  return e && e->GetReadOnly();
 }
 
 int TDBGrid::ColumnLeft(int Index) const {
@@ -174,6 +247,7 @@ void TDBGrid::LinkActive() {
 }
 
 void TDBGrid::LinkDataChanged() {
+  EditorFollowsDataSet();
   ScrollToCurrent();
   TDataSet* ds = DataSet();
   FShownCurrent = ds ? ds->CurrentRow() : -1;
@@ -183,6 +257,7 @@ void TDBGrid::LinkDataChanged() {
 // The records are the same, only the cursor moved: the rows already drawn move with TopRow and
 // only the rows that come into view, and the current row's old and new places, are drawn.
 void TDBGrid::LinkScrolled() {
+  EditorFollowsDataSet();
   int oldTop = FTopRow, oldCurrent = FShownCurrent;
   ScrollToCurrent();
   TDataSet* ds = DataSet();
@@ -214,7 +289,45 @@ void TDBGrid::InvalidateCurrentMarks(int VisibleRow) {
   InvalidateClientArea(cell);
 }
 
-void TDBGrid::LinkEditingChanged() { Invalidate(); }
+void TDBGrid::LinkEditingChanged() {
+  EditorFollowsDataSet();
+  Invalidate();
+}
+
+// The open editor belongs to one record. When something else (a navigator, another control)
+// moves the dataset, the move has already finished the edit as a form's would: the editor's
+// value was written and posted, or the post was refused, which raises before anything moves
+// and leaves the editor open with the typing. A cancel or post from elsewhere also ends it.
+void TDBGrid::EditorFollowsDataSet() {
+  if (!FEditor || FHidingEditor) return;
+  TDataSet* ds = DataSet();
+  bool editing = ds && IsEditState(ds->GetState());
+  if (ds && ds->CurrentRow() == FEditorRow && (editing || !FEditorEdited)) {
+    FEditorEdited = FEditorEdited || editing;
+    return;
+  }
+  TWinControl* e = FEditor;
+  bool focused = e->Focused();
+  FEditor = nullptr;
+  DropRetiredEditor();
+  e->SetVisible(false);
+  FRetiredEditor = e;
+  if (focused) SetFocus();
+  Invalidate();
+}
+
+// A plain editor's text goes to its field when the record is written (by a move or a post
+// from anywhere), as a bound editor's value does through its own link.
+void TDBGrid::WritePlainEditor() {
+  TField* f = ColumnField(FSelected);
+  if (!FEditor || FEditorBound || !f) return;
+  std::string text = FEditor->GetText();
+  if (text != f->GetText()) f->SetText(text);  // refused text raises: nothing moves
+}
+
+void TDBGrid::PlainEditorChange(TObject*) {
+  FLink->Edit();  // typing starts the edit, as in a bound control
+}
 
 void TDBGrid::BoundsChanged() {
   TCustomGrid::BoundsChanged();
@@ -329,8 +442,11 @@ bool TDBGrid::ShowEditor() {
   if (!e) {
     auto* plain = new TEdit(this);
     plain->SetText(f->GetText());
+    plain->SetOnChange(TNotifyEvent(this, &TDBGrid::PlainEditorChange));
     e = plain;
   }
+  FEditorRow = cur;
+  FEditorEdited = IsEditState(ds->GetState());
   TRect r = DataCellRect(FSelected, cur - FTopRow);
   e->SetParent(this);
   e->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
@@ -343,6 +459,11 @@ bool TDBGrid::ShowEditor() {
 
 bool TDBGrid::HideEditor(bool Commit) {
   if (!FEditor) return true;
+  FHidingEditor = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{FHidingEditor};
   TWinControl* e = FEditor;
   TDataSet* ds = DataSet();
   TField* f = ColumnField(FSelected);
@@ -396,10 +517,94 @@ void TDBGrid::EditorKeyDown(TObject*, Word& Key, TShiftState Shift) {
   }
 }
 
+int TDBGrid::ColumnAt(int X) const {
+  for (int c = 0; c < ColumnCount(); ++c) {
+    int left = ColumnLeft(c);
+    if (X >= left && X < left + ColumnWidth(c) + FGridLineWidth) return c;
+  }
+  return -1;
+}
+
+int TDBGrid::TitleBorderAt(int X) const {
+  constexpr int reach = 3;
+  for (int c = ColumnCount() - 1; c >= 0; --c) {
+    int border = ColumnLeft(c) + ColumnWidth(c);
+    if (X >= border - reach && X <= border + FGridLineWidth + reach) return c;
+  }
+  return -1;
+}
+
+void TDBGrid::FillColumnsFromFields() {
+  if (FColumns->Count() > 0) return;
+  std::vector<TField*> fields;
+  for (const TShownColumn& c : FShown) fields.push_back(c.Field);
+  FColumns->BeginUpdate();
+  for (TField* f : fields) FColumns->Add()->SetFieldName(f->GetFieldName());
+  FColumns->EndUpdate();
+}
+
+// Presses, moves and releases on the titles; true when the message was theirs.
+bool TDBGrid::TitleMouse(TMessage& Message) {
+  const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
+  constexpr int minWidth = 8, moveAfter = 4;
+  switch (Message.Msg) {
+    case WM_LBUTTONDOWN: {
+      if (d->Y < 0 || d->Y >= RowStep()) return false;
+      FMouseStartX = d->X;
+      if (int b = TitleBorderAt(d->X); b >= 0) {
+        FTitleMouse = tmResizing;
+        FMouseColumn = b;
+        FResizeStartWidth = ColumnWidth(b);
+      } else if (int c = ColumnAt(d->X); c >= 0) {
+        FTitleMouse = tmPressed;
+        FMouseColumn = c;
+      }
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      if (FTitleMouse == tmResizing) {
+        FillColumnsFromFields();
+        FShown[size_t(FMouseColumn)].Entry->SetWidth(
+            std::max(minWidth, FResizeStartWidth + d->X - FMouseStartX));
+      } else if (FTitleMouse == tmPressed && std::abs(d->X - FMouseStartX) > moveAfter) {
+        FTitleMouse = tmMoving;
+      }
+      return FTitleMouse != tmNone;
+    case WM_LBUTTONUP: {
+      TTitleMouse was = FTitleMouse;
+      FTitleMouse = tmNone;
+      if (was == tmMoving) {
+        int to = ColumnAt(d->X);
+        if (to < 0) to = d->X < ColumnLeft(0) ? 0 : ColumnCount() - 1;
+        if (to != FMouseColumn) {
+          FillColumnsFromFields();
+          TColumn* moved = FShown[size_t(FMouseColumn)].Entry;
+          TColumn* selected = FShown[size_t(FSelected)].Entry;
+          moved->SetIndex(FShown[size_t(to)].Entry->GetIndex());
+          // The selection stays on the column it was on.
+          for (int c = 0; c < ColumnCount(); ++c)
+            if (FShown[size_t(c)].Entry == selected) SetSelectedIndex(c);
+        }
+      } else if (was == tmPressed) {
+        TitleClick(FMouseColumn);
+      }
+      return was != tmNone;
+    }
+    default:
+      return false;
+  }
+}
+
+void TDBGrid::TitleClick(int) {}
+
 void TDBGrid::DefaultHandler(TMessage& Message) {
-  if (Message.Msg == WM_LBUTTONDOWN) {
+  if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_MOUSEMOVE ||
+      Message.Msg == WM_LBUTTONUP) {
     // A click elsewhere in the grid writes the open cell first; a refused value keeps it open.
-    if (FEditor && !HideEditor(true)) return;
+    if (Message.Msg == WM_LBUTTONDOWN && FEditor && !HideEditor(true)) return;
+    if (TitleMouse(Message)) return TCustomControl::DefaultHandler(Message);
+  }
+  if (Message.Msg == WM_LBUTTONDOWN) {
     const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
     for (int c = 0; c < ColumnCount(); ++c) {
       int left = ColumnLeft(c);
@@ -523,6 +728,10 @@ void TDBGrid::Paint(TCanvas& Canvas) {
 }
 
 VRQ_PUBLISH(TDBGrid) {
+  // The grid counts its cells from the columns and its height: nothing to store.
+  p.Prop("ColCount", &TDBGrid::GetColCount, &TDBGrid::SetColCount).Stored(false);
+  p.Prop("RowCount", &TDBGrid::GetRowCount, &TDBGrid::SetRowCount).Stored(false);
+  p.Prop("Columns", &TDBGrid::GetColumns, &TDBGrid::SetColumns);
   p.Prop("DataSource", &TDBGrid::GetDataSource, &TDBGrid::SetDataSource);
   p.Prop("DefaultRowHeight", &TDBGrid::GetDefaultRowHeight, &TDBGrid::SetDefaultRowHeight)
       .Default(18);

@@ -4,10 +4,14 @@
 //
 // Key API
 //   GetDataSource/SetDataSource  the records shown (published "DataSource").
-//   Columns()       the columns shown; left empty, one column per visible field of the dataset.
-//                   A column names its field and may set its title (else the field's
-//                   DisplayLabel), width (else from the field's DisplayWidth), alignment (else
-//                   right for numbers), read-only and visible.
+//   Columns()       the columns shown (published "Columns", a collection of TColumn kept in form
+//                   files); left empty, one column per visible field of the dataset. A column
+//                   names its field and may set its title (else the field's DisplayLabel),
+//                   width (else from the field's DisplayWidth), alignment (else right for
+//                   numbers), read-only and visible.
+//   Mouse on the titles: dragging a title's right border resizes the column, dragging a title
+//                   to another moves the column there; both are kept in Columns (filled from
+//                   the fields first when it was empty).
 //   ColumnCount(), ColumnField(i)  the columns on screen and their fields (0-based).
 //   VisibleRowCount()  how many data rows fit under the title row.
 //   TopRow()        the dataset row shown in the first data row (0-based).
@@ -33,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/Collection.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/controls/Grid.h"
 #include "platform/db/DBTypes.h"
@@ -41,14 +46,54 @@ class TDataSource;
 class TDataSet;
 class TField;
 
-struct TGridColumn {
-  std::string FieldName;
-  std::string Title;   // empty: the field's DisplayLabel
-  int Width = 0;       // 0: from the field's DisplayWidth
-  bool HasAlignment = false;
-  TAlignment Alignment = taLeftJustify;
-  bool ReadOnly = false;
-  bool Visible = true;
+class TDBGrid;
+
+// One column of a grid: which field it shows and how.
+class TColumn : public TCollectionItem {
+  VRQ_CLASS(TColumn, TCollectionItem)
+ public:
+  explicit TColumn(TCollection* Collection) : TCollectionItem(Collection) {}
+  void Assign(TPersistent* Source) override;
+
+  std::string GetFieldName() const { return FFieldName; }
+  void SetFieldName(const std::string& Value);
+  std::string GetTitle() const { return FTitle; }  // empty: the field's DisplayLabel
+  void SetTitle(const std::string& Value);
+  int GetWidth() const { return FWidth; }  // 0: from the field's DisplayWidth
+  void SetWidth(int Value);
+  // Unset until assigned: then numbers are right-aligned and the rest left.
+  TAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool HasAlignment() const { return FHasAlignment; }
+  bool GetReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool Value);
+  bool GetVisible() const { return FVisible; }
+  void SetVisible(bool Value);
+
+ private:
+  std::string FFieldName, FTitle;
+  int FWidth = 0;
+  TAlignment FAlignment = taLeftJustify;
+  bool FHasAlignment = false;
+  bool FReadOnly = false;
+  bool FVisible = true;
+};
+
+// A grid's columns; every change lays the grid out again.
+class TDBGridColumns : public TCollection {
+  VRQ_CLASS(TDBGridColumns, TCollection)
+ public:
+  explicit TDBGridColumns(TDBGrid* Grid);
+  TColumn* Add() { return static_cast<TColumn*>(TCollection::Add()); }
+  TColumn* Items(int Index) const { return static_cast<TColumn*>(TCollection::Items(Index)); }
+  TDBGrid* Grid() const { return FGrid; }
+  TPersistent* GetOwner() override;
+
+ protected:
+  void Update(TCollectionItem* Item) override;
+
+ private:
+  TDBGrid* FGrid;
 };
 
 using TGridEditorFactory =
@@ -66,8 +111,10 @@ class TDBGrid : public TCustomGrid {
   void SetDataSource(TDataSource* Value);
   TDataSet* DataSet() const;
 
-  std::vector<TGridColumn>& Columns() { return FColumns; }
-  // Call after changing Columns() so that the grid lays itself out again.
+  TDBGridColumns& Columns() { return *FColumns; }
+  TDBGridColumns* GetColumns() const { return FColumns.get(); }
+  void SetColumns(TDBGridColumns* Value) { FColumns->Assign(Value); }
+  // The columns' collection calls it after every change: the grid lays itself out again.
   void ColumnsChanged();
   int ColumnCount() const { return int(FShown.size()); }
   TField* ColumnField(int Index) const;
@@ -105,6 +152,8 @@ class TDBGrid : public TCustomGrid {
   void Paint(TCanvas& Canvas) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void BoundsChanged() override;
+  // A click on a column's title that neither resized nor moved it.
+  virtual void TitleClick(int Column);
 
  private:
   class TGridLink;
@@ -124,14 +173,25 @@ class TDBGrid : public TCustomGrid {
   void DrawIndicator(TCanvas& Canvas, const TRect& R);
   void EditorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DropRetiredEditor();
+  void EditorFollowsDataSet();
+  void WritePlainEditor();
+  void PlainEditorChange(TObject* Sender);
+  // The column whose title's right border lies under X (within a few pixels), else -1.
+  int TitleBorderAt(int X) const;
+  // The column under X, else -1.
+  int ColumnAt(int X) const;
+  // Columns made from the dataset's fields when the list was empty, so a change by mouse
+  // is kept there.
+  void FillColumnsFromFields();
+  bool TitleMouse(TMessage& Message);
 
   std::unique_ptr<TGridLink> FLink;
-  std::vector<TGridColumn> FColumns;
+  std::unique_ptr<TDBGridColumns> FColumns;
   // The columns on screen: each names a field object and the column entry it came from
-  // (-1: a field's default column).
+  // (null: a field's default column).
   struct TShownColumn {
     TField* Field;
-    int Entry;
+    TColumn* Entry;
   };
   std::vector<TShownColumn> FShown;
   int FTopRow = 0;
@@ -142,4 +202,11 @@ class TDBGrid : public TCustomGrid {
   bool FEditorBound = false;  // the editor writes its own value through its field link
   // A closed editor is freed later, never inside its own key handler.
   TWinControl* FRetiredEditor = nullptr;
+  int FEditorRow = -1;          // the dataset row the editor was opened on
+  bool FEditorEdited = false;   // the record has been in edit since the editor opened
+  bool FHidingEditor = false;
+  // A press on the titles: resizing a column, or a title pressed that may become a move.
+  enum TTitleMouse { tmNone, tmPressed, tmMoving, tmResizing };
+  TTitleMouse FTitleMouse = tmNone;
+  int FMouseColumn = -1, FMouseStartX = 0, FResizeStartWidth = 0;
 };

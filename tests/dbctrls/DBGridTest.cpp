@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/classes/FormFile.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
@@ -60,25 +62,122 @@ TEST_F(DBGrid, ColumnsComeFromTheFieldsOrTheColumnList) {
   EXPECT_EQ(Grid->ColumnTitle(2), "Unit price");
   EXPECT_EQ(Grid->CellText(1, 2), "Part 3");
 
-  auto column = [](const std::string& Name) {
-    TGridColumn c;
-    c.FieldName = Name;
+  auto column = [&](const std::string& Name) {
+    TColumn* c = Grid->Columns().Add();
+    c->SetFieldName(Name);
     return c;
   };
-  std::vector<TGridColumn> columns = {column("Price"), column("Gone"), column("PartNo"),
-                                      column("Description")};
-  columns[0].Title = "Cost";
-  columns[0].Width = 50;
-  columns[2].Visible = false;
-  columns[3].ReadOnly = true;
-  Grid->Columns() = columns;
-  Grid->ColumnsChanged();
+  column("Price")->SetTitle("Cost");
+  Grid->Columns().Items(0)->SetWidth(50);
+  column("Gone");
+  column("PartNo")->SetVisible(false);
+  column("Description")->SetReadOnly(true);
   ASSERT_EQ(Grid->ColumnCount(), 2);  // an unknown field and a hidden column are left out
   EXPECT_EQ(Grid->ColumnTitle(0), "Cost");
   EXPECT_EQ(Grid->ColumnWidth(0), 50);
   EXPECT_TRUE(Grid->ColumnReadOnly(1));
   EXPECT_FALSE(Grid->ColumnReadOnly(0));
   EXPECT_EQ(Grid->CellText(0, 0), Data->FieldByName("Price")->GetDisplayText());
+}
+
+// The columns are written to a form file and read back by the loader as they were set; a
+// damaged list names its line.
+TEST_F(DBGrid, ColumnsAreKeptInFormFiles) {
+  Grid->SetName("Parts");
+  TColumn* price = Grid->Columns().Add();
+  price->SetFieldName("Price");
+  price->SetTitle("Unit 'price'");
+  price->SetWidth(70);
+  price->SetAlignment(taCenter);
+  TColumn* no = Grid->Columns().Add();
+  no->SetFieldName("PartNo");
+  no->SetReadOnly(true);
+  no->SetVisible(false);
+  Grid->Columns().Add()->SetFieldName("Description");
+  std::string text = WriteComponentToText(Grid);
+  EXPECT_NE(text.find("  Columns = <\n"
+                      "    item\n"
+                      "      FieldName = 'Price'\n"
+                      "      Title = 'Unit ''price'''\n"
+                      "      Width = 70\n"
+                      "      Alignment = taCenter\n"
+                      "    end\n"
+                      "    item\n"
+                      "      FieldName = 'PartNo'\n"
+                      "      ReadOnly = True\n"
+                      "      Visible = False\n"
+                      "    end\n"
+                      "    item\n"
+                      "      FieldName = 'Description'\n"
+                      "    end>\n"),
+            std::string::npos)
+      << text;
+
+  std::unique_ptr<TComponent> loaded(ReadComponentFromText(text));
+  auto* read = dynamic_cast<TDBGrid*>(loaded.get());
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->Columns().Count(), 3);
+  EXPECT_FALSE(read->Columns().Items(2)->HasAlignment());
+  EXPECT_EQ(WriteComponentToText(read), text);
+  read->SetParent(T.Form());
+  read->SetDataSource(Source);
+  ASSERT_EQ(read->ColumnCount(), 2);  // the hidden column is left out
+  EXPECT_EQ(read->ColumnTitle(0), "Unit 'price'");
+  EXPECT_EQ(read->ColumnAlignment(0), taCenter);
+  EXPECT_EQ(read->ColumnWidth(0), 70);
+  EXPECT_EQ(read->ColumnField(1), Data->FieldByName("Description"));
+
+  const struct {
+    const char* Columns;
+    const char* Error;
+  } damaged[] = {
+      {"<\n item\n Colour = 1\n end>", "Line 4, column 2: Property does not exist"},
+      {"<\n item\n FieldName = 'x'\n>", "Line 5, column 1: Property name expected"},
+      {"<\n thing\n end>", "Line 3, column 2: 'item' or '>' expected"},
+  };
+  for (const auto& d : damaged) {
+    std::string form = std::string("object G: TDBGrid\nColumns = ") + d.Columns + "\nend\n";
+    try {
+      ReadComponentFromText(form, nullptr, T.Form());
+      ADD_FAILURE() << d.Columns;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(std::string(e.Message()).find(d.Error), 0u) << e.Message();
+    }
+  }
+}
+
+// Dragging a title's right border resizes its column, dragging a title moves its column; both
+// end up in Columns, which is filled from the fields on the first change.
+TEST_F(DBGrid, TitlesResizeAndMoveColumnsByMouse) {
+  auto drag = [&](int FromX, int ToX) {
+    T.MouseDown(Grid, FromX, 5);
+    T.MouseMove(Grid, (FromX + ToX) / 2, 5);
+    T.MouseMove(Grid, ToX, 5);
+    T.MouseUp(Grid, ToX, 5);
+  };
+  auto names = [&] {
+    std::string s;
+    for (int i = 0; i < Grid->Columns().Count(); ++i)
+      s += Grid->Columns().Items(i)->GetFieldName() + " ";
+    return s;
+  };
+  int border = Grid->DataCellRect(0, -1).Right, width = Grid->ColumnWidth(0);
+  drag(border, border + 25);
+  EXPECT_EQ(names(), "PartNo Description Price ");
+  EXPECT_EQ(Grid->Columns().Items(0)->GetWidth(), width + 25);
+  EXPECT_EQ(Grid->ColumnWidth(0), width + 25);
+  drag(Grid->DataCellRect(0, -1).Right, 0);
+  EXPECT_EQ(Grid->ColumnWidth(0), 8);  // never narrower than a few pixels
+
+  Grid->SetSelectedIndex(1);
+  TRect first = Grid->DataCellRect(1, -1), last = Grid->DataCellRect(2, -1);
+  drag(first.Left + 10, last.Left + 10);
+  EXPECT_EQ(names(), "PartNo Price Description ");
+  EXPECT_EQ(Grid->ColumnField(Grid->GetSelectedIndex()), Data->FieldByName("Description"));
+  // A press that does not move is no drag.
+  drag(first.Left + 10, first.Left + 12);
+  EXPECT_EQ(names(), "PartNo Price Description ");
+  EXPECT_EQ(Data->RecNo(), 1);
 }
 
 TEST_F(DBGrid, KeysMoveTheDataset) {

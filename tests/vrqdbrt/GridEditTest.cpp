@@ -132,6 +132,47 @@ TEST_F(GridEdit, ARefusedPostKeepsTheRowInEditWithTheTyping) {
   EXPECT_EQ(Grid->CellText(1, 0), "-6");
 }
 
+// Something else moving the dataset while a cell is edited (a navigator, another control):
+// the typing is written and posted as the form's own edits are and the editor closes, never
+// left over another record; a refused post keeps the record, the editor and the typing.
+TEST_F(GridEdit, AMoveMadeElsewhereFinishesTheOpenCell) {
+  Data->SetBeforePost([](TDataSet* ds) {
+    if (ds->FieldByName("Name")->GetText() == "Refused") DatabaseError("Not this name");
+  });
+  auto retype = [&](int Column, const std::string& Text) {
+    OpenCell(Column);
+    T.Press(VK_HOME);
+    T.Press(VK_END, {ssShift});
+    T.Type(Text);
+  };
+  const struct {
+    int Column;
+    std::string Typed, Stored;
+  } cases[] = {{0, "Washer", "Washer"}, {4, "03/04/2021", "3/4/2021"}};  // bound and plain
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Column);
+    Data->First();
+    retype(c.Column, c.Typed);
+    Data->Next();
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(T.Focused(), Grid);
+    EXPECT_EQ(Data->RecNo(), 2);
+    EXPECT_EQ(Data->State(), dsBrowse);
+    Data->First();
+    EXPECT_EQ(Data->Fields()[c.Column]->GetText(), c.Stored);
+  }
+  retype(0, "Refused");
+  EXPECT_THROW(Data->Next(), EDatabaseError);
+  ASSERT_TRUE(Grid->EditorMode());
+  EXPECT_EQ(Grid->InplaceEditor()->GetText(), "Refused");
+  EXPECT_EQ(Data->State(), dsEdit);
+  EXPECT_EQ(Data->RecNo(), 1);
+  // A cancel from elsewhere ends the cell with the record as it was.
+  Data->Cancel();
+  EXPECT_FALSE(Grid->EditorMode());
+  EXPECT_EQ(Data->FieldByName("Name")->GetText(), "Washer");
+}
+
 TEST_F(GridEdit, TheEditorTakesTheGridsColoursAndNoColourBySign) {
   Data->SetRecNo(2);  // a negative price and cost
   for (int column : {2, 3}) {
