@@ -6,8 +6,8 @@
 # description, types, moves on with Enter and checks the stored row; then opens the calculator
 # on the stock value with Alt+Down, works out 12*3 and checks the stored value; then finds a part
 # with Ctrl+F, picks its status from the list and checks the stored status; then moves to a part
-# with the mouse and keys in the grid and edits it. Every process it starts is stopped on the
-# way out.
+# with the mouse and keys in the grid and edits it; last, edits a cell of the grid in place and
+# checks the stored row. Every process it starts is stopped on the way out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -184,3 +184,14 @@ xdotool key --delay 60 alt+d ctrl+a
 xdotool type --delay 40 "Picked in the grid"
 xdotool key --delay 60 ctrl+s
 expect_stored "part 5 holds" "SELECT Description FROM Parts WHERE Id = 5" "Picked in the grid"
+
+# A cell edited in place: a click on the second row's description (the grid's client area
+# starts 2 pixels inside its frame at (12, 52), after a 12-pixel indicator and the 72-pixel part
+# number; rows are 19 pixels under the titles), F2 opens the cell's editor, Enter writes it and
+# Down moves to the next part, which posts the record.
+xdotool mousemove --window "$wid" 150 101 click 1
+sleep 0.2
+xdotool key --delay 60 F2 ctrl+a
+xdotool type --delay 40 "Edited in a grid cell"
+xdotool key --delay 60 Return Down
+expect_stored "part 2 holds" "SELECT Description FROM Parts WHERE Id = 2" "Edited in a grid cell"
