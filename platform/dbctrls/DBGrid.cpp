@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Draw.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/Strings.h"
 
 // The grid hears its data source through a dataset-wide link: it shows every field, not one.
 class TDBGrid::TGridLink : public TDataLink {
@@ -132,8 +134,9 @@ TDBGrid::TDBGrid(TComponent* AOwner)
 }
 
 TDBGrid::~TDBGrid() {
-  delete FEditor;
-  delete FRetiredEditor;
+  // Unlinking tells the grid the data went away: no editor may be left to hear of it.
+  delete std::exchange(FEditor, nullptr);
+  delete std::exchange(FRetiredEditor, nullptr);
   FLink->SetDataSource(nullptr);
 }
 
@@ -410,6 +413,10 @@ void TDBGrid::KeyDown(Word& Key, TShiftState Shift) {
 
 void TDBGrid::KeyPress(char& Key) {
   TCustomGrid::KeyPress(Key);
+  if ((Key == '\b' || static_cast<unsigned char>(Key) >= 32) && IncrementalSearch(Key)) {
+    Key = 0;
+    return;
+  }
   if (static_cast<unsigned char>(Key) < 32) return;
   char typed = Key;
   Key = 0;
@@ -595,7 +602,96 @@ bool TDBGrid::TitleMouse(TMessage& Message) {
   }
 }
 
-void TDBGrid::TitleClick(int) {}
+namespace {
+// A name as a sort list writes it: in brackets when it holds a ';' or ends in a word ASC or
+// DESC, which would read as the direction.
+std::string SortName(const std::string& Name) {
+  std::string upper = AnsiUpperCase(Name);
+  auto endsWith = [&](const char* w) {
+    std::string word = std::string(" ") + w;
+    return upper.size() >= word.size() && upper.compare(upper.size() - word.size(), word.size(), word) == 0;
+  };
+  if (Name.find(';') != std::string::npos || endsWith("ASC") || endsWith("DESC"))
+    return "[" + Name + "]";
+  return Name;
+}
+}  // namespace
+
+int TDBGrid::SortedColumn(bool* Descending) const {
+  TDataSet* ds = DataSet();
+  if (!ds) return -1;
+  // The first entry of the dataset's sort list: "Name", "Name DESC", "[A;B] ASC".
+  std::string text = Trim(ds->GetSortFields());
+  std::string name;
+  size_t i = 0;
+  if (!text.empty() && text[0] == '[') {
+    size_t close = text.find(']');
+    if (close == std::string::npos) return -1;
+    name = text.substr(1, close - 1);
+    i = close + 1;
+  } else {
+    i = std::min(text.find(';'), text.size());
+    name = text.substr(0, i);
+  }
+  std::string rest = Trim(text.substr(i, std::min(text.find(';', i), text.size()) - i));
+  if (!name.empty() && rest.empty()) {
+    // "Name DESC" without brackets: the last word is the direction.
+    size_t space = name.find_last_of(' ');
+    if (space != std::string::npos) {
+      std::string word = AnsiUpperCase(name.substr(space + 1));
+      if (word == "ASC" || word == "DESC") {
+        rest = word;
+        name = Trim(name.substr(0, space));
+      }
+    }
+  }
+  bool desc = SameText(rest, "DESC");
+  for (int c = 0; c < ColumnCount(); ++c)
+    if (SameText(ColumnField(c)->GetFieldName(), name)) {
+      if (Descending) *Descending = desc;
+      return c;
+    }
+  return -1;
+}
+
+// A title click sorts by the column; a second click on it reverses the order.
+void TDBGrid::TitleClick(int Column) {
+  TDataSet* ds = DataSet();
+  TField* f = ColumnField(Column);
+  if (!ds || !f) return;
+  if (FEditor && !HideEditor(true)) return;
+  bool desc = false;
+  bool reverse = SortedColumn(&desc) == Column && !desc;
+  FSearch.clear();
+  ds->SetSortFields(SortName(f->GetFieldName()) + (reverse ? " DESC" : ""));
+  Invalidate();
+}
+
+// Typing on a sorted grid finds the first record whose sorted column starts with what was
+// typed; a pause starts a new search, Backspace takes the last character back.
+bool TDBGrid::IncrementalSearch(char Key) {
+  TDataSet* ds = DataSet();
+  int column = SortedColumn(nullptr);
+  if (!ds || column < 0 || FEditor) return false;
+  uint64_t now = Application->NowMs();
+  if (now - FSearchTime > SearchPauseMs) FSearch.clear();
+  FSearchTime = now;
+  std::string wanted = FSearch;
+  if (Key == '\b') {
+    if (wanted.empty()) {
+      MessageBeep(0);
+      return true;
+    }
+    wanted.pop_back();
+    FSearch = wanted;
+    if (!wanted.empty()) ds->LocatePrefix(ColumnField(column)->GetFieldName(), wanted);
+    return true;
+  }
+  wanted += Key;
+  if (ds->LocatePrefix(ColumnField(column)->GetFieldName(), wanted)) FSearch = wanted;
+  else MessageBeep(0);  // nothing starts so: the record and the search stay
+  return true;
+}
 
 void TDBGrid::DefaultHandler(TMessage& Message) {
   if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_MOUSEMOVE ||
@@ -658,6 +754,16 @@ void TDBGrid::DrawIndicator(TCanvas& Canvas, const TRect& R) {
   }
 }
 
+// A small triangle at the right of a title: pointing up for an ascending order, down for a
+// descending one.
+void TDBGrid::DrawSortGlyph(TCanvas& Canvas, const TRect& Title, bool Descending) {
+  int cx = Title.Right - SortGlyphWidth / 2 - 2, cy = (Title.Top + Title.Bottom) / 2;
+  for (int i = 0; i < 4; ++i) {
+    int y = Descending ? cy - 2 + i : cy + 1 - i;
+    FillRectColor(Canvas, TRect{cx - 3 + i, y, cx + 4 - i, y + 1}, clBtnText);
+  }
+}
+
 void TDBGrid::Paint(TCanvas& Canvas) {
   TRect cr = GetClientRect();
   FillRectColor(Canvas, cr, FColor);
@@ -688,13 +794,20 @@ void TDBGrid::Paint(TCanvas& Canvas) {
     return !IntersectRect(r, clip).IsEmpty();
   };
   // Titles.
+  bool descending = false;
+  int sorted = rowShown(-1) ? SortedColumn(&descending) : -1;
   if (rowShown(-1)) fixedCell(DataCellRect(-1, -1));
   for (int c = 0; c < ColumnCount() && rowShown(-1); ++c) {
     TRect cell = DataCellRect(c, -1);
     if (cell.Left >= cr.Right) break;
     fixedCell(cell);
     SetCanvasFontColor(Canvas, clBtnText);
-    DrawTextWithFont(Canvas, inset(cell), ColumnTitle(c), taLeftJustify, tlCenter);
+    TRect text = inset(cell);
+    if (c == sorted) {
+      DrawSortGlyph(Canvas, cell, descending);
+      text.Right -= SortGlyphWidth;
+    }
+    DrawTextWithFont(Canvas, text, ColumnTitle(c), taLeftJustify, tlCenter);
   }
   TDataSet* ds = DataSet();
   if (!ds) return;

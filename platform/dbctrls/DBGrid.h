@@ -19,10 +19,14 @@
 //   CellText(column, visibleRow)  what a data cell shows: its field's DisplayText for that row.
 //   MouseWheel(delta)  a wheel turn: each notch (120) moves the current record by three.
 //   ShowEditor(), HideEditor(commit), EditorMode(), InplaceEditor()  the in-place editor over
-//                   the current cell. Typing a character, F2 or Enter opens it; Esc closes it
-//                   with the cell as it was; Enter, Tab, Shift+Tab and Up/Down write it and
-//                   move (Up/Down move the record, which posts it; a refused post leaves the
-//                   record in edit with what was typed, as a form does).
+//                   the current cell. F2, Enter or (unsorted) a typed character open it; Esc
+//                   closes it with the cell as it was; Enter, Tab, Shift+Tab and Up/Down write
+//                   it and move (Up/Down move the record, which posts it; a refused post leaves
+//                   the record in edit with what was typed, as a form does).
+//   Title click     sorts the dataset by the column (its SortFields); a second click reverses
+//                   the order; the sorted column's title shows a triangle (SortedColumn()).
+//   Typing on a sorted grid with no editor open searches the sorted column as the user types
+//                   (SearchText()); Backspace shortens the text, a pause starts a new search.
 //   RegisterGridEditor(type, factory)  the editor a field type gets: the factory makes a
 //                   control bound to the grid's data source and the cell's field. A type with
 //                   none gets a plain edit, whose text the grid writes to the field itself.
@@ -142,7 +146,15 @@ class TDBGrid : public TCustomGrid {
   // scroll moves the rows already drawn and reads the one that came into view).
   int RowsReadByLastPaint() const { return FRowsRead; }
 
+  // The column the dataset is sorted by first (its SortFields), -1 when none shown is.
+  int SortedColumn(bool* Descending) const;
+  // What the incremental search has found so far.
+  const std::string& SearchText() const { return FSearch; }
+
   static constexpr int IndicatorWidth = 12;
+  static constexpr int SortGlyphWidth = 10;
+  // A pause longer than this between keys starts a new incremental search.
+  static constexpr uint64_t SearchPauseMs = 1000;
 
  protected:
   void DefaultHandler(TMessage& Message) override;
@@ -173,6 +185,8 @@ class TDBGrid : public TCustomGrid {
   void DrawIndicator(TCanvas& Canvas, const TRect& R);
   void EditorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void DropRetiredEditor();
+  bool IncrementalSearch(char Key);
+  void DrawSortGlyph(TCanvas& Canvas, const TRect& Title, bool Descending);
   void EditorFollowsDataSet();
   void WritePlainEditor();
   void PlainEditorChange(TObject* Sender);
@@ -209,4 +223,6 @@ class TDBGrid : public TCustomGrid {
   enum TTitleMouse { tmNone, tmPressed, tmMoving, tmResizing };
   TTitleMouse FTitleMouse = tmNone;
   int FMouseColumn = -1, FMouseStartX = 0, FResizeStartWidth = 0;
+  std::string FSearch;
+  uint64_t FSearchTime = 0;
 };

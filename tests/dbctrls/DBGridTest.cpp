@@ -283,6 +283,83 @@ TEST_F(DBGrid, AScrollDrawsWhatAFullRepaintDoes) {
   }
 }
 
+// A title click sorts the dataset by its column and a second click reverses the order; the
+// title shows the direction and the current record stays current.
+TEST_F(DBGrid, ATitleClickSortsByItsColumn) {
+  Data->SetRecNo(5);
+  struct Step {
+    int Column;
+    const char* SortFields;
+    bool Descending;
+    const char* FirstDescription;
+  };
+  const Step steps[] = {
+      {1, "Description", false, "Part 1"},       // as text: Part 1, Part 10, Part 100, ...
+      {1, "Description DESC", true, "Part 999"},
+      {2, "Price", false, "Part 1"},
+      {2, "Price DESC", true, "Part 1000"},
+      {1, "Description", false, "Part 1"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.SortFields);
+    TRect title = Grid->DataCellRect(s.Column, -1);
+    T.Click(Grid, title.Left + 5, title.Top + 5);
+    EXPECT_EQ(Data->GetSortFields(), s.SortFields);
+    EXPECT_EQ(Data->FieldByName("PartNo")->AsInteger(), 5);
+    bool descending = !s.Descending;
+    EXPECT_EQ(Grid->SortedColumn(&descending), s.Column);
+    EXPECT_EQ(descending, s.Descending);
+    // The glyph at the title's right: wide end at the bottom when ascending, at the top when
+    // descending; no other title has one.
+    T.Render();
+    for (int c = 0; c < Grid->ColumnCount(); ++c) {
+      TRect t = Grid->DataCellRect(c, -1);
+      int upper = 0, lower = 0, mid = (t.Top + t.Bottom) / 2;
+      TPoint off = Grid->GetClientOffset();
+      for (int y = t.Top + 2; y < t.Bottom - 2; ++y)
+        for (int x = t.Right - TDBGrid::SortGlyphWidth; x < t.Right - 2; ++x)
+          if (T.PixelOf(Grid, x + off.X, y + off.Y) == ColorToRGB(clBtnText)) ++(y < mid ? upper : lower);
+      if (c != s.Column) EXPECT_EQ(upper + lower, 0) << "title " << c;
+      else if (s.Descending) EXPECT_GT(upper, lower);
+      else EXPECT_GT(lower, upper);
+    }
+    Data->First();
+    EXPECT_EQ(Grid->CellText(1, 0), s.FirstDescription);
+    Data->Locate("PartNo", "5");
+  }
+}
+
+// Typing on a sorted grid finds the first record whose sorted column starts with what was typed
+// (no editor opens); a miss beeps and keeps the record, Backspace takes a character back and a
+// pause starts a new search.
+TEST_F(DBGrid, TypingOnASortedGridSearchesItsColumn) {
+  Data->SetSortFields("Description");
+  struct Step {
+    std::function<void()> Do;
+    const char* Search;
+    int PartNo, Beeps;
+  };
+  const Step steps[] = {
+      {[&] { T.Type("part 5"); }, "part 5", 5, 0},
+      {[&] { T.Type("0"); }, "part 50", 50, 0},
+      {[&] { T.Type("x"); }, "part 50", 50, 1},
+      {[&] { T.Press(VK_BACK); }, "part 5", 5, 1},
+      {[&] { T.Type("3"); }, "part 53", 53, 1},
+      {[&] { T.AdvanceClock(1500); T.Type("Part 7"); }, "Part 7", 7, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.Search);
+    s.Do();
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->SearchText(), s.Search);
+    EXPECT_EQ(Data->FieldByName("PartNo")->AsInteger(), s.PartNo);
+    EXPECT_EQ(T.BeepCount(), s.Beeps);
+  }
+  Data->SetSortFields("");
+  T.Type("x");  // unsorted: a character opens the editor as before
+  EXPECT_TRUE(Grid->EditorMode());
+}
+
 TEST_F(DBGrid, TheIndicatorShowsTheState) {
   TRect ind = Grid->DataCellRect(-1, 0);
   auto marks = [&] {
