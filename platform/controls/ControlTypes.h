@@ -3,6 +3,8 @@
 // codes, edit styles and message-box flags.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/classes/Classes.h"
 
@@ -32,12 +34,35 @@ VRQ_ENUM(TDragMode, "dmManual", "dmAutomatic");
 enum TDragKind { dkDrag, dkDock };
 VRQ_ENUM(TDragKind, "dkDrag", "dkDock");
 
+// The mouse pointer shown over a control: the stock shapes are the negative numbers below,
+// other numbers an application's own. Form files write the number.
 using TCursor = SmallInt;
 constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
 constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
 constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
 constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crMultiDrag = -16;
+constexpr TCursor crSQLWait = -17;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+// "crHandPoint" <-> crHandPoint (names read case-insensitively); the names in value order.
+bool CursorToIdent(int64_t Cursor, std::string& Ident);
+bool IdentToCursor(const std::string& Ident, int64_t& Cursor);
+void GetCursorValues(const std::function<void(const std::string&)>& Proc);
 
 enum TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata,
                 imKata, imChinese, imSHanguel, imHanguel };
@@ -87,6 +112,10 @@ constexpr TModalResult mrNo = 7;
 constexpr TModalResult mrAll = 8;
 constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
+// "mrOk" <-> mrOk (names read case-insensitively); the names in value order.
+bool ModalResultToIdent(int64_t Result, std::string& Ident);
+bool IdentToModalResult(const std::string& Ident, int64_t& Result);
+void GetModalResultValues(const std::function<void(const std::string&)>& Proc);
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
                       csOwnerDrawVariable };

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "platform/controls/Control.h"
 #include "platform/designer/DesignRegistry.h"
 #include "platform/designer/Designer.h"
 #include "platform/designer/StdPropertyEditors.h"
@@ -122,6 +123,7 @@ int TypeFit(const TTypeInfo* registered, const TTypeInfo* prop) {
 TPropertyEditorClass StandardEditor(const TTypeInfo* t) {
   static const TTypeInfo* const colorType = TypeInfoOf<TColor>();
   if (t == colorType) return EditorClass<TColorProperty>();
+  if (t == TypeInfoOf<TFontCharset>()) return EditorClass<TFontCharsetProperty>();
   if (t == TypeInfoOf<bool>()) return EditorClass<TBoolProperty>();
   switch (t->Kind) {
     case tkInteger: return EditorClass<TIntegerProperty>();
@@ -150,13 +152,36 @@ void RegisterPropertyEditor(const TTypeInfo* PropertyType, const TClassInfo* Com
                         vrq_design_detail::CurrentPackage()});
 }
 
+namespace {
+
+// Standard editors of properties whose type is a plain one shared with other properties (a
+// string, a SmallInt), known by the class and the name: the font's name is the list of faces, a
+// control's cursors and modal result show their names.
+struct TNamedStandard {
+  const TClassInfo& Class;
+  const char* Name;
+  const TTypeInfo* Type;
+  TPropertyEditorClass Editor;
+};
+
+TPropertyEditorClass StandardEditor(const TPropInfo& Prop, const TClassInfo& ComponentClass) {
+  static const TNamedStandard named[] = {
+      {TFont::StaticClass(), "Name", TypeInfoOf<std::string>(), EditorClass<TFontNameProperty>()},
+      {TControl::StaticClass(), "Cursor", TypeInfoOf<TCursor>(), EditorClass<TCursorProperty>()},
+      {TControl::StaticClass(), "DragCursor", TypeInfoOf<TCursor>(), EditorClass<TCursorProperty>()},
+      {TControl::StaticClass(), "ModalResult", TypeInfoOf<TModalResult>(),
+       EditorClass<TModalResultProperty>()},
+  };
+  for (const TNamedStandard& n : named)
+    if (Prop.Type() == n.Type && SameText(Prop.Name(), n.Name) && ComponentClass.InheritsFrom(n.Class))
+      return n.Editor;
+  return StandardEditor(Prop.Type());
+}
+
+}  // namespace
+
 TPropertyEditorClass GetEditorClass(const TPropInfo& Prop, const TClassInfo& ComponentClass) {
-  const TPropertyEditorClass standard = StandardEditor(Prop.Type());
-  // The standard editor of the font's name is the list of faces.
-  TPropertyEditorClass best =
-      ComponentClass.InheritsFrom(TFont::StaticClass()) && SameText(Prop.Name(), "Name")
-          ? EditorClass<TFontNameProperty>()
-          : standard;
+  TPropertyEditorClass best = StandardEditor(Prop, ComponentClass);
   int bestName = -1, bestClass = -1, bestType = -1;
   for (const TPropReg& r : PropRegs()) {
     const int typeFit = TypeFit(r.Type, Prop.Type());

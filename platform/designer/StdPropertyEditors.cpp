@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/controls/ControlTypes.h"
 #include "platform/designer/Designer.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Color.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Numbers.h"
@@ -284,6 +286,32 @@ void TColorProperty::SetValue(const std::string& Value) {
   if (!TryStrToInt64(Trim(Value), v) || v < INT32_MIN || v > UINT32_MAX) RaiseInvalidPropertyValue();
   SetOrdValue(static_cast<int32_t>(static_cast<uint32_t>(v)));
 }
+
+// ---- integers with names ---------------------------------------------------------------------
+
+TPropertyAttributes TIdentIntegerProperty::GetAttributes() {
+  return {paMultiSelect, paValueList, paRevertable};
+}
+
+std::string TIdentIntegerProperty::GetValue() {
+  std::string ident;
+  return FIdents.ToIdent(GetOrdValue(), ident) ? ident : IntToStr(GetOrdValue());
+}
+
+void TIdentIntegerProperty::SetValue(const std::string& Value) {
+  int64_t v = 0;
+  if (FIdents.FromIdent(Trim(Value), v)) return SetOrdValue(v);
+  inherited::SetValue(Value);
+}
+
+TFontCharsetProperty::TFontCharsetProperty()
+    : TIdentIntegerProperty({CharsetToIdent, IdentToCharset, GetCharsetValues}) {}
+
+TCursorProperty::TCursorProperty()
+    : TIdentIntegerProperty({CursorToIdent, IdentToCursor, GetCursorValues}) {}
+
+TModalResultProperty::TModalResultProperty()
+    : TIdentIntegerProperty({ModalResultToIdent, IdentToModalResult, GetModalResultValues}) {}
 
 TPropertyAttributes TFontNameProperty::GetAttributes() {
   return {paMultiSelect, paValueList, paSortList, paRevertable};

@@ -13,6 +13,10 @@
 //   TComponentProperty   a component reference: the names of the form's components that fit
 //   TMethodProperty      an event: the method names of the form that fit its signature
 //   TColorProperty       colour names (clRed, clBtnFace) or $00BBGGRR; the names as a list
+//   TIdentIntegerProperty an integer with names for some values: the name, else the number;
+//                        takes either; the names as a list (TFontCharsetProperty: Font.Charset,
+//                        TCursorProperty: a control's Cursor and DragCursor,
+//                        TModalResultProperty: a control's ModalResult)
 //   TFontNameProperty    the names of the classic faces as a list
 //
 // Invalid text raises EPropertyError "Invalid property value" (or the range message of
@@ -147,6 +151,44 @@ class TColorProperty : public TIntegerProperty {
   std::string GetValue() override;
   void GetValues(const TGetStrProc& Proc) override;
   void SetValue(const std::string& Value) override;
+};
+
+// The names of some values of an integer type.
+struct TIntegerIdents {
+  bool (*ToIdent)(int64_t Value, std::string& Ident);
+  bool (*FromIdent)(const std::string& Ident, int64_t& Value);
+  void (*Values)(const std::function<void(const std::string&)>& Proc);
+};
+
+class TIdentIntegerProperty : public TIntegerProperty {
+  VRQ_EDITOR(TIdentIntegerProperty, TIntegerProperty)
+ public:
+  explicit TIdentIntegerProperty(const TIntegerIdents& Idents) : FIdents(Idents) {}
+  TPropertyAttributes GetAttributes() override;
+  std::string GetValue() override;
+  void GetValues(const TGetStrProc& Proc) override { FIdents.Values(Proc); }
+  void SetValue(const std::string& Value) override;
+
+ private:
+  TIntegerIdents FIdents;
+};
+
+class TFontCharsetProperty : public TIdentIntegerProperty {
+  VRQ_EDITOR(TFontCharsetProperty, TIdentIntegerProperty)
+ public:
+  TFontCharsetProperty();
+};
+
+class TCursorProperty : public TIdentIntegerProperty {
+  VRQ_EDITOR(TCursorProperty, TIdentIntegerProperty)
+ public:
+  TCursorProperty();
+};
+
+class TModalResultProperty : public TIdentIntegerProperty {
+  VRQ_EDITOR(TModalResultProperty, TIdentIntegerProperty)
+ public:
+  TModalResultProperty();
 };
 
 class TFontNameProperty : public TStringProperty {

@@ -53,6 +53,10 @@ bool IdentToCharset(const std::string& ident, int64_t& charset) {
   return false;
 }
 
+void GetCharsetValues(const std::function<void(const std::string&)>& proc) {
+  for (const CharsetName& n : kCharsetNames) proc(n.Name);
+}
+
 VRQ_PUBLISH(TFont) {
   // A font's description is always written: the form then shows the same text everywhere.
   p.Prop("Charset", &TFont::GetCharset, &TFont::SetCharset).NoDefault();

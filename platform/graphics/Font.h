@@ -15,6 +15,7 @@
 //     Face()   the rendered face for the current Name/Height/Style (cached; cheap to call)
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/classes/Classes.h"
@@ -55,6 +56,8 @@ enum TFontCharset : uint8_t {
 };
 bool CharsetToIdent(int64_t charset, std::string& ident);
 bool IdentToCharset(const std::string& ident, int64_t& charset);
+// The names in value order.
+void GetCharsetValues(const std::function<void(const std::string&)>& proc);
 VRQ_INT_TYPEINFO(TFontCharset, "TFontCharset", CharsetToIdent, IdentToCharset);
 
 class TFont : public TGraphicsObject {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Fixtures.h"
+#include "platform/classes/FormFile.h"
+#include "platform/controls/Button.h"
 #include "platform/designer/DesignIntf.h"
 #include "platform/rtl/Locale.h"
 
@@ -247,6 +250,75 @@ TEST_F(PropertyEditors, ListsLimitsAndEdit) {
   Editor("OnClick")->Edit();
   EXPECT_EQ(designer.LastEventComponent(), widgets[0]);
   EXPECT_EQ(designer.LastEventName(), "OnClick");
+}
+
+// Integers with names for some values show the name, take a name or a number, and list the
+// names; form files keep writing what they wrote before (names for the charset, numbers for
+// the cursor and the modal result).
+TEST_F(PropertyEditors, IntegersWithNamedValues) {
+  TWidgetForm root(nullptr);
+  root.SetName("Root");
+  auto* button = new TButton(&root);
+  button->SetName("Button1");
+  struct Case {
+    TPersistent* Obj;
+    const char* Prop;
+    const char* Typed;
+    const char* Shown;  // nullptr: refused
+  } cases[] = {
+      {button->GetFont(), "Charset", "ansi_charset", "ANSI_CHARSET"},
+      {button->GetFont(), "Charset", "3", "3"},
+      {button->GetFont(), "Charset", "204", "RUSSIAN_CHARSET"},
+      {button->GetFont(), "Charset", "256", nullptr},
+      {button->GetFont(), "Charset", "NO_CHARSET", nullptr},
+      {button, "Cursor", "CRHANDPOINT", "crHandPoint"},
+      {button, "Cursor", "-4", "crIBeam"},
+      {button, "Cursor", "5", "5"},
+      {button, "Cursor", "40000", nullptr},
+      {button, "Cursor", "crPointy", nullptr},
+      {button, "DragCursor", " crNoDrop ", "crNoDrop"},
+      {button, "ModalResult", "mrok", "mrOk"},
+      {button, "ModalResult", "2", "mrCancel"},
+      {button, "ModalResult", "100", "100"},
+      {button, "ModalResult", "mrMaybe", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Prop) + " <- '" + c.Typed + "'");
+    auto e = GetPropertyEditor(&designer, {c.Obj}, c.Prop);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->GetAttributes().Contains(paValueList));
+    EXPECT_FALSE(e->GetAttributes().Contains(paReadOnly));
+    const std::string before = e->GetValue();
+    if (c.Shown) {
+      e->SetValue(c.Typed);
+      EXPECT_EQ(e->GetValue(), c.Shown);
+    } else {
+      EXPECT_THROW(e->SetValue(c.Typed), EPropertyError);
+      EXPECT_EQ(e->GetValue(), before);
+    }
+  }
+  struct List {
+    TPersistent* Obj;
+    const char* Prop;
+    const char* First;
+    const char* Holds;
+  } lists[] = {{button->GetFont(), "Charset", "ANSI_CHARSET", "DEFAULT_CHARSET"},
+               {button, "Cursor", "crDefault", "crHandPoint"},
+               {button, "ModalResult", "mrNone", "mrYesToAll"}};
+  for (const List& l : lists) {
+    std::vector<std::string> names;
+    GetPropertyEditor(&designer, {l.Obj}, l.Prop)->GetValues([&](const std::string& s) {
+      names.push_back(s);
+    });
+    ASSERT_FALSE(names.empty()) << l.Prop;
+    EXPECT_EQ(names.front(), l.First);
+    EXPECT_NE(std::find(names.begin(), names.end(), l.Holds), names.end()) << l.Prop;
+  }
+  const std::string text = WriteComponentToText(button);
+  EXPECT_NE(text.find("Font.Charset = RUSSIAN_CHARSET"), std::string::npos) << text;
+  EXPECT_NE(text.find("Cursor = 5"), std::string::npos) << text;
+  EXPECT_NE(text.find("DragCursor = -13"), std::string::npos) << text;
+  EXPECT_NE(text.find("ModalResult = 100"), std::string::npos) << text;
 }
 
 TEST_F(PropertyEditors, SubPropertiesOfObjectsAndSets) {
