@@ -6,6 +6,7 @@
 #include "platform/designer/DesignRegistry.h"
 #include "platform/designer/Designer.h"
 #include "platform/designer/StdPropertyEditors.h"
+#include "platform/designer/StringListEditor.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Strings.h"
@@ -137,6 +138,8 @@ TPropertyEditorClass StandardEditor(const TTypeInfo* t) {
     case tkClass:
       if (t->ClassRef && t->ClassRef->InheritsFrom(TComponent::StaticClass()))
         return EditorClass<TComponentProperty>();
+      if (t->ClassRef && t->ClassRef->InheritsFrom(TStrings::StaticClass()))
+        return EditorClass<TStringListProperty>();
       return EditorClass<TClassProperty>();
     default: return nullptr;
   }

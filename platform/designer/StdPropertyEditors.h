@@ -18,6 +18,7 @@
 //                        TCursorProperty: a control's Cursor and DragCursor,
 //                        TModalResultProperty: a control's ModalResult)
 //   TFontNameProperty    the names of the classic faces as a list
+//   TStringListProperty  a string list (StringListEditor.h): "(TStrings)", a dialog to edit it
 //
 // Invalid text raises EPropertyError "Invalid property value" (or the range message of
 // TIntegerProperty) and nothing is written.
