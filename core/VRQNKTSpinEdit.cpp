@@ -112,15 +112,7 @@ VRQ_PUBLISH(TVRQPosSpinEdit) {
   PublishSpinHead<C>(p);
   p.Forward("ColorFontNeg", &C::FInner);
   p.Forward("ColorFontPos", &C::FInner);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  p.Prop("Max", &C::GetMax, &C::SetMax).Default(100);
-  p.Forward("MaxLength", &C::FInner);
-  p.Prop("Min", &C::GetMin, &C::SetMin).Default(0);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(10);
-  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  PublishNumberSpinRange<C, true>(p, &C::FInner);
   p.Forward("ShowThousandSeparators", &C::FInner);
   p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
   p.Prop(
@@ -137,15 +129,7 @@ VRQ_PUBLISH(TVRQFloatSpinEdit) {
   using C = TVRQFloatSpinEdit;
   PublishSpinHead<C>(p);
   p.Forward("DecimalPlaces", &C::FInner);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  p.Prop("Max", &C::GetMax, &C::SetMax);
-  p.Forward("MaxLength", &C::FInner);
-  p.Prop("Min", &C::GetMin, &C::SetMin);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep);
-  p.Prop("Step", &C::GetStep, &C::SetStep);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  PublishNumberSpinRange<C, false>(p, &C::FInner);
   p.Forward("ShowThousandSeparators", &C::FInner);
   p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
   p.Prop(
@@ -178,27 +162,9 @@ VRQ_PUBLISH(TVRQYearSpinEdit) {
   PublishSpinTail<C>(p, 87);
 }
 
-// The published properties of both, in the order they declare them; Part names the number and
-// its display properties (ISO8601 before DOW, so that a stored day reads back in the numbering
-// it was written in).
-template <class C, class P, class F>
-void PublishOwnDatePartSpin(P& p, F&& Part) {
-  PublishSpinHead<C>(p);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  Part(p);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(3);
-  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
-  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
-  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(true);
-  PublishSpinTail<C>(p, 97);
-}
-
 VRQ_PUBLISH(TVRQMonthSpinEdit) {
   using C = TVRQMonthSpinEdit;
-  PublishOwnDatePartSpin<C>(p, [](TPublisher<C>& p) {
+  PublishDatePartSpin<C>(p, [](TPublisher<C>&) {}, [](TPublisher<C>& p) {
     p.Prop(
          "Month", [](const C& c) { return const_cast<C&>(c).GetMonth(); }, &C::SetMonth)
         .NoDefault();
@@ -210,7 +176,7 @@ VRQ_PUBLISH(TVRQMonthSpinEdit) {
 
 VRQ_PUBLISH(TVRQDOWSpinEdit) {
   using C = TVRQDOWSpinEdit;
-  PublishOwnDatePartSpin<C>(p, [](TPublisher<C>& p) {
+  PublishDatePartSpin<C>(p, [](TPublisher<C>&) {}, [](TPublisher<C>& p) {
     p.Forward("ISO8601", &C::FInner);
     p.Prop(
          "DOW", [](const C& c) { return const_cast<C&>(c).GetDOW(); }, &C::SetDOW)

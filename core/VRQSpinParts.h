@@ -272,6 +272,49 @@ void PublishSpinNull(P& p) {
   p.Prop("NullStr", &C::GetNullStr, &C::SetNullStr).NoDefault().Stored(&C::IsNullStrStored);
 }
 
+// EditorEnabled to ReadOnly of the number spin edits, in the order they declare them; MaxLength
+// is forwarded to Inner. The integer ones stream Max 100, Min 0, PageStep 10 and Step 1 as
+// defaults; the float ones always write their range and steps.
+template <class C, bool IntegerDefaults, class P, class M>
+void PublishNumberSpinRange(P& p, M Inner) {
+  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
+  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  if constexpr (IntegerDefaults) p.Prop("Max", &C::GetMax, &C::SetMax).Default(100);
+  else p.Prop("Max", &C::GetMax, &C::SetMax);
+  p.Forward("MaxLength", Inner);
+  if constexpr (IntegerDefaults) p.Prop("Min", &C::GetMin, &C::SetMin).Default(0);
+  else p.Prop("Min", &C::GetMin, &C::SetMin);
+  PublishSpinNull<C>(p);
+  if constexpr (IntegerDefaults) {
+    p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(10);
+    p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
+  } else {
+    p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep);
+    p.Prop("Step", &C::GetStep, &C::SetStep);
+  }
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+}
+
+// The published properties of a month or weekday spin edit, in the order they declare them:
+// Bound publishes what comes before EditorEnabled (a data-aware one's DataField and DataSource),
+// Part the number and its display properties (ISO8601 before DOW, so that a stored day reads
+// back in the numbering it was written in).
+template <class C, class P, class B, class F>
+void PublishDatePartSpin(P& p, B&& Bound, F&& Part) {
+  PublishSpinHead<C>(p);
+  Bound(p);
+  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
+  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  Part(p);
+  PublishSpinNull<C>(p);
+  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(3);
+  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
+  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
+  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(true);
+  PublishSpinTail<C>(p, 97);
+}
+
 // The handlers every spin edit binds, defined through TVRQSpinParts.
 #define VRQ_SPIN_HANDLERS(S)                                                              \
   void S::UpClick(TObject* Sender) { TVRQSpinParts<S>::Click(*this, Sender, true); }      \

@@ -51,15 +51,7 @@ VRQ_PUBLISH(TVRQDBBaseSpinEdit) {
   PublishSpinHead<C>(p);
   p.Forward("DataField", &C::FInner);
   p.Forward("DataSource", &C::FInner);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  p.Prop("Max", &C::GetMax, &C::SetMax).Default(100);
-  p.Forward("MaxLength", &C::FInner);
-  p.Prop("Min", &C::GetMin, &C::SetMin).Default(0);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(10);
-  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  PublishNumberSpinRange<C, true>(p, &C::FInner);
   p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
   p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(false);
   p.Forward("ZeroPad", &C::FInner);
@@ -82,15 +74,7 @@ VRQ_PUBLISH(TVRQDBFloatSpinEdit) {
   p.Forward("DataField", &C::FInner);
   p.Forward("DataSource", &C::FInner);
   p.Forward("DecimalPlaces", &C::FInner);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  p.Prop("Max", &C::GetMax, &C::SetMax);
-  p.Forward("MaxLength", &C::FInner);
-  p.Prop("Min", &C::GetMin, &C::SetMin);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep);
-  p.Prop("Step", &C::GetStep, &C::SetStep);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
+  PublishNumberSpinRange<C, false>(p, &C::FInner);
   p.Forward("ShowThousandSeparators", &C::FInner);
   p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
   p.Prop(

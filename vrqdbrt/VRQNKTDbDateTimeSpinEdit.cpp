@@ -83,26 +83,14 @@ void TVRQDBDOWSpinEdit::Loaded() {
   Resize();
 }
 
-// The published properties of both, in the order they declare them; Part names the number and
-// its display properties (Month or DOW, and their Format, Short and Long).
-template <class C, class P, class F>
-void PublishDatePartSpin(P& p, F&& Part) {
-  PublishSpinHead<C>(p);
+// ---- published properties -------------------------------------------------------------------
+
+// DataField and DataSource, forwarded to the inner edit.
+template <class C>
+void PublishDataBinding(TPublisher<C>& p) {
   p.Forward("DataField", &C::InnerEdit);
   p.Forward("DataSource", &C::InnerEdit);
-  p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
-  p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
-  Part(p);
-  PublishSpinNull<C>(p);
-  p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(3);
-  p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
-  p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
-  p.Prop("TabStop", &C::GetTabStop, &C::SetTabStop).Default(true);
-  p.Prop("Wrap", &C::GetWrap, &C::SetWrap).Default(true);
-  PublishSpinTail<C>(p, 97);
 }
-
-// ---- published properties -------------------------------------------------------------------
 
 VRQ_PUBLISH(TVRQDBYearSpinEdit) {
   using C = TVRQDBYearSpinEdit;
@@ -117,7 +105,7 @@ VRQ_PUBLISH(TVRQDBYearSpinEdit) {
 
 VRQ_PUBLISH(TVRQDBMonthSpinEdit) {
   using C = TVRQDBMonthSpinEdit;
-  PublishDatePartSpin<C>(p, [](TPublisher<C>& p) {
+  PublishDatePartSpin<C>(p, PublishDataBinding<C>, [](TPublisher<C>& p) {
     p.Prop(
          "Month", [](const C& c) { return const_cast<C&>(c).GetMonth(); }, &C::SetMonth)
         .NoDefault();
@@ -129,7 +117,7 @@ VRQ_PUBLISH(TVRQDBMonthSpinEdit) {
 
 VRQ_PUBLISH(TVRQDBDOWSpinEdit) {
   using C = TVRQDBDOWSpinEdit;
-  PublishDatePartSpin<C>(p, [](TPublisher<C>& p) {
+  PublishDatePartSpin<C>(p, PublishDataBinding<C>, [](TPublisher<C>& p) {
     p.Prop(
          "DOW", [](const C& c) { return const_cast<C&>(c).GetDOW(); }, &C::SetDOW)
         .NoDefault();
