@@ -717,6 +717,9 @@ void TPartsForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = SaveOrDis
 // record's changes; in a field with typing, Esc undoes that field first.
 void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
   if (Key == VK_ESCAPE && Shift.Empty()) {
+    // The filter box is no field of the record: its Esc empties the box and never drops what
+    // was typed into the record.
+    if (FFilter && FocusedWindow() == FFilter) return;
     auto* edit = dynamic_cast<TCustomEdit*>(FocusedWindow());
     const TDataSetState state = FParts->GetState();
     if ((state == dsEdit || state == dsInsert) && (!edit || !edit->GetModified())) {

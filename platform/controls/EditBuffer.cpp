@@ -69,11 +69,13 @@ bool TEditBuffer::Insert(const std::string& in, bool* refused) {
     }
   }
   if (s.empty() && len == 0) return false;
-  bool typing = in.size() == 1 && len == 0;
-  Snapshot(typing);
+  // A typed character over a selection starts a run of typing: the undo step keeps the text
+  // before it, so undo after typing over a selected value gives that value back whole.
+  const bool typed = in.size() == 1;
+  Snapshot(typed && len == 0);
   text_.replace(size_t(start), size_t(len), s);
   caret_ = anchor_ = start + static_cast<int>(s.size());
-  typing_ = typing;
+  typing_ = typed;
   return true;
 }
 

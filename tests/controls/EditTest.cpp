@@ -155,6 +155,33 @@ TEST(Edit, TypingMarksModified) {
   EXPECT_TRUE(e->GetModified());
 }
 
+// Ctrl+Z after a run of typing gives back the text from before the run, also when the run
+// began by typing over a selection.
+TEST(Edit, UndoTakesBackTheWholeRunOfTyping) {
+  struct Case {
+    int selStart, selLength;
+    const char* typed;
+    const char* typedText;
+  } const cases[] = {
+      {0, 5, "xyz", "xyz"},       // over the whole text
+      {5, 0, "xyz", "helloxyz"},  // after it
+      {1, 3, "EL", "hELo"},       // over a part of it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TFormTester t;
+    auto* e = t.Create<TEdit>(10, 10);
+    e->SetText("hello");
+    t.Focus(e);
+    e->SetSelStart(c.selStart);
+    e->SetSelLength(c.selLength);
+    t.Type(c.typed);
+    EXPECT_EQ(e->GetText(), c.typedText);
+    t.Press('Z', {ssCtrl});
+    EXPECT_EQ(e->GetText(), "hello");
+  }
+}
+
 TEST(Edit, AutoSelectOnTabButNotWhenClicked) {
   TFormTester t;
   auto* a = t.Create<TEdit>(10, 10);

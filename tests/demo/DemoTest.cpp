@@ -210,6 +210,11 @@ TEST_F(DemoTest, EnterMovesOnAndEscUndoesTheField) {
   t.Type("xyz");
   t.Press(VK_ESCAPE);
   EXPECT_EQ(form->EditFor("Supplier")->GetText(), supplier);
+  // Typing over the whole selected value and Esc give the value back, not the first key typed.
+  t.Press('A', {ssCtrl});
+  t.Type("Acme");
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(form->EditFor("Supplier")->GetText(), supplier);
   t.Press(VK_RETURN);
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Washer");
@@ -731,6 +736,26 @@ TEST_F(DemoTest, TheFilterBoxShowsTheMatchingParts) {
   t.Press(VK_ESCAPE);
   EXPECT_EQ(form->FilterBox()->GetText(), "");
   EXPECT_EQ(form->Parts()->GetRecordCount(), kDemoRowCount);
+  delete form;
+}
+
+// Esc in the filter box belongs to the box: the record's unsaved typing stays and is saved.
+TEST_F(DemoTest, EscInTheFilterBoxKeepsTheRecordsTyping) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  TWinControl* desc = form->EditFor("Description");
+  t.Focus(desc);
+  t.Press('A', {ssCtrl});
+  t.Type("Typed before the filter");
+  t.Tab();
+  t.Click(form->FilterBox());
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(form->Parts()->GetState(), dsEdit);
+  EXPECT_EQ(desc->GetText(), "Typed before the filter");
+  t.Press('S', {ssCtrl});
+  EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Typed before the filter");
   delete form;
 }
 
