@@ -722,6 +722,16 @@ class Builder {
     for (const Fixup& f : fixups_) {
       if (f.prop->Kind() == tkMethod) {
         const TMethodEntry* m = root_->ClassType().FindMethod(f.name);
+        if (!m && root_->ComponentState().Contains(csDesigning)) {
+          // A designer edits the form without the program's code: the handler's name is kept
+          // (and written again), bound to nothing.
+          Apply([&] {
+            std::unique_ptr<TEventBase> ev = f.prop->GetEvent(f.obj);
+            ev->SetMethodName(f.name);
+            f.prop->SetEvent(f.obj, ev.get());
+          }, f.pos, f.name);
+          continue;
+        }
         if (!m) Fail(f.pos, "Method not found in " + root_->ClassName(), f.name);
         if (f.prop->Type()->MethodSig && *m->Sig != *f.prop->Type()->MethodSig)
           Fail(f.pos, "Method does not fit event " + f.prop->Name(), f.name);

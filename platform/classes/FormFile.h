@@ -21,8 +21,9 @@
 //
 // The reader parses the whole text first, then creates the components through the class
 // registry under csLoading/csReading, applies the values in file order through the setters,
-// resolves component references and event method names once everything is read, and then calls
-// Loaded on every component it read, in the order they were read. Any fault (syntax, unknown
+// resolves component references and event method names once everything is read (a root being
+// designed, csDesigning, keeps the name of a handler it has no method for, bound to nothing),
+// and then calls Loaded on every component it read, in the order they were read. Any fault (syntax, unknown
 // class or property, bad value, a setter refusing, truncated text, nesting deeper than
 // kMaxFormNesting, a string longer than kMaxFormString) raises EReadError naming line, column
 // and the offending text; every component the reader created is freed again.

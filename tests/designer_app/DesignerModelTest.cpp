@@ -172,6 +172,29 @@ TEST_F(DesignerModel, CopyPasteRenamesAndKeepsReferencesAmongThePasted) {
   EXPECT_EQ(model.FindComponent("Panel2"), nullptr);
 }
 
+// The program's handlers are not in the designer: their names are kept and written back, while
+// the program itself still needs the methods.
+TEST_F(DesignerModel, EventHandlerNamesSurviveTheDesigner) {
+  const std::string text =
+      "object Form1: TForm\n"
+      "  object Button1: TButton\n"
+      "    Left = 8\n"
+      "    Top = 8\n"
+      "    Width = 75\n"
+      "    Height = 25\n"
+      "    Caption = 'Go'\n"
+      "    TabOrder = 0\n"
+      "    OnClick = Button1Click\n"
+      "  end\n"
+      "end\n";
+  model.LoadFromText(text);
+  const std::string saved = model.SaveToText();
+  EXPECT_NE(saved.find("    OnClick = Button1Click\n"), std::string::npos) << saved;
+  EXPECT_FALSE(IsEventAssigned(model.FindComponent("Button1"), "OnClick"));
+  TForm runtime(nullptr);
+  EXPECT_THROW(runtime.LoadForm(saved), EReadError);
+}
+
 TEST_F(DesignerModel, BadTextChangesNothing) {
   model.LoadFromText(kDataForm);
   const std::string before = model.SaveToText();
