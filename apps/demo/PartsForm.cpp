@@ -720,6 +720,8 @@ void TPartsForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
     // The filter box is no field of the record: its Esc empties the box and never drops what
     // was typed into the record.
     if (FFilter && FocusedWindow() == FFilter) return;
+    // An open list takes its Esc to close itself and drop the choice being made.
+    if (auto* list = dynamic_cast<TCustomComboBox*>(FocusedWindow()); list && list->GetDroppedDown()) return;
     auto* edit = dynamic_cast<TCustomEdit*>(FocusedWindow());
     const TDataSetState state = FParts->GetState();
     if ((state == dsEdit || state == dsInsert) && (!edit || !edit->GetModified())) {

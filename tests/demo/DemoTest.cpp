@@ -759,6 +759,28 @@ TEST_F(DemoTest, EscInTheFilterBoxKeepsTheRecordsTyping) {
   delete form;
 }
 
+// Esc in an open list closes it and drops the choice; the next Esc cancels the record.
+TEST_F(DemoTest, EscClosesAnOpenListBeforeItCancelsTheRecord) {
+  EnsureDemoDatabase(db_);
+  auto* form = new TPartsForm(nullptr);
+  TFormTester t(form);
+  form->OpenDatabase(db_);
+  auto* month = dynamic_cast<TVRQDBMonthComboBox*>(form->ListFor("CountMonth"));
+  ASSERT_TRUE(month);
+  const std::string stored = month->GetText();
+  t.Focus(month);
+  t.Press(VK_DOWN, {ssAlt});
+  ASSERT_TRUE(month->GetDroppedDown());
+  t.Press(VK_DOWN);
+  t.Press(VK_ESCAPE);
+  EXPECT_FALSE(month->GetDroppedDown());
+  EXPECT_EQ(month->GetText(), stored);
+  t.Press(VK_ESCAPE);
+  EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
+  EXPECT_EQ(month->GetText(), stored);
+  delete form;
+}
+
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EnsureDemoDatabase(db_);
   std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
