@@ -60,7 +60,8 @@ static std::string FormatAmount(int64_t raw, int scale, int decimals, bool group
   N::AppendFixedDigits(num, std::string_view(p, size_t(end - p)), zeros, size_t(decimals), grouped,
                        ThousandSeparator, DecimalSeparator);
   if (!o.UseSymbol) return (neg && u != 0) ? "-" + num : num;
-  const std::string& symbol = o.CurrencyString.empty() ? CurrencyString : o.CurrencyString;
+  const std::string& symbol =
+      o.CurrencyString.empty() && !o.OwnCurrencyString ? CurrencyString : o.CurrencyString;
   if (neg && u != 0) return Layout(kNegativeLayouts[o.NegativeLayout & 15], num, symbol);
   return Layout(kPositiveLayouts[o.Placement & 3], num, symbol);
 }

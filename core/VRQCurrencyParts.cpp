@@ -14,7 +14,8 @@ TVRQCurrencyOptions VRQCurrencyFormatOptions(TVRQCurrencyFormatType Type, bool B
   switch (Type) {
     case ecfPlain: return {BlankWhenZero, false, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
     case ecfSystem: return {BlankWhenZero, true, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
-    case ecfCustom: return {BlankWhenZero, true, Placement, Layout, CurrencyStr};
+    // The user's string as it stands: an empty one shows no symbol in the custom layout.
+    case ecfCustom: return {BlankWhenZero, true, Placement, Layout, CurrencyStr, true};
   }
   return {BlankWhenZero, VRQUseCurrencySymbol, VRQCurrencyFormatType, VRQNegativeFormatType, {}};
 }

@@ -59,13 +59,15 @@ struct TVRQNumberOptions {
 };
 
 // Currency text: a zero amount is blank; whether the currency string is shown, which string,
-// its placement and the layout of negative amounts. An empty CurrencyString means the locale's.
+// its placement and the layout of negative amounts. An empty CurrencyString means the locale's,
+// unless OwnCurrencyString says it is a format's own string, shown as it is (also when empty).
 struct TVRQCurrencyOptions {
   bool BlankWhenZero = false;
   bool UseSymbol = true;
   TCurrencyFormatType Placement = cftLeft;
   TNegativeFormatType NegativeLayout = nftParenSymNum;
   std::string CurrencyString;
+  bool OwnCurrencyString = false;
   static TVRQCurrencyOptions Current() {
     return {VRQBlankWhenZero, VRQUseCurrencySymbol, VRQCurrencyFormatType, VRQNegativeFormatType,
             {}};

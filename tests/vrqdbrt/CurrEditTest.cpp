@@ -162,6 +162,27 @@ TEST_F(CurrEdit, ADisplayThatRaisesLeavesTheGlobals) {
   }
 }
 
+// An empty custom currency string is the user's choice of no symbol: the custom layout shows
+// the amount without the locale's "$", and the shown text reads back.
+TEST_F(CurrEdit, AnEmptyCustomCurrencyStringShowsNoSymbol) {
+  for (const TKind& k : {k32, k64}) {
+    SCOPED_TRACE(k.name);
+    Data->Cancel();
+    TVRQDbBaseCurrEdit* e = Bind(Form, Source, k);
+    if (k.field == std::string("Amount")) e->SetDecimalPlaces(2);
+    e->SetFormatType(ecfCustom);
+    e->SetCurrencyStr("");
+    e->SetCurrencyFormat(cftLeft);
+    e->SetNegativeFormat(nftParenSymNum);
+    e->SetFloatValue(-12.5);
+    EXPECT_EQ(e->GetText(), "(12.50)");
+    Enter(e, "7.25");
+    EXPECT_EQ(e->GetText(), "7.25");
+    EXPECT_EQ(e->GetFloatValue(), 7.25);
+    delete e;
+  }
+}
+
 TEST_F(CurrEdit, FormatTypeReloadsTheSystemsCustomMembers) {
   auto* e = Add<TVRQDbCurrencyEdit>();
   e->SetFormatType(ecfCustom);
