@@ -173,7 +173,9 @@ struct TVRQCalcParts {
     p.Forward("DecimalPlaces", &C::FInner);
     p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
     p.Prop("FlatCalcBtn", &C::GetFlatCalcBtn, &C::SetFlatCalcBtn).Default(true);
-    p.Forward("MaxLength", &C::FInner);
+    // Declared here rather than taken over from the inner edit: a data-aware inner edit writes its
+    // MaxLength always, while a calculator edit leaves the unlimited 0 out of a form file.
+    p.Prop("MaxLength", &C::GetMaxLength, &C::SetMaxLength).Default(0);
     Negative(p);
     p.Prop("Null", &C::GetNull, &C::SetNull).Default(false);
     p.Prop("NullStr", &C::GetNullStr, &C::SetNullStr).NoDefault().Stored(&C::IsNullStrStored);

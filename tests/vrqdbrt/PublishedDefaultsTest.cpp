@@ -92,6 +92,32 @@ TEST(PublishedDefaults, ANewInstanceHoldsItsDefaultsAndWritesOnlyItsNameAndBound
 // format it reloads, ISO8601 before the day it numbers) and the inspector lists them. The
 // standard edit properties the concrete classes republish follow these runs.
 TEST(PublishedDefaults, EachEditClassDeclaresItsOwnPropertiesInItsOrder) {
+  // The month and weekday spin edits: the spin edit's run with the number and its names after
+  // Interval, without Min, Max, MaxLength and ZeroPad.
+  const auto DatePartSpin = [](const std::vector<std::string>& number) {
+    std::vector<std::string> own = {
+        "FlatEdit", "FlatSpinBtns", "Alignment", "AllowKbdNull", "Arrows", "BlankWhenZero",
+        "BlankWhenNull", "ColorBorderFocus", "ColorBorderUnfocus", "ColorDisabled", "ColorFocus",
+        "ColorRO", "ColorRW", "DataField", "DataSource", "EditorEnabled", "Interval"};
+    own.insert(own.end(), number.begin(), number.end());
+    for (const char* name : {"Null", "NullStr", "PageStep", "Step", "ReadOnly", "TabStop", "Wrap",
+                             "OnChange", "OnDownClick", "OnUpClick", "OnNull"})
+      own.push_back(name);
+    return own;
+  };
+  // The currency calculator edits: their amount after Flat (32-bit) or after AllowKbdNull
+  // (64-bit), FormatType before the custom members it reloads, no ZeroPad.
+  const auto CurrCalc = [](const std::string& early, const std::string& late) {
+    std::vector<std::string> own = {"Flat", early, "FormatType", "Alignment", "AllowKbdNull", late,
+        "AsFloat", "BlankWhenZero", "BlankWhenNull", "CalcCenter", "CalcGlyphType", "CalcTitle",
+        "ColorBorderFocus", "ColorBorderUnfocus", "ColorDisabled", "ColorFocus", "ColorRO",
+        "ColorRW", "ColorFontNeg", "ColorFontPos", "CurrencyFormat", "CurrencyStr", "DataField",
+        "DataSource", "DecimalPlaces", "EditorEnabled", "FlatCalcBtn", "MaxLength",
+        "NegativeFormat", "Null", "NullStr", "ReadOnly", "ShowThousandSeparators", "TabStop",
+        "OnChange", "OnCalcClick", "OnPopupCalc", "OnNull"};
+    std::erase(own, std::string());
+    return own;
+  };
   const struct {
     const char* cls;
     std::vector<std::string> own;
@@ -135,6 +161,38 @@ TEST(PublishedDefaults, EachEditClassDeclaresItsOwnPropertiesInItsOrder) {
       {"TVRQDbDOWEdit",
        {"ISO8601", "BlankWhenZero", "BoundLower", "BoundUpper", "DOW", "DOWFormat", "DOWShort",
         "DOWLong"}},
+      {"TVRQCustomDbComboBox",
+       {"ColorFontHighlight", "ColorFontList", "ColorHighlight", "ColorList", "ColorRO",
+        "DataField", "DataSource", "ReadOnly", "Version", "OnEnter", "OnExit", "OnMouseEnter",
+        "OnMouseExit"}},
+      {"TVRQDBMonthComboBox", {"Month", "MonthFormat", "MonthShort", "MonthLong", "Anchors"}},
+      {"TVRQDBDOWComboBox", {"ISO8601", "DOW", "DOWFormat", "DOWShort", "DOWLong", "Anchors"}},
+      {"TVRQDBBaseSpinEdit",
+       {"FlatEdit", "FlatSpinBtns", "Alignment", "AllowKbdNull", "Arrows", "BlankWhenZero",
+        "BlankWhenNull", "ColorBorderFocus", "ColorBorderUnfocus", "ColorDisabled", "ColorFocus",
+        "ColorRO", "ColorRW", "DataField", "DataSource", "EditorEnabled", "Interval", "Max",
+        "MaxLength", "Min", "Null", "NullStr", "PageStep", "Step", "ReadOnly", "TabStop", "Wrap",
+        "ZeroPad", "OnChange", "OnDownClick", "OnUpClick", "OnNull"}},
+      {"TVRQDBIntSpinEdit", {"ColorFontNeg", "ColorFontPos", "ShowThousandSeparators", "Value"}},
+      {"TVRQDBFloatSpinEdit",
+       {"FlatEdit", "FlatSpinBtns", "Alignment", "AllowKbdNull", "Arrows", "BlankWhenZero",
+        "BlankWhenNull", "ColorBorderFocus", "ColorBorderUnfocus", "ColorDisabled", "ColorFocus",
+        "ColorRO", "ColorRW", "DataField", "DataSource", "DecimalPlaces", "EditorEnabled",
+        "Interval", "Max", "MaxLength", "Min", "Null", "NullStr", "PageStep", "Step", "ReadOnly",
+        "ShowThousandSeparators", "TabStop", "Value", "Wrap", "ZeroPad", "OnChange",
+        "OnDownClick", "OnUpClick", "OnNull"}},
+      {"TVRQDBYearSpinEdit", {"Year", "YearCutoff", "YearDigitType"}},
+      {"TVRQDBMonthSpinEdit", DatePartSpin({"Month", "MonthFormat", "MonthShort", "MonthLong"})},
+      {"TVRQDBDOWSpinEdit", DatePartSpin({"DOW", "DOWFormat", "DOWShort", "DOWLong", "ISO8601"})},
+      {"TVRQDBCalcEdit",
+       {"Flat", "Alignment", "AllowKbdNull", "AsFloat", "BlankWhenZero", "BlankWhenNull",
+        "CalcCenter", "CalcGlyphType", "CalcTitle", "ColorBorderFocus", "ColorBorderUnfocus",
+        "ColorDisabled", "ColorFocus", "ColorRO", "ColorRW", "ColorFontNeg", "ColorFontPos",
+        "DataField", "DataSource", "DecimalPlaces", "EditorEnabled", "FlatCalcBtn", "MaxLength",
+        "Null", "NullStr", "ReadOnly", "ShowThousandSeparators", "TabStop", "ZeroPad",
+        "OnChange", "OnCalcClick", "OnPopupCalc", "OnNull"}},
+      {"TVRQDbCurrCalcEdit", CurrCalc("AsVRQCurrency", "")},
+      {"TVRQDbCurrencyCalcEdit", CurrCalc("", "AsCurrency")},
   };
   for (const auto& c : cases) {
     const TClassInfo& info = FindClass(c.cls);
@@ -143,6 +201,27 @@ TEST(PublishedDefaults, EachEditClassDeclaresItsOwnPropertiesInItsOrder) {
       if (!info.Parent() || !info.Parent()->FindProperty(p->Name())) own.push_back(p->Name());
     if (own.size() > c.own.size()) own.resize(c.own.size());
     EXPECT_EQ(own, c.own) << c.cls;
+  }
+}
+
+// A composite takes most of its inner edit's properties over with the inner class's default,
+// which need not be the composite's: a data-aware inner edit writes MaxLength always, where a
+// calculator edit leaves the unlimited 0 out (a spin edit keeps it written), and the decimal
+// places of a currency inner edit are 2. "" is no declared default.
+TEST(PublishedDefaults, CompositesDeclareTheirOwnDefaultsForWhatTheyForward) {
+  const struct {
+    const char *cls, *prop, *def;
+  } cases[] = {
+      {"TVRQDBCalcEdit", "MaxLength", "0"},        {"TVRQDbCurrCalcEdit", "MaxLength", "0"},
+      {"TVRQDbCurrencyCalcEdit", "MaxLength", "0"}, {"TVRQDBBaseSpinEdit", "MaxLength", ""},
+      {"TVRQDBFloatSpinEdit", "MaxLength", ""},    {"TVRQDBCalcEdit", "DecimalPlaces", "4"},
+      {"TVRQDbCurrCalcEdit", "DecimalPlaces", "2"}, {"TVRQDbCurrencyCalcEdit", "DecimalPlaces", "2"},
+      {"TVRQDBFloatSpinEdit", "DecimalPlaces", "4"},
+  };
+  for (const auto& c : cases) {
+    const TPropInfo* p = FindClass(c.cls).FindProperty(c.prop);
+    ASSERT_NE(p, nullptr) << c.cls << "." << c.prop;
+    EXPECT_EQ(p->HasDefault() ? p->DefaultText() : "", c.def) << c.cls << "." << c.prop;
   }
 }
 
