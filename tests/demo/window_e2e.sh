@@ -40,7 +40,7 @@ expect_stored() {  # label query expected
 window_named() {
   local w=""
   for _ in $(seq 300); do
-    w=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
     [ -n "$w" ] && { echo "$w"; return; }
     sleep 0.01
   done
@@ -75,13 +75,17 @@ export DISPLAY=":$disp" SDL_AUDIODRIVER=dummy
 pids+=($!)
 wid=""
 for _ in $(seq 150); do
-  wid=$(xdotool search --name "Parts catalogue" 2>/dev/null | head -1 || true)
+  wid=$(xdotool search --onlyvisible --name "Parts catalogue" 2>/dev/null | tail -1 || true)
   [ -n "$wid" ] && break
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "the demo window did not appear"; cat "$tmp/demo.log"; exit 1; }
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 0.5
+# A window can be made anew while the program starts (its renderer may need another kind of
+# window): take the one that is shown now.
+wid=$(xdotool search --onlyvisible --name "Parts catalogue" 2>/dev/null | tail -1 || true)
+[ -n "$wid" ] || fail "the demo window went away"
 
 # The part number has the focus: Tab past the status list beside it to the description,
 # replace its text, Tab on, save.
