@@ -58,18 +58,8 @@ for tool in Xvfb xdotool sqlite3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
 done
 
-# A private X server: it picks a free display number itself (-displayfd), so sessions started
-# side by side (other test runs on the machine) never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-disp=""
-for _ in $(seq 100); do
-  disp=$(head -1 "$tmp/display" 2>/dev/null || true)
-  [ -n "$disp" ] && break
-  sleep 0.1
-done
-[ -n "$disp" ] || { echo "the X server did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$disp" SDL_AUDIODRIVER=dummy
+. "$(dirname "$0")/../support/xsession.sh"
+start_private_x 1024x768
 
 "$demo" --database "$tmp/parts.db" >"$tmp/demo.log" 2>&1 &
 pids+=($!)

@@ -24,18 +24,9 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make deps installs it)"; exit 1; }
 done
 
-# A private X server: it picks a free display number itself (-displayfd), so sessions started
-# side by side never share one.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-disp=""
-for _ in $(seq 100); do
-  disp=$(head -1 "$tmp/display" 2>/dev/null || true)
-  [ -n "$disp" ] && break
-  sleep 0.1
-done
-[ -n "$disp" ] || { echo "the X server did not start"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$disp" SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$tmp/config
+. "$(dirname "$0")/../support/xsession.sh"
+start_private_x 1280x800
+export XDG_CONFIG_HOME=$tmp/config
 
 form=$tmp/e2e.form
 "$designer" "$form" >"$tmp/designer.log" 2>&1 &
