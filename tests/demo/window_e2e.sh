@@ -165,6 +165,8 @@ xdotool type --delay 40 "p-10021"
 xdotool key --delay 60 Return
 window_gone "Find a part" || fail "the find dialog is still open after Enter"
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# The form takes its keys again only once it is active again (slow under the sanitizers).
+sleep 0.5
 xdotool key --delay 60 alt+a Home ctrl+s
 expect_stored "part P-10021 has the status" "SELECT Status FROM Parts WHERE PartNo = 'P-10021'" "In stock"
 
