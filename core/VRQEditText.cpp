@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/VRQNumbers.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Grid.h"
 #include "platform/rtl/Locale.h"
 
 std::string VRQZeroPad(std::string Text, int MaxLength) {
@@ -39,6 +41,50 @@ void VRQPaintFlatRings(TControl* Control, TColor Border, TColor Fill) {
   DC->FrameRect(R, FillBrush);
   R.Inflate(-1, -1);
   DC->FrameRect(R, FillBrush);
+}
+
+void VRQApplyEditColors(TWinControl& Edit, const TVRQEditColors& Colors, bool ReadOnly,
+                        bool Focused, bool Flat, const std::function<void()>& Flatten) {
+  if (Edit.GetParent() && Edit.GetParent()->InheritsFrom(TCustomGrid::StaticClass())) {
+    const bool Editing = Edit.Focused();
+    Edit.SetColor(Editing ? clWindow : clHighlight);
+    Edit.GetFont()->SetColor(Editing ? clWindowText : clHighlightText);
+  } else if (Flat) {
+    Flatten();
+  } else {
+    Edit.SetColor(VRQEditBackground(Colors, Edit.GetEnabled(), ReadOnly, Focused));
+  }
+  Edit.Invalidate();
+}
+
+void VRQFlattenEdit(TWinControl& Edit, const TVRQEditColors& Colors, bool ReadOnly, bool Focused,
+                    bool MouseOver, TColor BorderFocus, TColor BorderUnfocus) {
+  const bool Active = !Edit.ComponentState().Contains(csDesigning) && (Focused || MouseOver);
+  const TColor Fill = VRQEditBackground(Colors, Edit.GetEnabled(), ReadOnly, Active);
+  Edit.SetColor(Fill);
+  VRQPaintFlatRings(&Edit, Active ? BorderFocus : BorderUnfocus, Fill);
+}
+
+uint32_t VRQAlignmentStyle(TAlignment Alignment) {
+  switch (Alignment) {
+    case taRightJustify: return ES_RIGHT;
+    case taCenter: return ES_CENTER;
+    case taLeftJustify: break;
+  }
+  return ES_LEFT;
+}
+
+bool VRQMoveFocus(TControl* Control, bool Previous) {
+  TCustomForm* Form = GetParentForm(Control);
+  if (!Form) return false;
+  Form->Perform(WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
+  return true;
+}
+
+void VRQArrowsAsTabKey(TControl* Control, Word& Key, TShiftState Shift) {
+  if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN) &&
+      VRQMoveFocus(Control, Key == VK_UP))
+    Key = 0;
 }
 
 bool VRQInputOverNullText(TCustomEdit& Edit, TMessage& Message,

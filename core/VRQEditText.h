@@ -32,6 +32,28 @@ TColor VRQEditBackground(const TVRQEditColors& Colors, bool Enabled, bool ReadOn
 // The flat look over a control's window frame: a one-pixel ring in Border, then two in Fill.
 void VRQPaintFlatRings(TControl* Control, TColor Border, TColor Fill);
 
+// The colours of an edit: an in-place editor of a grid takes the grid's selection colours (the
+// window's while focused); otherwise the flat look (Flatten) or the background by state. Ends
+// with an invalidation.
+void VRQApplyEditColors(TWinControl& Edit, const TVRQEditColors& Colors, bool ReadOnly,
+                        bool Focused, bool Flat, const std::function<void()>& Flatten);
+
+// The flat look of an edit: active (focused or under the pointer, never while designing) it
+// is filled and ringed in its focus colours, otherwise in the inactive ones; a disabled or
+// read-only edit keeps its state's fill either way.
+void VRQFlattenEdit(TWinControl& Edit, const TVRQEditColors& Colors, bool ReadOnly, bool Focused,
+                    bool MouseOver, TColor BorderFocus, TColor BorderUnfocus);
+
+// The window style bits of an edit's text alignment.
+uint32_t VRQAlignmentStyle(TAlignment Alignment);
+
+// Moves the focus to the next (or previous) control of Control's form, as Tab does; false when
+// Control is on no form.
+bool VRQMoveFocus(TControl* Control, bool Previous);
+// With arrows as Tab, Up and Down without a shift key move the focus (Up backwards) and are
+// used up (Key becomes 0) when there is a form to move on.
+void VRQArrowsAsTabKey(TControl* Control, Word& Key, TShiftState Shift);
+
 // Input given to an edit in the null state. The window shows the null text, which is no part of
 // the value, so the editing acts on an empty text: a character or a paste replaces the whole null
 // text as if it were selected (wherever a click or a record move left the caret), and Backspace

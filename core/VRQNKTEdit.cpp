@@ -5,7 +5,6 @@
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
-#include "platform/controls/Grid.h"
 #include "platform/controls/Publish.h"
 #include "platform/rtl/Strings.h"
 
@@ -111,11 +110,7 @@ void TVRQNKTCustomEdit::Loaded() {
 
 void TVRQNKTCustomEdit::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
-  switch (FAlignment) {
-    case taLeftJustify: Params.Style |= ES_LEFT; break;
-    case taRightJustify: Params.Style |= ES_RIGHT; break;
-    case taCenter: Params.Style |= ES_CENTER; break;
-  }
+  Params.Style |= VRQAlignmentStyle(FAlignment);
 }
 
 TVRQEditColors TVRQNKTCustomEdit::Colors() const {
@@ -123,23 +118,12 @@ TVRQEditColors TVRQNKTCustomEdit::Colors() const {
 }
 
 void TVRQNKTCustomEdit::UpdateColors() {
-  if (GetParent() && GetParent()->InheritsFrom(TCustomGrid::StaticClass())) {
-    // An in-place editor of a grid takes the grid's selection colours.
-    SetColor(Focused() ? clWindow : clHighlight);
-    GetFont()->SetColor(Focused() ? clWindowText : clHighlightText);
-  } else if (FFlat) {
-    FlattenControl();
-  } else {
-    SetColor(VRQEditBackground(Colors(), GetEnabled(), GetReadOnly(), FHasFocus));
-  }
-  Invalidate();
+  VRQApplyEditColors(*this, Colors(), GetReadOnly(), FHasFocus, FFlat, [this] { FlattenControl(); });
 }
 
 void TVRQNKTCustomEdit::FlattenControl() {
-  const bool Active = !ComponentState().Contains(csDesigning) && (FHasFocus || FMouseOver);
-  const TColor Fill = VRQEditBackground(Colors(), GetEnabled(), GetReadOnly(), Active);
-  SetColor(Fill);
-  VRQPaintFlatRings(this, Active ? FColorBorderFocus : FColorBorderUnfocus, Fill);
+  VRQFlattenEdit(*this, Colors(), GetReadOnly(), FHasFocus, FMouseOver, FColorBorderFocus,
+                 FColorBorderUnfocus);
 }
 
 void TVRQNKTCustomEdit::RememberEntryState() {
@@ -171,18 +155,11 @@ void TVRQNKTCustomEdit::ExitSequence() {
   SelectAll();
 }
 
-bool TVRQNKTCustomEdit::MoveFocus(bool Previous) {
-  TCustomForm* Form = GetParentForm(this);
-  if (!Form) return false;
-  Form->Perform(WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
-  return true;
-}
-
 void TVRQNKTCustomEdit::KeyPress(char& Key) {
   const unsigned char K = static_cast<unsigned char>(Key);
   if (Key == kEnter && VRQEnterAsTab && GetParentForm(this)) {
     Key = 0;
-    MoveFocus(false);
+    VRQMoveFocus(this, false);
   } else if (Key == kEsc && VRQESCAsUndo) {
     Key = 0;
     Undo();
@@ -206,9 +183,7 @@ void TVRQNKTCustomEdit::KeyPress(char& Key) {
 }
 
 void TVRQNKTCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
-  if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
-    if (MoveFocus(Key == VK_UP)) Key = 0;
-  }
+  VRQArrowsAsTabKey(this, Key, Shift);
   if (FNull && VRQDeleteKey(Key, Shift)) Key = 0;  // the null text is nothing to delete
   inherited::KeyDown(Key, Shift);
 }

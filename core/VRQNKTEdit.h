@@ -131,7 +131,6 @@ class TVRQNKTCustomEdit : public TCustomEdit {
  private:
   void ExitSequence();
   void MouseEnterLeave(TMessage& Message, bool Enter);
-  bool MoveFocus(bool Previous);
   bool FRedisplaying = false;
 };
 

@@ -7,7 +7,6 @@
 #include "core/VRQNumbers.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
-#include "platform/controls/Grid.h"
 #include "platform/controls/Publish.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Locale.h"
@@ -207,11 +206,7 @@ bool TVRQNKTCustomDbEdit::UseRightToLeftAlignment() { return FBinding.UseRightTo
 
 void TVRQNKTCustomDbEdit::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
-  switch (FAlignment) {
-    case taLeftJustify: Params.Style |= ES_LEFT; break;
-    case taRightJustify: Params.Style |= ES_RIGHT; break;
-    case taCenter: Params.Style |= ES_CENTER; break;
-  }
+  Params.Style |= VRQAlignmentStyle(FAlignment);
   if (GetReadOnly()) Params.Style |= ES_READONLY;
 }
 
@@ -222,49 +217,17 @@ void TVRQNKTCustomDbEdit::Change() {
 
 // --- colours and the flat look
 
+TVRQEditColors TVRQNKTCustomDbEdit::Colors() const {
+  return {FColorFocus, FColorRO, FColorRW, FColorDisabled};
+}
+
 void TVRQNKTCustomDbEdit::UpdateColors() {
-  if (GetParent() && GetParent()->InheritsFrom(TCustomGrid::StaticClass())) {
-    // An in-place editor of a grid takes the grid's selection colours.
-    if (Focused()) {
-      SetColor(clWindow);
-      GetFont()->SetColor(clWindowText);
-    } else {
-      SetColor(clHighlight);
-      GetFont()->SetColor(clHighlightText);
-    }
-  } else if (FFlat) {
-    FlattenControl();
-  } else if (!GetEnabled()) {
-    SetColor(FColorDisabled);
-  } else if (GetReadOnly()) {
-    SetColor(FColorRO);
-  } else if (FHasFocus) {
-    SetColor(FColorFocus);
-  } else {
-    SetColor(FColorRW);
-  }
-  Invalidate();
+  VRQApplyEditColors(*this, Colors(), GetReadOnly(), FHasFocus, FFlat, [this] { FlattenControl(); });
 }
 
 void TVRQNKTCustomDbEdit::FlattenControl() {
-  TColor InactiveFill, ActiveFill;
-  if (!GetEnabled()) {
-    InactiveFill = ActiveFill = FColorDisabled;
-  } else if (GetReadOnly()) {
-    InactiveFill = ActiveFill = FColorRO;
-  } else {
-    InactiveFill = FColorRW;
-    ActiveFill = FColorFocus;
-  }
-  FInactiveColor = InactiveFill;
-  const bool Active =
-      !ComponentState().Contains(csDesigning) && (FHasFocus || FMouseOver);
-  if (Active)
-    SetColor(GetReadOnly() ? FColorRO : FColorFocus);
-  else
-    SetColor(FInactiveColor);
-  VRQPaintFlatRings(this, Active ? FColorBorderFocus : FColorBorderUnfocus,
-                    Active ? ActiveFill : InactiveFill);
+  VRQFlattenEdit(*this, Colors(), GetReadOnly(), FHasFocus, FMouseOver, FColorBorderFocus,
+                 FColorBorderUnfocus);
 }
 
 // --- enter and exit
@@ -308,19 +271,12 @@ void TVRQNKTCustomDbEdit::ExitSequence() {
 
 // --- keyboard
 
-bool TVRQNKTCustomDbEdit::MoveFocus(bool Previous) {
-  TCustomForm* Form = GetParentForm(this);
-  if (!Form) return false;
-  Form->Perform(WM_NEXTDLGCTL, Previous ? 1 : 0, 0);
-  return true;
-}
-
 void TVRQNKTCustomDbEdit::KeyPress(char& Key) {
   const unsigned char K = static_cast<unsigned char>(Key);
   bool Typed = false;  // an accepted character that leaves the null state
   if (Key == kEnter && VRQEnterAsTab && GetParentForm(this)) {
     Key = 0;
-    MoveFocus(false);
+    VRQMoveFocus(this, false);
   } else if (Key == kEsc && VRQESCAsUndo) {
     Key = 0;
     Undo();
@@ -352,9 +308,7 @@ void TVRQNKTCustomDbEdit::KeyPress(char& Key) {
 }
 
 void TVRQNKTCustomDbEdit::KeyDown(Word& Key, TShiftState Shift) {
-  if (VRQArrowsAsTab && Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
-    if (MoveFocus(Key == VK_UP)) Key = 0;
-  }
+  VRQArrowsAsTabKey(this, Key, Shift);
   if (FNull && VRQDeleteKey(Key, Shift)) Key = 0;  // the null text is nothing to delete
   inherited::KeyDown(Key, Shift);
   if (Key == VK_DELETE || (Key == VK_INSERT && Shift.Contains(ssShift))) FDataLink->Edit();

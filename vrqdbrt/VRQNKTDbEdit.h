@@ -139,6 +139,7 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   bool UseRightToLeftAlignment() override;
 
  protected:
+  struct TVRQEditColors Colors() const;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void CreateParams(TCreateParams& Params) override;
   void Change() override;
@@ -163,8 +164,6 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   TColor FColorDisabled = clBtnFace;
   TColor FColorBorderFocus = clWindowText;
   TColor FColorBorderUnfocus = clWindow;
-  // The background of the inactive flat look, remembered by FlattenControl.
-  TColor FInactiveColor = clWindow;
   bool FHasFocus = false;
   bool FMouseOver = false;
   bool FNull = false;
@@ -188,8 +187,6 @@ class TVRQNKTCustomDbEdit : public TCustomEdit {
   // Passes a character or a paste on (leaving the null state first when Leave); when it
   // changed nothing, a null control stays null.
   void KeepNullUnlessTyped(TMessage& Message, bool Leave);
-  // Sends WM_NEXTDLGCTL to the parent form; false when there is none.
-  bool MoveFocus(bool Previous);
 };
 
 class TVRQNKTDbEdit : public TVRQNKTCustomDbEdit {

@@ -512,6 +512,18 @@ TEST_F(Custom, FlatRingsOnRenderedPixels) {
   EXPECT_EQ(look().inner, clLime);
 }
 
+// Disabled under the pointer, a flat edit is filled in its disabled colour, not its focus one.
+TEST_F(Custom, FlatEditDisabledUnderThePointerShowsTheDisabledColour) {
+  auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
+  e->SetColorFocus(clYellow);
+  e->SetColorDisabled(clGray);
+  e->SetFlat(true);
+  MouseIn(e);
+  e->SetEnabled(false);
+  EXPECT_EQ(WindowPixel(e, 1, 1), clGray);
+  EXPECT_EQ(WindowPixel(e, 3, 3), clGray);
+}
+
 TEST_F(Custom, MouseEventsFire) {
   auto* e = AddEdit<TVRQNKTDbEdit>("E1", "Name");
   std::string log;
