@@ -20,6 +20,29 @@
 #include "core/VRQEditText.h"
 #include "core/VRQNKTEdit.h"
 
+// What a number edit holding its value in T declares alike: Value, the value of entering (put
+// back by Esc and around a conversion that raises; the null state holds 0), and the bounds in B
+// that leaving checks.
+#define VRQ_HELD_NUMBER(T, B)                                  \
+ public:                                                       \
+  T GetValue() const { return FValue; }                        \
+  void SetValue(T Value);                                      \
+  B GetBoundLower() const { return FBoundLower; }              \
+  void SetBoundLower(B Value) { FBoundLower = Value; }         \
+  B GetBoundUpper() const { return FBoundUpper; }              \
+  void SetBoundUpper(B Value) { FBoundUpper = Value; }         \
+                                                               \
+ protected:                                                    \
+  void ClearValue() override { FValue = 0; }                   \
+  void SaveValue() override { FEntryValue = FValue; }          \
+  void LoadValue() override { FValue = FEntryValue; }          \
+  T FValue = 0;                                                \
+  T FEntryValue = 0;                                           \
+  B FBoundLower = 0;                                           \
+  B FBoundUpper = 0;                                           \
+                                                               \
+ private:
+
 class TVRQBaseNumericEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQBaseNumericEdit, TVRQBaseEdit)
  public:
@@ -61,20 +84,16 @@ class TVRQBaseNumericEdit : public TVRQBaseEdit {
 
 class TVRQPosEdit : public TVRQBaseNumericEdit {
   VRQ_CLASS(TVRQPosEdit, TVRQBaseNumericEdit)
+  VRQ_HELD_NUMBER(Int64, Integer)
+
  public:
   explicit TVRQPosEdit(TComponent* AOwner);
 
-  Int64 GetValue() const { return FValue; }
-  void SetValue(Int64 Value);
   // The low 32 bits, signed and unsigned.
   Integer GetAsInteger() const { return static_cast<Integer>(FValue); }
   void SetAsInteger(Integer Value) { SetValue(Value); }
   Cardinal GetAsLongWord() const { return static_cast<Cardinal>(FValue); }
   void SetAsLongWord(Cardinal Value) { SetValue(Int64(Value)); }
-  Integer GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Integer Value) { FBoundLower = Value; }
-  Integer GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Integer Value) { FBoundUpper = Value; }
 
   void DisplayText() override;
   void Convert2Value() override;
@@ -83,13 +102,6 @@ class TVRQPosEdit : public TVRQBaseNumericEdit {
  protected:
   void Negate(bool OnlyPositive) override;
   void MakePositive() override;
-  void ClearValue() override { FValue = 0; }
-  void SaveValue() override { FEntryValue = FValue; }
-  void LoadValue() override { FValue = FEntryValue; }
-  Int64 FValue = 0;
-  Int64 FEntryValue = 0;
-  Integer FBoundLower = 0;
-  Integer FBoundUpper = 0;
 };
 
 class TVRQIntEdit : public TVRQPosEdit {
@@ -100,17 +112,13 @@ class TVRQIntEdit : public TVRQPosEdit {
 
 class TVRQPosFloatEdit : public TVRQBaseNumericEdit {
   VRQ_CLASS(TVRQPosFloatEdit, TVRQBaseNumericEdit)
+  VRQ_HELD_NUMBER(Extended, Extended)
+
  public:
   explicit TVRQPosFloatEdit(TComponent* AOwner);
 
-  Extended GetValue() const { return FValue; }
-  void SetValue(Extended Value);
   virtual Extended GetAsFloat() const { return FValue; }
   virtual void SetAsFloat(Extended Value) { SetValue(Value); }
-  Extended GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Extended Value) { FBoundLower = Value; }
-  Extended GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Extended Value) { FBoundUpper = Value; }
 
   void DisplayText() override;
   void Convert2Value() override;
@@ -120,13 +128,6 @@ class TVRQPosFloatEdit : public TVRQBaseNumericEdit {
   virtual std::string ValueText() const;
   void Negate(bool OnlyPositive) override;
   void MakePositive() override;
-  void ClearValue() override { FValue = 0; }
-  void SaveValue() override { FEntryValue = FValue; }
-  void LoadValue() override { FValue = FEntryValue; }
-  Extended FValue = 0;
-  Extended FEntryValue = 0;
-  Extended FBoundLower = 0;
-  Extended FBoundUpper = 0;
 };
 
 class TVRQFloatEdit : public TVRQPosFloatEdit {
@@ -161,36 +162,23 @@ class TVRQPercentEdit : public TVRQFloatEdit {
 
 class TVRQSciFloatEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQSciFloatEdit, TVRQBaseEdit)
+  VRQ_HELD_NUMBER(Extended, Extended)
+
  public:
   explicit TVRQSciFloatEdit(TComponent* AOwner);
 
-  Extended GetValue() const { return FValue; }
-  void SetValue(Extended Value);
   Extended GetAsFloat() const { return FValue; }
   void SetAsFloat(Extended Value) { SetValue(Value); }
   bool GetBlankWhenZero() const { return FBlankWhenZero; }
   void SetBlankWhenZero(bool Value);
   Byte GetDecimalPlaces() const { return FDecimalPlaces; }
   void SetDecimalPlaces(Byte Value);
-  Extended GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Extended Value) { FBoundLower = Value; }
-  Extended GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Extended Value) { FBoundUpper = Value; }
 
   void DisplayText() override;
   void Convert2Value() override;
   void DoBoundsValidation() override;
 
- protected:
-  void ClearValue() override { FValue = 0; }
-  void SaveValue() override { FEntryValue = FValue; }
-  void LoadValue() override { FValue = FEntryValue; }
-
  private:
-  Extended FValue = 0;
-  Extended FEntryValue = 0;
   bool FBlankWhenZero = false;
   Byte FDecimalPlaces = 4;
-  Extended FBoundLower = 0;
-  Extended FBoundUpper = 0;
 };
