@@ -11,9 +11,6 @@ TVRQPosSpinEdit::TVRQPosSpinEdit(TComponent* AOwner, bool Signed)
       *this, 71, Signed ? new TVRQIntEdit(this) : new TVRQPosEdit(this));
 }
 
-TVRQPosSpinEdit::~TVRQPosSpinEdit() { TVRQSpinParts<TVRQPosSpinEdit>::Destroy(*this); }
-
-VRQ_SPIN_HANDLERS(TVRQPosSpinEdit)
 VRQ_SPIN_RANGE_DEFS_IN(TVRQPosSpinEdit, Int64, Floor(), std::numeric_limits<Integer>::max())
 
 Integer TVRQPosSpinEdit::ReadNumber() const {
@@ -34,9 +31,6 @@ TVRQFloatSpinEdit::TVRQFloatSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwne
   TVRQSpinParts<TVRQFloatSpinEdit>::Create(*this, 71);
 }
 
-TVRQFloatSpinEdit::~TVRQFloatSpinEdit() { TVRQSpinParts<TVRQFloatSpinEdit>::Destroy(*this); }
-
-VRQ_SPIN_HANDLERS(TVRQFloatSpinEdit)
 VRQ_SPIN_RANGE_DEFS(TVRQFloatSpinEdit, Extended)
 
 void TVRQFloatSpinEdit::Loaded() {
@@ -54,9 +48,6 @@ TVRQYearSpinEdit::TVRQYearSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner)
   SetValue(ThisYear());
 }
 
-TVRQYearSpinEdit::~TVRQYearSpinEdit() { TVRQSpinParts<TVRQYearSpinEdit>::Destroy(*this); }
-
-VRQ_SPIN_HANDLERS(TVRQYearSpinEdit)
 VRQ_SPIN_RANGE_DEFS_IN(TVRQYearSpinEdit, Int64, 0, 65535)
 
 void TVRQYearSpinEdit::SetYear(Word Value) {
@@ -85,15 +76,8 @@ TVRQDOWSpinEdit::TVRQDOWSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOwner) {
   FInner->SetDOWFormat(edwShort);
 }
 
-void TVRQMonthSpinEdit::DoEnter() {
-  FParts.FocusInner();
-  inherited::DoEnter();
-}
-
-void TVRQDOWSpinEdit::DoEnter() {
-  FParts.FocusInner();
-  inherited::DoEnter();
-}
+VRQ_SPIN_FOCUS_INNER(TVRQMonthSpinEdit)
+VRQ_SPIN_FOCUS_INNER(TVRQDOWSpinEdit)
 
 void TVRQMonthSpinEdit::Loaded() {
   inherited::Loaded();

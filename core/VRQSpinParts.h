@@ -220,12 +220,15 @@ struct TVRQSpinParts {
   }
 };
 
-// The members VRQ_SPIN_RANGE declares, for spin edit S whose steps are computed in Wide; a
-// bound set is first brought within Lo..Hi (what the inner edit can hold).
+// The members VRQ_SPIN_RANGE declares, with the handlers and the destructor, for spin edit S
+// whose steps are computed in Wide; a bound set is first brought within Lo..Hi (what the inner
+// edit can hold).
 #define VRQ_SPIN_RANGE_DEFS(S, Wide)                                                      \
   VRQ_SPIN_RANGE_DEFS_IN(S, Wide, std::numeric_limits<decltype(FMin)>::lowest(),         \
                          std::numeric_limits<decltype(FMin)>::max())
 #define VRQ_SPIN_RANGE_DEFS_IN(S, Wide, Lo, Hi)                                           \
+  VRQ_SPIN_HANDLERS(S)                                                                    \
+  S::~S() { TVRQSpinParts<S>::Destroy(*this); }                                           \
   auto S::GetValue() -> decltype(FMin) { return TVRQSpinParts<S>::GetValue(*this); }      \
   void S::SetValue(decltype(FMin) Value) { TVRQSpinParts<S>::SetValue(*this, Value); }    \
   void S::SetMin(decltype(FMin) Value) {                                                  \
@@ -236,12 +239,16 @@ struct TVRQSpinParts {
   }                                                                                       \
   void S::StepValue(bool Up, bool Page) { TVRQSpinParts<S>::template Step<Wide>(*this, Up, Page); } \
   void S::ToBound(bool Upper) { WriteNumber(Upper ? FMax : FMin); }                       \
-  void S::DoEnter() {                                                                     \
-    FParts.FocusInner();                                                                  \
-    inherited::DoEnter();                                                                 \
-  }                                                                                       \
+  VRQ_SPIN_FOCUS_INNER(S)                                                                 \
   void S::EditEnter(TObject*) { TVRQSpinParts<S>::Enter(*this); }                         \
   void S::EditExit(TObject*) { TVRQSpinParts<S>::Exit(*this); }
+
+// Entering the composite S hands the focus to its inner edit.
+#define VRQ_SPIN_FOCUS_INNER(S) \
+  void S::DoEnter() {           \
+    FParts.FocusInner();        \
+    inherited::DoEnter();       \
+  }
 
 // The published properties every spin edit declares first, and those it declares last.
 template <class C, class P>

@@ -8,15 +8,7 @@ TVRQDBBaseSpinEdit::TVRQDBBaseSpinEdit(TComponent* AOwner) : TVRQCustomPanel(AOw
   TVRQSpinParts<TVRQDBBaseSpinEdit>::Create(*this, 71);
 }
 
-TVRQDBBaseSpinEdit::~TVRQDBBaseSpinEdit() { TVRQSpinParts<TVRQDBBaseSpinEdit>::Destroy(*this); }
-
-VRQ_SPIN_HANDLERS(TVRQDBBaseSpinEdit)
 VRQ_SPIN_RANGE_DEFS(TVRQDBBaseSpinEdit, Int64)
-
-void TVRQDBBaseSpinEdit::ClickChange() {
-  FInner->DataLink()->Modified();
-  DoChange(FInner);
-}
 
 void TVRQDBBaseSpinEdit::Loaded() {
   inherited::Loaded();
@@ -30,11 +22,6 @@ TVRQDBFloatSpinEdit::TVRQDBFloatSpinEdit(TComponent* AOwner) : TVRQCustomPanel(A
   TVRQSpinParts<TVRQDBFloatSpinEdit>::Create(*this, 71);
 }
 
-TVRQDBFloatSpinEdit::~TVRQDBFloatSpinEdit() {
-  TVRQSpinParts<TVRQDBFloatSpinEdit>::Destroy(*this);
-}
-
-VRQ_SPIN_HANDLERS(TVRQDBFloatSpinEdit)
 VRQ_SPIN_RANGE_DEFS(TVRQDBFloatSpinEdit, Extended)
 
 // Unlike the integer spin edit, the value is not pulled into range here: the next read of

@@ -31,6 +31,17 @@
                                                                          \
  private:
 
+// What a click of an integer, month or weekday spin edit ends with: the inner edit's change
+// handling (link marked, OnChange raised), also when the value stayed at a bound.
+#define VRQ_DB_SPIN_CLICK_CHANGE       \
+ protected:                            \
+  void ClickChange() {                 \
+    FInner->DataLink()->Modified();    \
+    DoChange(FInner);                  \
+  }                                    \
+                                       \
+ private:
+
 class TVRQDBBaseSpinEdit : public TVRQCustomPanel {
   VRQ_CLASS(TVRQDBBaseSpinEdit, TVRQCustomPanel)
   VRQ_SPIN_COMMON(Integer, 10, false)
@@ -38,6 +49,7 @@ class TVRQDBBaseSpinEdit : public TVRQCustomPanel {
   VRQ_COMPOSITE_COPY(bool, FlatEdit, SetFlat, false)
   VRQ_DB_COMPOSITE_COPIES
   VRQ_DB_SPIN_LINK
+  VRQ_DB_SPIN_CLICK_CHANGE
   VRQ_COMPOSITE_INNER(int, MaxLength)
   VRQ_COMPOSITE_INNER(bool, ZeroPad)
   VRQ_COMPOSITE_INNER(TColor, ColorFontNeg)
@@ -53,9 +65,6 @@ class TVRQDBBaseSpinEdit : public TVRQCustomPanel {
  protected:
   Integer ReadNumber() const { return FInner->GetIntValue(); }
   void WriteNumber(Integer Value) { FInner->SetIntValue(Value); }
-  // What a click ends with: the inner edit's change handling (link marked, OnChange raised),
-  // also when the value stayed at a bound.
-  void ClickChange();
 
   TVRQDbIntEdit* FInner = nullptr;
 };

@@ -39,16 +39,6 @@ void TVRQDBYearSpinEdit::EditExit(TObject* Sender) {
 
 // ---- TVRQDBMonthSpinEdit / TVRQDBDOWSpinEdit ------------------------------------------------
 
-// A click ends with the inner edit's change handling (link marked, OnChange raised), also when
-// the value stayed at a bound.
-#define VRQ_DB_DATE_PART_CLICK(S) \
-  void S::ClickChange() {         \
-    FInner->DataLink()->Modified(); \
-    DoChange(FInner);             \
-  }
-
-VRQ_DB_DATE_PART_CLICK(TVRQDBMonthSpinEdit)
-VRQ_DB_DATE_PART_CLICK(TVRQDBDOWSpinEdit)
 VRQ_DATE_PART_SPIN_DEFS(TVRQDBMonthSpinEdit)
 VRQ_DATE_PART_SPIN_DEFS(TVRQDBDOWSpinEdit)
 

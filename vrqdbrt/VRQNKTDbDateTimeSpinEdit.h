@@ -47,11 +47,7 @@ class TVRQDBMonthSpinEdit : public TVRQCustomPanel {
   VRQ_DATE_PART_SPIN(TVRQDbMonthEdit, 12)
   VRQ_DB_COMPOSITE_COPIES
   VRQ_DB_SPIN_LINK
-
- protected:
-  void ClickChange();
-
- private:
+  VRQ_DB_SPIN_CLICK_CHANGE
   VRQ_COMPOSITE_INNER(TVRQMonthFormatType, MonthFormat)
   VRQ_COMPOSITE_INNER(std::string, MonthShort)
   VRQ_COMPOSITE_INNER(std::string, MonthLong)
@@ -75,11 +71,7 @@ class TVRQDBDOWSpinEdit : public TVRQCustomPanel {
   VRQ_DATE_PART_SPIN(TVRQDbDOWEdit, 7)
   VRQ_DB_COMPOSITE_COPIES
   VRQ_DB_SPIN_LINK
-
- protected:
-  void ClickChange();
-
- private:
+  VRQ_DB_SPIN_CLICK_CHANGE
   VRQ_COMPOSITE_INNER(TVRQDOWFormatType, DOWFormat)
   VRQ_COMPOSITE_INNER(std::string, DOWShort)
   VRQ_COMPOSITE_INNER(std::string, DOWLong)
