@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "apps/demo/DemoDatabase.h"
@@ -42,7 +44,10 @@ class DemoTest : public ::testing::Test {
     dir_ = tmpl;
     db_ = dir_ + "/sub/parts.db";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    CloseForm();  // before its database goes
+    std::filesystem::remove_all(dir_);
+  }
 
   std::string Query(const std::string& sql) {
     sqlite3* db = nullptr;
@@ -94,7 +99,29 @@ class DemoTest : public ::testing::Test {
           << c.field;
   }
 
+  // The parts form open on `database` (by default the catalogue file, made first when missing),
+  // with a tester over it. The form is freed when the test ends, also when an assertion ends it
+  // early; a second call frees the form before it.
+  TPartsForm* OpenPartsForm(const std::string& database = {}) {
+    CloseForm();
+    if (database.empty()) EnsureDemoDatabase(db_);
+    form_ = std::make_unique<TPartsForm>(nullptr);
+    tester_.emplace(form_.get());
+    form_->OpenDatabase(database.empty() ? db_ : database);
+    return form_.get();
+  }
+  TFormTester& Tester() { return *tester_; }
+
   std::string dir_, db_;
+
+ private:
+  void CloseForm() {
+    tester_.reset();
+    form_.reset();
+  }
+
+  std::unique_ptr<TPartsForm> form_;
+  std::optional<TFormTester> tester_;
 };
 
 TEST_F(DemoTest, FirstRunCreatesTheCatalogueOnce) {
@@ -114,10 +141,8 @@ TEST_F(DemoTest, DefaultPathFollowsXdgDataHome) {
 }
 
 TEST_F(DemoTest, EditingARecordThroughTheKeyboardPostsIt) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 1 of 300"), std::string::npos);
 
   TWinControl* desc = form->EditFor("Description");
@@ -137,14 +162,11 @@ TEST_F(DemoTest, EditingARecordThroughTheKeyboardPostsIt) {
 
   TBitmap& shot = t.RenderAll();
   EXPECT_EQ(shot.GetWidth(), form->GetWidth());
-  delete form;
 }
 
 TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   const TTypedColumn cases[] = {
       {"OnHand", "-1234", "1,234", "1234"},  // a count takes no sign: the '-' beeps
       {"Adjustment", "-7", "-7", "-7"},
@@ -157,7 +179,6 @@ TEST_F(DemoTest, NumericColumnsAreTypedAndStoredInTheirOwnForm) {
   int beeps = t.BeepCount();
   TypeAndSave(t, form, cases);
   EXPECT_EQ(t.BeepCount(), beeps + 1);
-  delete form;
 }
 
 TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
@@ -165,9 +186,8 @@ TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
   const std::string before = Query(
       "SELECT ReceivedDate || DeliveryTime || FirstYear || CountMonth || ClosedDay FROM Parts"
       " WHERE Id = 2");
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   form->NextClick(nullptr);
   for (const char* field : {"ReceivedDate", "DeliveryTime", "FirstYear", "CountMonth", "ClosedDay"}) {
     t.Focus(form->EditFor(field));
@@ -190,17 +210,14 @@ TEST_F(DemoTest, DateColumnsAreTypedAndPassingThroughKeepsThem) {
       {"ClosedDay", "sun", "Sunday", "1"},
   };
   TypeAndSave(t, form, cases);
-  delete form;
 }
 
 // The conventions the README promises: Enter moves on as Tab does, Esc undoes the field.
 TEST_F(DemoTest, EnterMovesOnAndEscUndoesTheField) {
-  EnsureDemoDatabase(db_);
   TVRQSwitchScope switches;
   UseDemoKeyboardConventions();
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   const std::string supplier = Query("SELECT Supplier FROM Parts WHERE Id = 1");
   TWinControl* desc = form->EditFor("Description");
   t.Focus(desc);
@@ -219,7 +236,6 @@ TEST_F(DemoTest, EnterMovesOnAndEscUndoesTheField) {
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Washer");
   EXPECT_EQ(Query("SELECT Supplier FROM Parts WHERE Id = 1"), supplier);
-  delete form;
 }
 
 // Closing with unsaved changes asks first: Cancel stays, No drops them, Yes saves them, and a
@@ -244,9 +260,8 @@ TEST_F(DemoTest, ClosingWithUnsavedChangesAsksFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* form = new TPartsForm(nullptr);
-    TFormTester t(form);
-    form->OpenDatabase(db_);
+    TPartsForm* form = OpenPartsForm();
+    TFormTester& t = Tester();
     EXPECT_EQ(form->GetCaption(), "Parts catalogue - record 1");
     t.Focus(form->EditFor("Description"));
     t.Press('A', {ssCtrl});
@@ -271,7 +286,6 @@ TEST_F(DemoTest, ClosingWithUnsavedChangesAsksFirst) {
       EXPECT_EQ(form->Parts()->GetState(), dsEdit);
       EXPECT_EQ(form->EditFor("Description")->GetText(), "Closing washer");
     }
-    delete form;
   }
 }
 
@@ -279,12 +293,10 @@ TEST_F(DemoTest, ClosingWithUnsavedChangesAsksFirst) {
 // editing, the part number in the delete question (No keeps it). Esc undoes the field first;
 // Esc in a field with nothing typed cancels the record and clears the error it had.
 TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
-  EnsureDemoDatabase(db_);
   TVRQSwitchScope switches;
   UseDemoKeyboardConventions();
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   auto enabled = [&] {
     std::string on;
     for (const char* b : {"|<", "<", ">", ">|", "New", "Delete", "Save", "Cancel"})
@@ -335,16 +347,13 @@ TEST_F(DemoTest, NavigatorFollowsTheRecordAndEscCancelsIt) {
   EXPECT_EQ(form->EditFor("PartNo")->GetText(), partNo);
   EXPECT_EQ(form->StatusLabel()->GetCaption().find("already used"), std::string::npos);
   EXPECT_EQ(form->GetCaption(), "Parts catalogue - record " + std::to_string(kDemoRowCount));
-  delete form;
 }
 
 // Validation in the user's terms before the database is asked: a text is cut to its column's
 // size as it is typed, and a required field left empty is named by its label and gets the focus.
 TEST_F(DemoTest, TextsFitTheirColumnsAndARequiredFieldIsNamedByItsLabel) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   TWinControl* no = form->EditFor("PartNo");
   t.Focus(no);
   t.Press('A', {ssCtrl});
@@ -360,17 +369,13 @@ TEST_F(DemoTest, TextsFitTheirColumnsAndARequiredFieldIsNamedByItsLabel) {
   EXPECT_EQ(t.MessageBoxes().back().Text, "Field 'Part no.' must have a value.");
   EXPECT_EQ(t.Focused(), no);
   EXPECT_EQ(form->Parts()->GetState(), dsEdit);
-  delete form;
 }
 
 // The layout follows the window: the long texts and the status line widen with it, the Id stays
 // at the right edge, and the window gets no smaller than the form was laid out for. Required
 // fields are marked beside them.
 TEST_F(DemoTest, LayoutFollowsTheWindowAndRequiredFieldsAreMarked) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
   const int w = form->GetWidth(), h = form->GetHeight();
   TWinControl* desc = form->EditFor("Description");
   TWinControl* id = form->EditFor("Id");
@@ -390,7 +395,6 @@ TEST_F(DemoTest, LayoutFollowsTheWindowAndRequiredFieldsAreMarked) {
   } cases[] = {{"PartNo", "Part &no. *"}, {"Description", "&Description *"}, {"Supplier", "&Supplier"},
                {"OnHand", "&On hand"}};  // a default makes a NOT NULL column no must
   for (const Case& c : cases) EXPECT_EQ(form->LabelFor(c.field)->GetCaption(), c.caption);
-  delete form;
 }
 
 // The pack columns through their spin edits: clicks, Up/Down and PageUp step, and what was
@@ -399,9 +403,8 @@ TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
   EnsureDemoDatabase(db_);
   const int qty = std::stoi(Query("SELECT PackQty FROM Parts WHERE Id = 1"));
   const double weight = std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1"));
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   auto* q = dynamic_cast<TVRQDBIntSpinEdit*>(form->EditFor("PackQty"));
   auto* w = dynamic_cast<TVRQDBFloatSpinEdit*>(form->EditFor("PackWeight"));
   ASSERT_TRUE(q && w);
@@ -429,16 +432,13 @@ TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {
             std::to_string(month + 3 > 12 ? month + 3 - 12 : month + 3));
   EXPECT_EQ(Query("SELECT DeliveryDay FROM Parts WHERE Id = 1"), std::to_string(day == 1 ? 7 : day - 1));
   EXPECT_DOUBLE_EQ(std::stod(Query("SELECT PackWeight FROM Parts WHERE Id = 1")), weight + 1);
-  delete form;
 }
 
 // The stock value and the bulk price are worked out with the calculator (Alt+Down, the sum,
 // Enter): the file keeps the computed total while the form shows it with two decimals.
 TEST_F(DemoTest, TotalsAreWorkedOutWithTheCalculator) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   auto* total = dynamic_cast<TVRQDBCalcEdit*>(form->EditFor("StockValue"));
   auto* bulk = dynamic_cast<TVRQDbCurrencyCalcEdit*>(form->EditFor("BulkPrice"));
   ASSERT_TRUE(total && bulk);
@@ -457,7 +457,6 @@ TEST_F(DemoTest, TotalsAreWorkedOutWithTheCalculator) {
   t.Click(form->NavButton("Save"));
   EXPECT_DOUBLE_EQ(std::stod(Query("SELECT StockValue FROM Parts WHERE Id = 1")), 39.996);
   EXPECT_DOUBLE_EQ(std::stod(Query("SELECT BulkPrice FROM Parts WHERE Id = 1")), 59.97);
-  delete form;
 }
 
 // A catalogue made before the pack columns gets them, filled, when it is opened again.
@@ -502,10 +501,8 @@ TEST_F(DemoTest, AnOlderCatalogueGetsTheLaterColumns) {
 // The status is picked from a list; the stock-take month and closing day lists beside their
 // edits show what the edits hold, and the edits what the lists chose.
 TEST_F(DemoTest, ListsBesideTheEditsStayInStep) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   auto* status = dynamic_cast<TVRQDBComboBox*>(form->ListFor("Status"));
   auto* month = dynamic_cast<TVRQDBMonthComboBox*>(form->ListFor("CountMonth"));
   auto* day = dynamic_cast<TVRQDBDOWComboBox*>(form->ListFor("ClosedDay"));
@@ -538,16 +535,13 @@ TEST_F(DemoTest, ListsBesideTheEditsStayInStep) {
   t.Click(form->NavButton("Save"));
   EXPECT_EQ(Query("SELECT Status || '/' || CountMonth || '/' || ClosedDay FROM Parts WHERE Id = 1"),
             "Discontinued/4/1");
-  delete form;
 }
 
 // Alt and a label's underlined letter reach that label's control, and no other label takes
 // the same letter.
 TEST_F(DemoTest, EachAcceleratorReachesItsOwnControl) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   int checked = 0;
   for (int i = 0; i < form->ComponentCount(); ++i) {
     auto* label = dynamic_cast<TLabel*>(form->Components(i));
@@ -563,16 +557,13 @@ TEST_F(DemoTest, EachAcceleratorReachesItsOwnControl) {
     ++checked;
   }
   EXPECT_GT(checked, 20);
-  delete form;
 }
 
 // The grid and the record are on one data source: a move in either shows in the other, and
 // what is typed into the record shows in its row.
 TEST_F(DemoTest, TheGridAndTheRecordMoveTogether) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   TDBGrid* grid = form->Grid();
   ASSERT_TRUE(grid);
   TWinControl* no = form->EditFor("PartNo");
@@ -603,7 +594,6 @@ TEST_F(DemoTest, TheGridAndTheRecordMoveTogether) {
   EXPECT_FALSE(grid->EditorMode());
   EXPECT_EQ(form->Parts()->FieldByName("Status")->AsString(),
             Query("SELECT Status FROM Parts WHERE Id = " + std::to_string(kDemoRowCount)));
-  delete form;
 }
 
 // Ctrl+F finds a part by the start of its number or description (or the whole value), in any
@@ -627,9 +617,8 @@ TEST_F(DemoTest, CtrlFFindsAPartByNumberOrDescription) {
       {desc7, true, true, true, "7"},
       {"no such part", true, false, false, ""},
   };
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     form->Parts()->SetRecNo(10);
@@ -667,7 +656,6 @@ TEST_F(DemoTest, CtrlFFindsAPartByNumberOrDescription) {
     }
   }
   t.OnModal(nullptr);
-  delete form;
 }
 
 // The filter box over the grid: Enter applies an expression, a refused one is told under the
@@ -693,9 +681,8 @@ TEST_F(DemoTest, TheFilterBoxShowsTheMatchingParts) {
       {"PartNo = 'x'' OR 1 = 1 --'", {"0", ""}, false},  // one quoted text, matching no part
       {"", {all, Query("SELECT PartNo FROM Parts WHERE Id = 1")}, false},
   };
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const int beeps = t.BeepCount();
@@ -736,15 +723,12 @@ TEST_F(DemoTest, TheFilterBoxShowsTheMatchingParts) {
   t.Press(VK_ESCAPE);
   EXPECT_EQ(form->FilterBox()->GetText(), "");
   EXPECT_EQ(form->Parts()->GetRecordCount(), kDemoRowCount);
-  delete form;
 }
 
 // Esc in the filter box belongs to the box: the record's unsaved typing stays and is saved.
 TEST_F(DemoTest, EscInTheFilterBoxKeepsTheRecordsTyping) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   TWinControl* desc = form->EditFor("Description");
   t.Focus(desc);
   t.Press('A', {ssCtrl});
@@ -756,15 +740,12 @@ TEST_F(DemoTest, EscInTheFilterBoxKeepsTheRecordsTyping) {
   EXPECT_EQ(desc->GetText(), "Typed before the filter");
   t.Press('S', {ssCtrl});
   EXPECT_EQ(Query("SELECT Description FROM Parts WHERE Id = 1"), "Typed before the filter");
-  delete form;
 }
 
 // Esc in an open list closes it and drops the choice; the next Esc cancels the record.
 TEST_F(DemoTest, EscClosesAnOpenListBeforeItCancelsTheRecord) {
-  EnsureDemoDatabase(db_);
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   auto* month = dynamic_cast<TVRQDBMonthComboBox*>(form->ListFor("CountMonth"));
   ASSERT_TRUE(month);
   const std::string stored = month->GetText();
@@ -778,15 +759,13 @@ TEST_F(DemoTest, EscClosesAnOpenListBeforeItCancelsTheRecord) {
   t.Press(VK_ESCAPE);
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   EXPECT_EQ(month->GetText(), stored);
-  delete form;
 }
 
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EnsureDemoDatabase(db_);
   std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(db_);
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
   TWinControl* no = form->EditFor("PartNo");
   t.Focus(no);
   t.Press('A', {ssCtrl});
@@ -805,7 +784,6 @@ TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   t.Click(form->NavButton("Cancel"));
   EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
   EXPECT_NE(Query("SELECT PartNo FROM Parts WHERE Id = 1"), taken);
-  delete form;
 }
 
 // A first run that cannot finish the database (a full disk) leaves no file behind, so the next
@@ -862,9 +840,8 @@ TEST_F(DemoTest, TwoUsersOnOneServerTable) {
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/shot.png"));
   EXPECT_FALSE(EnsureServerDemoTable(uri));  // there already: left as it is
 
-  auto* form = new TPartsForm(nullptr);
-  TFormTester t(form);
-  form->OpenDatabase(uri);
+  TPartsForm* form = OpenPartsForm(uri);
+  TFormTester& t = Tester();
   EXPECT_NE(form->StatusLabel()->GetCaption().find("Record 1 of 300"), std::string::npos);
   // Another user changes the first record after this form read it.
   TComponent owner(nullptr);
@@ -926,7 +903,6 @@ TEST_F(DemoTest, TwoUsersOnOneServerTable) {
     EXPECT_EQ(t.Focused(), form->EditFor(field));
     t.Click(form->NavButton("Cancel"));
   }
-  delete form;
 }
 
 }  // namespace
