@@ -289,20 +289,7 @@ void TVRQCustomDbComboBox::Dispatch(TMessage& Message) {
 
 // --- component
 
-void TVRQCustomDbComboBox::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  FBinding.Notification(AComponent, Operation);
-}
-
-bool TVRQCustomDbComboBox::ExecuteAction(TBasicAction* Action) {
-  return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);
-}
-
-bool TVRQCustomDbComboBox::UpdateAction(TBasicAction* Action) {
-  return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);
-}
-
-bool TVRQCustomDbComboBox::UseRightToLeftAlignment() { return FBinding.UseRightToLeftAlignment(); }
+VRQ_FIELD_BINDING_OVERRIDES(TVRQCustomDbComboBox)
 
 // ---- TVRQDBComboBox -------------------------------------------------------------------------
 

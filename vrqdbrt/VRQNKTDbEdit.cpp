@@ -189,20 +189,7 @@ void TVRQNKTCustomDbEdit::Loaded() {
   UpdateColors();
 }
 
-void TVRQNKTCustomDbEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  FBinding.Notification(AComponent, Operation);
-}
-
-bool TVRQNKTCustomDbEdit::ExecuteAction(TBasicAction* Action) {
-  return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);
-}
-
-bool TVRQNKTCustomDbEdit::UpdateAction(TBasicAction* Action) {
-  return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);
-}
-
-bool TVRQNKTCustomDbEdit::UseRightToLeftAlignment() { return FBinding.UseRightToLeftAlignment(); }
+VRQ_FIELD_BINDING_OVERRIDES(TVRQNKTCustomDbEdit)
 
 void TVRQNKTCustomDbEdit::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);

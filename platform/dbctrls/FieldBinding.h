@@ -70,3 +70,19 @@ class TFieldBinding {
   TControl* FControl;
   std::unique_ptr<TFieldDataLink> FLink;
 };
+
+// The overrides with which control C (a member FBinding, the overrides declared in its class)
+// passes the component notifications, the dataset actions and the right-to-left rule to its
+// binding.
+#define VRQ_FIELD_BINDING_OVERRIDES(C)                                          \
+  void C::Notification(TComponent* AComponent, TOperation Operation) {          \
+    inherited::Notification(AComponent, Operation);                             \
+    FBinding.Notification(AComponent, Operation);                               \
+  }                                                                             \
+  bool C::ExecuteAction(TBasicAction* Action) {                                 \
+    return inherited::ExecuteAction(Action) || FBinding.ExecuteAction(Action);  \
+  }                                                                             \
+  bool C::UpdateAction(TBasicAction* Action) {                                  \
+    return inherited::UpdateAction(Action) || FBinding.UpdateAction(Action);    \
+  }                                                                             \
+  bool C::UseRightToLeftAlignment() { return FBinding.UseRightToLeftAlignment(); }
