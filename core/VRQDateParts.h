@@ -55,6 +55,20 @@ int VRQNumberOrName(std::string_view Text, int Limit, F OfName) {
   return N > Limit ? Limit : N > 0 ? N : OfName(Text);
 }
 
+// The day-of-week edits' own published properties, data-aware or not, in the order they declare
+// them: ISO8601 before DOW, so that a stored day reads back in the numbering it was written in.
+template <class C, class P>
+void PublishDOWEditOwn(P& p) {
+  p.Prop("ISO8601", &C::GetISO8601, &C::SetISO8601).Default(false);
+  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
+  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
+  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
+  p.Prop("DOW", &C::GetDOW, &C::SetDOW).NoDefault();
+  p.Prop("DOWFormat", &C::GetDOWFormat, &C::SetDOWFormat).NoDefault();
+  p.Prop("DOWShort", &C::GetDOWShort, &C::SetDOWShort).Stored(false);
+  p.Prop("DOWLong", &C::GetDOWLong, &C::SetDOWLong).Stored(false);
+}
+
 // "Your entered a <What> is below (above) the acceptable limit of <Bound>".
 std::string VRQPartLimitMessage(const char* What, TVRQBoundsError Kind, const std::string& Bound);
 

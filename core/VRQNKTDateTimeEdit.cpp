@@ -572,12 +572,5 @@ VRQ_PUBLISH(TVRQMonthEdit) {
 VRQ_PUBLISH(TVRQDOWEdit) {
   using C = TVRQDOWEdit;
   PublishTypedEdit<C>(p);
-  p.Prop("ISO8601", &C::GetISO8601, &C::SetISO8601).Default(false);
-  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
-  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
-  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
-  p.Prop("DOW", &C::GetDOW, &C::SetDOW).NoDefault();
-  p.Prop("DOWFormat", &C::GetDOWFormat, &C::SetDOWFormat).NoDefault();
-  p.Prop("DOWShort", &C::GetDOWShort, &C::SetDOWShort).Stored(false);
-  p.Prop("DOWLong", &C::GetDOWLong, &C::SetDOWLong).Stored(false);
+  PublishDOWEditOwn<C>(p);
 }

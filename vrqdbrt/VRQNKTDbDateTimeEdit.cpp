@@ -182,13 +182,5 @@ VRQ_PUBLISH(TVRQDbMonthEdit) {
 }
 
 VRQ_PUBLISH(TVRQDbDOWEdit) {
-  using C = TVRQDbDOWEdit;
-  p.Prop("ISO8601", &C::GetISO8601, &C::SetISO8601).Default(false);
-  p.Prop("BlankWhenZero", &C::GetBlankWhenZero, &C::SetBlankWhenZero).Default(false);
-  p.Prop("BoundLower", &C::GetBoundLower, &C::SetBoundLower).NoDefault();
-  p.Prop("BoundUpper", &C::GetBoundUpper, &C::SetBoundUpper).NoDefault();
-  p.Prop("DOW", &C::GetDOW, &C::SetDOW).NoDefault();
-  p.Prop("DOWFormat", &C::GetDOWFormat, &C::SetDOWFormat).NoDefault();
-  p.Prop("DOWShort", &C::GetDOWShort, &C::SetDOWShort).Stored(false);
-  p.Prop("DOWLong", &C::GetDOWLong, &C::SetDOWLong).Stored(false);
+  PublishDOWEditOwn<TVRQDbDOWEdit>(p);
 }
