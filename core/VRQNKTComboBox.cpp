@@ -52,17 +52,7 @@ void TVRQCustomComboBox::UpdateColors() {
   Invalidate();
 }
 
-void TVRQCustomComboBox::SetupItems() {
-  if (FItemsLoaded) return;
-  FItemsLoaded = true;
-  LoadItems();
-  FSavedIndex = GetItemIndex();
-}
-
-void TVRQCustomComboBox::SetParent(TWinControl* AParent) {
-  TCustomComboBox::SetParent(AParent);
-  if (AParent) SetupItems();
-}
+VRQ_LIST_FILLED_ONCE(TVRQCustomComboBox)
 
 void TVRQCustomComboBox::Loaded() {
   TCustomComboBox::Loaded();

@@ -36,6 +36,21 @@ struct TVRQListColors {
 void VRQPrepareListItem(TCanvas& Canvas, TOwnerDrawState State, bool ReadOnly,
                         const TVRQListColors& Colors, TColor FontColor);
 
+// The filling of a list C that holds FItemsLoaded and FSavedIndex: SetupItems fills it once
+// (LoadItems) and remembers the selection as the one a read-only list keeps; getting a parent
+// fills it.
+#define VRQ_LIST_FILLED_ONCE(C)                    \
+  void C::SetupItems() {                           \
+    if (FItemsLoaded) return;                      \
+    FItemsLoaded = true;                           \
+    LoadItems();                                   \
+    FSavedIndex = GetItemIndex();                  \
+  }                                                \
+  void C::SetParent(TWinControl* AParent) {        \
+    TCustomComboBox::SetParent(AParent);           \
+    if (AParent) SetupItems();                     \
+  }
+
 class TVRQCustomComboBox : public TCustomComboBox {
   VRQ_CLASS(TVRQCustomComboBox, TCustomComboBox)
  public:

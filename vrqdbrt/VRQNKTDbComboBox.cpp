@@ -108,17 +108,7 @@ std::string TVRQCustomDbComboBox::ProperText() const { return VRQProperStr(Trimm
 
 void TVRQCustomDbComboBox::LoadItems() { DataChange(this); }
 
-void TVRQCustomDbComboBox::SetupItems() {
-  if (FItemsLoaded) return;
-  FItemsLoaded = true;
-  LoadItems();
-  FSavedIndex = GetItemIndex();
-}
-
-void TVRQCustomDbComboBox::SetParent(TWinControl* AParent) {
-  inherited::SetParent(AParent);
-  if (AParent) SetupItems();
-}
+VRQ_LIST_FILLED_ONCE(TVRQCustomDbComboBox)
 
 void TVRQCustomDbComboBox::Loaded() {
   inherited::Loaded();
