@@ -97,6 +97,13 @@ TRect TDesignSurface::SurfaceRectOf(const TControl* Control) const {
   return r;
 }
 
+TPoint TDesignSurface::MenuPoint() const {
+  const std::vector<TControl*> controls = SelectedControls();
+  if (controls.empty()) return FormOrigin();
+  const TRect r = SurfaceRectOf(controls.front());
+  return TPoint{r.Left, r.Bottom};
+}
+
 std::vector<TControl*> TDesignSurface::SelectedControls() const {
   std::vector<TControl*> list;
   for (TComponent* c : FHost->Model().SelectedComponents())
@@ -228,8 +235,9 @@ void TDesignSurface::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
   FDragStart = FDragNow = p;
   if (Button == mbRight) {
     TComponent* c = ComponentAt(p);
+    // The form's own background stands for the form (its menu pastes onto it).
     if (c && !model.IsSelected(c)) model.Select({c});
-    if (OnContextMenu) OnContextMenu(p);
+    else if (!c && FormRect().Contains(p)) model.Select({});
     return;
   }
   if (Button != mbLeft) return;

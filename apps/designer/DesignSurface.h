@@ -11,8 +11,8 @@
 //   dragging a selected control moves the selection on the grid; dragging a handle resizes
 //   arrows move the selection by a pixel (Shift: a grid step); Ctrl+arrows size it
 //   Delete, Ctrl+A, Ctrl+X/C/V, Ctrl+Z, Ctrl+Y (or Ctrl+Shift+Z), Esc selects the parent
-//   the right button selects and asks for the context menu (OnContextMenu); a double-click
-//     runs the component editor's Edit
+//   the right button selects what is under it; its release, the menu key and Shift+F10 open
+//     the surface's PopupMenu (the window's); a double-click runs the component editor's Edit
 //
 // Every change is one undo step of the document (a drag is one).
 #pragma once
@@ -40,8 +40,9 @@ class TDesignSurface : public TCustomControl {
   const TClassInfo* Tool() const { return FTool; }
   // Called after a placement (the palette lets its button up).
   std::function<void()> OnToolDone;
-  // The right button on a component (now selected), at a point of the surface.
-  std::function<void(TPoint SurfacePos)> OnContextMenu;
+  // Where a context menu opened from the keyboard goes: below the first selected control, at
+  // the form's corner for the form itself or a non-visual component (surface coordinates).
+  TPoint MenuPoint() const;
 
   // Where the form's client area and a non-visual component's icon lie on the surface (the
   // wheel scrolls a form larger than the surface; Shift+wheel sideways).

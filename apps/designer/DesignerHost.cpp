@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "apps/designer/InspectorRows.h"
 #include "platform/classes/Object.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Controls.h"
@@ -164,7 +165,24 @@ std::unique_ptr<TPropertyEditor> TDesignerHost::PropertyEditor(const std::string
 void TDesignerHost::SetProperty(const std::string& Name, const std::string& Value) {
   std::unique_ptr<TPropertyEditor> editor = PropertyEditor(Name);
   if (editor->GetAttributes().Contains(paReadOnly)) throw EPropertyError("Property " + Name + " is read-only");
-  editor->SetValue(Value);
+  // The value goes in as it does when typed into the inspector, through its rows: a value that
+  // one selected component refuses after others took it leaves every one of them as it was.
+  TInspectorRows rows;
+  rows.SetDesigner(&FModel);
+  const TPropInfo* info = editor->GetPropInfo();
+  rows.SetPage(info && info->Kind() == tkMethod ? ipEvents : ipProperties);
+  rows.SetSelection(FModel.Selection());
+  const int row = rows.Reveal(Name);
+  if (row < 0) throw EPropertyError("Property " + Name + " not found");
+  // One undo step for the whole selection, none when the value was refused.
+  FModel.BeginChange();
+  try {
+    rows.SetValue(row, Value);
+  } catch (...) {
+    FModel.EndChange();
+    throw;
+  }
+  FModel.EndChange();
 }
 
 std::string TDesignerHost::GetProperty(const std::string& Name) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/classes/FormFile.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/Form.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
@@ -173,8 +174,10 @@ TComponent* TDesignerModel::Place(const TClassInfo& Class, TWinControl* Parent, 
     c->SetName(UniqueName(Class.Name()));
     if (auto* control = dynamic_cast<TControl*>(c)) {
       // A captioned control starts with its name as caption, and sizes itself to it when it
-      // sizes itself: a file then stores the size it shows, not one its text never had.
-      if (control->ControlStyle().Contains(csSetCaption) && Class.FindProperty("Caption"))
+      // sizes itself: a file then stores the size it shows, not one its text never had. A
+      // caption the file does not keep is the control's own (a clock's time): it stays.
+      const TPropInfo* caption = Class.FindProperty("Caption");
+      if (control->ControlStyle().Contains(csSetCaption) && caption && caption->IsStored(control))
         control->SetText(c->Name());
       control->SetParent(Parent ? Parent : FRoot.get());
       if (Bounds.Width() > 0 && Bounds.Height() > 0)
@@ -375,7 +378,20 @@ void TDesignerModel::Changed(TDesignerChange Change) {
   Notify(Change);
 }
 
+void TDesignerModel::SizeSelfSizing() {
+  // A control that sizes itself (an AutoSize label) does so when it is read, whatever size was
+  // dragged or typed for it here: it takes that size now, so that what the designer shows and
+  // saves is what reading the file gives.
+  for (int i = 0; i < FRoot->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TControl*>(FRoot->Components(i));
+    if (!control || !control->GetAutoSize()) continue;
+    control->SetAutoSize(false);
+    control->SetAutoSize(true);
+  }
+}
+
 void TDesignerModel::RecordStep() {
+  SizeSelfSizing();
   std::string now = SaveToText();
   if (now == FState) return;
   FUndo.push_back(std::move(FState));

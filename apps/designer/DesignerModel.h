@@ -130,6 +130,7 @@ class TDesignerModel : public TDesigner {
   bool Step(std::vector<std::string>& From, std::vector<std::string>& To);
   void Notify(TDesignerChange Change);
   void RecordStep();
+  void SizeSelfSizing();
 
   std::unique_ptr<TCustomForm> FRoot;
   std::vector<TComponent*> FSelection;

@@ -5,10 +5,11 @@
 
 #include "apps/designer/DesignSurface.h"
 #include "apps/designer/DesignerHost.h"
-#include "apps/designer/DesignerMenu.h"
 #include "apps/designer/FileNameDialog.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/Clipboard.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/SpeedButton.h"
@@ -98,20 +99,23 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
   FSurface = new TDesignSurface(this, FHost);
   FSurface->SetParent(this);
   FSurface->OnToolDone = [this] { ChooseTool(nullptr); };
-  FSurface->SetOnMouseDown([this](TObject*, TMouseButton, TShiftState, int, int) { FMenu->CloseUp(); });
-  FSurface->OnContextMenu = [this](TPoint P) {
-    const TPoint o = FSurface->FormClientOrigin();
-    ShowContextMenu(TPoint{o.X + P.X, o.Y + P.Y});
-  };
+  // The platform's pop-up menu, so that it looks and answers keys as every menu does.
+  FMenu = new TPopupMenu(this);
+  FMenu->SetOnPopup([this](TObject*) { FillContextMenu(); });
+  FSurface->SetPopupMenu(FMenu);
+  // From the keyboard it opens below the selection rather than below the whole surface.
+  FSurface->SetOnContextPopup([this](TObject*, TPoint At, bool& Handled) {
+    if (At.X != -1 || At.Y != -1) return;
+    const TPoint p = FSurface->ClientToScreen(FSurface->MenuPoint());
+    FMenu->SetPopupComponent(FSurface);
+    FMenu->Popup(p.X, p.Y);
+    Handled = true;
+  });
 
   FStatus = new TPanel(this);
   FStatus->SetParent(this);
   FStatus->SetBevelOuter(bvLowered);
   FStatus->SetAlignment(taLeftJustify);
-
-  // Last, so that it lies above everything.
-  FMenu = new TDesignerMenu(this);
-  FMenu->SetParent(this);
 
   FSubscription = FHost.Model().Subscribe([this](TDesignerChange Change) { DocumentChanged(Change); });
   DocumentChanged(dcDocument);
@@ -335,17 +339,21 @@ TCustomForm* TDesignerWindow::RunForm() {
   return form;
 }
 
-void TDesignerWindow::ShowContextMenu(TPoint WindowPos) {
-  std::vector<TDesignerMenu::TItem> items;
-  std::vector<std::string> verbs = FHost.Verbs();
+void TDesignerWindow::FillContextMenu() {
+  FMenu->GetItems()->Clear();
+  auto add = [this](const std::string& Caption, TShortCut Key, bool Enabled, std::function<void()> Run) {
+    TMenuItem* item = FMenu->AddItem(Caption, Key, [this, Run](TObject*) { Guard(Run); });
+    item->SetEnabled(Enabled);
+  };
+  const std::vector<std::string> verbs = FHost.Verbs();
   for (size_t i = 0; i < verbs.size(); ++i)
-    items.push_back({verbs[i], [this, i] { Guard([this, i] { FHost.ExecuteVerb(static_cast<int>(i)); }); }});
+    add(verbs[i], scNone, true, [this, i] { FHost.ExecuteVerb(static_cast<int>(i)); });
+  if (!verbs.empty()) FMenu->AddItem("-");
   const bool any = !FHost.Model().SelectedComponents().empty();
-  items.push_back({"Cut", [this] { Guard([this] { FHost.CutToClipboard(); }); }, any});
-  items.push_back({"Copy", [this] { Guard([this] { FHost.CopyToClipboard(); }); }, any});
-  items.push_back({"Paste", [this] { Guard([this] { FHost.PasteFromClipboard(); }); }});
-  items.push_back({"Delete", [this] { Guard([this] { FHost.Model().DeleteSelection(); }); }, any});
-  FMenu->Popup(WindowPos, std::move(items));
+  add("Cu&t", scCtrl + 'X', any, [this] { FHost.CutToClipboard(); });
+  add("&Copy", scCtrl + 'C', any, [this] { FHost.CopyToClipboard(); });
+  add("&Paste", scCtrl + 'V', !Clipboard()->GetAsText().empty(), [this] { FHost.PasteFromClipboard(); });
+  add("&Delete", ShortCut(VK_DELETE, {}), any, [this] { FHost.Model().DeleteSelection(); });
 }
 
 void TDesignerWindow::KeyDown(Word& Key, TShiftState Shift) {

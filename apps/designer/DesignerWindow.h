@@ -2,8 +2,9 @@
 // Redo, Cut, Copy, Paste, Delete, Run), the palette (a page per palette page, a button per class with its
 // bitmap; the arrow button goes back to selecting), the component tree and the object
 // inspector on the left when the build has them, the design surface, and a status line. A
-// right-click on a component opens a menu of its component editor's verbs and the clipboard
-// commands. Ctrl+S saves to the file the designer was started with, F9 runs the form.
+// right-click on a component (or the menu key, Shift+F10 on the surface) opens the surface's
+// pop-up menu: its component editor's verbs, then the clipboard commands. Ctrl+S saves to the
+// file the designer was started with, F9 runs the form.
 //
 // Run opens the designed form, read from its file text as the running program reads it, in a
 // window of its own (with live data: its datasets open as stored). Saving, running and closing
@@ -17,7 +18,7 @@
 
 class TDesignerHost;
 class TDesignSurface;
-class TDesignerMenu;
+class TPopupMenu;
 class TPanel;
 class TPageControl;
 class TSpeedButton;
@@ -31,7 +32,8 @@ class TDesignerWindow : public TForm {
   ~TDesignerWindow() override;
 
   TDesignSurface* Surface() const { return FSurface; }
-  TDesignerMenu* Menu() const { return FMenu; }
+  // The surface's context menu; its items are made for the selection each time it opens.
+  TPopupMenu* Menu() const { return FMenu; }
   TComponentTree* Tree() const { return FTree; }
   TObjectInspector* Inspector() const { return FInspector; }
   // The palette button of a class, its page turned to the front (null when the palette has
@@ -49,8 +51,6 @@ class TDesignerWindow : public TForm {
   // The designed form in its own window; the last one run (null before).
   TCustomForm* RunForm();
   TCustomForm* RunningForm() const { return FRunning; }
-  // The context menu of the selection at a point of the window.
-  void ShowContextMenu(TPoint WindowPos);
 
   void KeyDown(Word& Key, TShiftState Shift) override;
   // Closing with unsaved changes asks: Yes saves (a refused save keeps the window open), No
@@ -62,6 +62,8 @@ class TDesignerWindow : public TForm {
 
  private:
   void CommitTyping();
+  // The context menu's items for the selection: the verbs, a line, Cut, Copy, Paste, Delete.
+  void FillContextMenu();
   void BuildCommands();
   void BuildPalette();
   void ChooseTool(const TClassInfo* Class);
@@ -79,7 +81,7 @@ class TDesignerWindow : public TForm {
   TPanel* FSide = nullptr;
   TPanel* FStatus = nullptr;
   TDesignSurface* FSurface = nullptr;
-  TDesignerMenu* FMenu = nullptr;
+  TPopupMenu* FMenu = nullptr;
   TComponentTree* FTree = nullptr;
   TObjectInspector* FInspector = nullptr;
   std::vector<std::pair<std::string, TSpeedButton*>> FPaletteButtons;

@@ -2,11 +2,11 @@
 
 #include "HostRig.h"
 #include "apps/designer/ComponentTree.h"
-#include "apps/designer/DesignerMenu.h"
 #include "apps/designer/Inspector.h"
 #include "apps/designer/DesignerWindow.h"
 #include "apps/designer/FileNameDialog.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/Menus.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Files.h"
 #include "platform/testing/FormTester.h"
@@ -152,25 +152,74 @@ TEST_F(DesignSurface, ClipboardKeysAndTheContextMenu) {
   EXPECT_EQ(Selected(), std::vector<std::string>{"VRQIntEdit2"});
   for (int i = 0; i < 4; ++i) tester->Press(VK_DOWN, {ssShift});  // off the original
   EXPECT_EQ(Placed("VRQIntEdit2")->GetTop(), 48);
-  // The right button selects and offers the editor's verbs, then the clipboard commands.
-  tester->MouseDown(surface, M + 20, M + 20, mbRight);
-  tester->MouseUp(surface, M + 20, M + 20, mbRight);
-  EXPECT_EQ(Selected(), std::vector<std::string>{"VRQIntEdit1"});
-  TDesignerMenu* menu = window->Menu();
-  ASSERT_TRUE(menu->IsOpen());
-  std::vector<std::string> captions;
-  for (const auto& item : menu->Items()) captions.push_back(item.Caption);
-  ASSERT_GE(captions.size(), 5u);
-  EXPECT_EQ(captions[0], host.Verbs().at(0));
-  EXPECT_EQ(captions.back(), "Delete");
-  tester->Click(menu, 10, 2 + static_cast<int>(captions.size() - 1) * TDesignerMenu::kItemHeight + 5);
-  EXPECT_FALSE(menu->IsOpen());
-  EXPECT_EQ(Placed("VRQIntEdit1"), nullptr);
   // A double-click runs the editor's own action: for the plug-in's editor, the handler of the
   // main event.
   tester->DblClick(surface, M + 20, M + 52);
   EXPECT_EQ(host.Model().LastEventComponent(), Placed("VRQIntEdit2"));
   EXPECT_EQ(host.Model().LastEventName(), "OnChange");
+}
+
+// The context menu is the platform's pop-up menu: the right button (or the menu key) opens it
+// on the selection with the editor's verbs and the clipboard commands, and it answers keys as
+// every menu does: accelerators, Esc, disabled items doing nothing.
+TEST_F(DesignSurface, TheContextMenuOffersVerbsAndClipboardCommands) {
+  Place("TVRQIntEdit", {16, 16});
+  Place("TVRQIntEdit", {16, 48});
+  tester->SetClipboardText("");
+  ASSERT_EQ(host.Verbs().size(), 1u);
+  // Each row: how the menu opens, what it shows, the keys pressed in it, what the form holds
+  // after, the dialogs the chosen command opened.
+  const struct {
+    TPoint At;  // a right click there; {-1, -1}: the menu key on the surface
+    const char* Shown;
+    const char* Keys;
+    const char* Left;
+    int Dialogs;
+  } cases[] = {
+      {{20, 20}, "About/Config VRQNKT, -, Cut, Copy, [Paste], Delete", "\x1b", "VRQIntEdit1 VRQIntEdit2", 0},
+      {{20, 20}, nullptr, "p\x1b", "VRQIntEdit1 VRQIntEdit2", 0},  // Paste is disabled
+      {{20, 52}, nullptr, "d", "VRQIntEdit1", 0},
+      {{-1, -1}, nullptr, "c", "VRQIntEdit1", 0},
+      {{200, 200}, "[Cut], [Copy], Paste, [Delete]", "p", "VRQIntEdit1 VRQIntEdit2", 0},
+      {{20, 20}, nullptr, "u", "VRQIntEdit1 VRQIntEdit2", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Keys) + " at " + std::to_string(c.At.X) + "," + std::to_string(c.At.Y));
+    int menus = 0, dialogs = 0;
+    std::string shown;
+    tester->OnModal([&](TFormTester& m, TCustomForm& f) {
+      auto* menu = dynamic_cast<TMenuWindow*>(&f);
+      if (!menu) {
+        ++dialogs;  // the verb's own dialog, given up
+        return f.SetModalResult(mrCancel);
+      }
+      ++menus;
+      shown = TFormTester::MenuText(*menu);
+      if (c.At.X < 0) {
+        // From the keyboard it opens below the selected control.
+        const TPoint below = surface->ClientToScreen(TPoint{M + 16, M + 16 + Placed("VRQIntEdit1")->GetHeight()});
+        EXPECT_EQ(menu->BoundsRect().TopLeft(), below);
+      }
+      for (const char* k = c.Keys; *k; ++k) m.Press(*k == '\x1b' ? VK_ESCAPE : static_cast<Word>(std::toupper(*k)));
+    });
+    if (c.At.X < 0) {
+      tester->Click(surface, M + 20, M + 20);
+      tester->Press(VK_APPS);
+    } else {
+      tester->RightClick(surface, M + c.At.X, M + c.At.Y);
+    }
+    tester->OnModal(nullptr);
+    EXPECT_EQ(menus, 1);
+    if (c.Shown) {
+      EXPECT_EQ(shown, c.Shown);
+    }
+    std::string left;
+    for (TComponent* comp : host.Model().Components()) left += (left.empty() ? "" : " ") + comp->Name();
+    EXPECT_EQ(left, c.Left);
+    EXPECT_EQ(dialogs, c.Dialogs);
+  }
+  // "c" copied the edit the menu key opened on, "p" pasted it back as a new one.
+  EXPECT_NE(tester->ClipboardText().find("object VRQIntEdit1: TVRQIntEdit"), std::string::npos);
 }
 
 TEST_F(DesignSurface, DrawsTheGridAndHandlesAndRunsTheForm) {

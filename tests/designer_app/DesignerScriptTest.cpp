@@ -41,8 +41,9 @@ class DesignerScript : public HostRig {
   std::FILE* out = std::tmpfile();
 };
 
-// Every class of every palette page (the plug-in's and the host's) can be placed, saved and
-// read back to the same bytes, and drawn.
+// Every class of every palette page (the plug-in's and the host's) can be placed, with its own
+// size or a dragged one, saved and read back to the same bytes, and drawn: a freshly placed
+// control is what reading its file gives.
 TEST_F(DesignerScript, EveryPaletteClassPlacesSavesAndReadsBackUnchanged) {
   const std::vector<TPalettePage>& pages = TDesignerHost::Palette();
   ASSERT_GE(pages.size(), 2u);
@@ -50,33 +51,28 @@ TEST_F(DesignerScript, EveryPaletteClassPlacesSavesAndReadsBackUnchanged) {
   int placed = 0;
   for (const TPalettePage& page : pages) {
     for (const TClassInfo* cls : page.Classes) {
-      SCOPED_TRACE(page.Name + " " + cls->Name());
-      host.Model().New();
-      TComponent* c = nullptr;
-      ASSERT_NO_THROW(c = host.PlaceAt(*cls, Bounds(16, 24, 0, 0)));
-      if (auto* control = dynamic_cast<TControl*>(c)) {
-        EXPECT_EQ(control->GetLeft(), 16);
-        EXPECT_EQ(control->GetTop(), 24);
-      }
-      const std::string saved = host.Model().SaveToText();
-      host.Model().LoadFromText(saved);
-      // The clock labels size themselves to the time in the form's font only when read (not
-      // when the font changes as they are put on the form), so their first width differs.
-      const bool clock = cls->InheritsFrom(*GetClass("TVRQDateTimeLabel"));
-      if (!clock) {
+      for (const TRect& at : {Bounds(16, 24, 0, 0), Bounds(16, 24, 104, 48)}) {
+        SCOPED_TRACE(page.Name + " " + cls->Name() + (at.Width() ? " dragged" : ""));
+        host.Model().New();
+        TComponent* c = nullptr;
+        ASSERT_NO_THROW(c = host.PlaceAt(*cls, at));
+        if (auto* control = dynamic_cast<TControl*>(c)) {
+          EXPECT_EQ(control->GetLeft(), 16);
+          EXPECT_EQ(control->GetTop(), 24);
+        }
+        const std::string saved = host.Model().SaveToText();
+        host.Model().LoadFromText(saved);
         EXPECT_EQ(host.Model().SaveToText(), saved);
-      }
-      // What the designer saves, the program reads as it stands.
-      TForm runtime(nullptr);
-      ASSERT_NO_THROW(runtime.LoadForm(saved)) << saved;
-      if (!clock) {
+        // What the designer saves, the program reads as it stands.
+        TForm runtime(nullptr);
+        ASSERT_NO_THROW(runtime.LoadForm(saved)) << saved;
         EXPECT_EQ(WriteComponentToText(&runtime), saved);
+        host.Render(Path("form.png"));
+        ++placed;
       }
-      host.Render(Path("form.png"));
-      ++placed;
     }
   }
-  EXPECT_GT(placed, 60);
+  EXPECT_GT(placed, 120);
   // The host's page: the run-time library's controls, a data source and both datasets.
   for (const char* name : {"TVRQNKTDbEdit", "TVRQDBCalcEdit", "TDataSource", "TSQLiteDataSet", "TPgDataSet"})
     EXPECT_NE(TDesignerHost::PaletteClass(name), nullptr) << name;
@@ -145,6 +141,27 @@ TEST_F(DesignerScript, SelectionClipboardAndUndo) {
   EXPECT_EQ(host.Model().Components().size(), 4u);
 }
 
+// A value that one selected component refuses after another took it leaves both as they were
+// and adds no undo step, as typing it into the inspector does.
+TEST_F(DesignerScript, ASetRefusedByOneSelectedComponentChangesNone) {
+  ASSERT_EQ(Run("place TVRQDateEdit 8 8\n"
+                "place TVRQDateEdit 8 40\n"
+                "select VRQDateEdit1 VRQDateEdit2\n"
+                "set Day 15\n"
+                "set Month 1\n"
+                "set Year 2024\n"
+                "select VRQDateEdit2\n"
+                "set Day 31\n"),
+            "");
+  const std::string before = host.Model().SaveToText();
+  // January 15th takes February; January 31st cannot.
+  const std::string error = Run("select VRQDateEdit1 VRQDateEdit2\nset Month 2\n");
+  EXPECT_EQ(error.substr(0, 22), "test.script:2: Month: ") << error;
+  EXPECT_EQ(host.Model().SaveToText(), before);
+  ASSERT_EQ(Run("print Month\nundo\nselect VRQDateEdit2\nprint Day\n"), "");
+  EXPECT_EQ(Printed(), "Month = 1\nDay = 15\n");
+}
+
 TEST_F(DesignerScript, AFailingLineIsNamedAndStopsTheScript) {
   const struct {
     const char* Script;
@@ -155,7 +172,7 @@ TEST_F(DesignerScript, AFailingLineIsNamedAndStopsTheScript) {
       {"place TVRQNKTDbEdit 1\n", "test.script:1: usage: place CLASS X Y [W H]"},
       {"place TVRQNKTDbEdit one 2\n", "test.script:1: The position 'one' is not a whole number"},
       {"new\nselect Nobody\n", "test.script:2: Component Nobody not found"},
-      {"place TVRQNKTDbEdit 1 2\nset Width wide\n", "test.script:2: Invalid property value"},
+      {"place TVRQNKTDbEdit 1 2\nset Width wide\n", "test.script:2: Width: Invalid property value"},
       {"place TVRQNKTDbEdit 1 2\nset NoSuchProp 1\n", "test.script:2: Property NoSuchProp not found"},
       {"new\nundo\n", "test.script:2: Nothing to undo"},
       {"place TVRQNKTDbEdit 1 2\nverb 7\n", "test.script:2: VRQNKTDbEdit1 has no verb 7"},
