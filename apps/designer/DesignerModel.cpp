@@ -431,6 +431,12 @@ void TDesignerModel::Restore(const std::string& Text) {
 }
 
 bool TDesignerModel::Step(std::vector<std::string>& From, std::vector<std::string>& To) {
+  // What an open group changed so far (a drag, typing in the inspector) is a step of its own:
+  // an undo takes back that and no more, and a redo gives it again.
+  if (FChangeDepth > 0) {
+    if (FChangePending) RecordStep();
+    EndGroups();
+  }
   if (From.empty()) return false;
   std::string text = std::move(From.back());
   From.pop_back();

@@ -156,6 +156,13 @@ void TDesignerWindow::CommitTyping() {
 #endif
 }
 
+bool TDesignerWindow::FinishTyping() {
+#ifdef VRQ_DESIGNER_VIEWS
+  if (FInspector) return FInspector->FinishTyping();
+#endif
+  return false;
+}
+
 void TDesignerWindow::Notification(TComponent* AComponent, TOperation Operation) {
   TForm::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FRunning) FRunning = nullptr;
@@ -176,8 +183,13 @@ void TDesignerWindow::BuildCommands() {
       {"Open", [this] { OpenDocument(); }},
       {"Save", [this] { SaveDocument(); }},
       {"Save as", [this] { SaveDocumentAs(); }},
-      {"Undo", [&model] { model.Undo(); }},
-      {"Redo", [&model] { model.Redo(); }},
+      {"Undo", [this, &model] {
+         if (!FinishTyping()) model.Undo();
+       }},
+      {"Redo", [this, &model] {
+         FinishTyping();
+         model.Redo();
+       }},
       {"Cut", [this] { FHost.CutToClipboard(); }},
       {"Copy", [this] { FHost.CopyToClipboard(); }},
       {"Paste", [this] { FHost.PasteFromClipboard(); }},

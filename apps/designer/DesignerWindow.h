@@ -62,6 +62,10 @@ class TDesignerWindow : public TForm {
 
  private:
   void CommitTyping();
+  // Typing in the inspector ends before an undo or redo: a value typed becomes a step of its
+  // own, which Undo then takes back (Redo gives it again); text that is no value is given up,
+  // and that is the whole undo. True when typing was given up.
+  bool FinishTyping();
   // The context menu's items for the selection: the verbs, a line, Cut, Copy, Paste, Delete.
   void FillContextMenu();
   void BuildCommands();

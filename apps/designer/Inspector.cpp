@@ -169,6 +169,11 @@ void TObjectInspector::SetPage(TInspectorPage Value) {
 
 void TObjectInspector::Rebuild(std::string KeepPath) {
   FRows.Rebuild();
+  // While nothing is shown (the form being replaced by an undo), the current property is kept
+  // for the rows that come next.
+  if (KeepPath.empty()) KeepPath = FAwaitedPath;
+  if (FRows.Count() > 0) FAwaitedPath.clear();
+  else FAwaitedPath = KeepPath;
   int row = KeepPath.empty() ? -1 : FRows.Find(KeepPath);
   if (row < 0 && FRows.Count() > 0) row = std::clamp(FRow, 0, FRows.Count() - 1);
   if (row != FRow) {
@@ -350,7 +355,7 @@ bool TObjectInspector::Guarded(F Action) {
   }
   if (!ok) EndSession();
   Rebuild(FRow >= 0 && FRow < FRows.Count() ? FRows.Row(FRow).Path : "");
-  if (!ok) Report(error);
+  if (!ok && !FQuiet) Report(error);
   return ok;
 }
 
@@ -392,6 +397,16 @@ void TObjectInspector::Revert() {
   FDirty = false;
   LoadEditorText();
   Invalidate();
+}
+
+bool TObjectInspector::FinishTyping() {
+  if (!FDirty && !FSession) return false;
+  FQuiet = true;
+  const bool ok = Commit();
+  FQuiet = false;
+  if (ok) return false;
+  Revert();
+  return true;
 }
 
 bool TObjectInspector::OpenDialog() {

@@ -70,6 +70,11 @@ class TObjectInspector : public TCustomControl {
   bool Commit();
   // Gives the current row back the value it had before the typing.
   void Revert();
+  // Ends the typing in the current row before the document is undone or redone, so that the
+  // two never mix: text that is a value is applied as a change of its own (the undo then
+  // takes back just that), text that is refused is given up without a report (the values of
+  // before the typing are put back). True when typing was given up.
+  bool FinishTyping();
   // The current row's dialog (the "..." button); false when refused (reported).
   bool OpenDialog();
 
@@ -156,6 +161,8 @@ class TObjectInspector : public TCustomControl {
   TPropertySnapshot FSessionStart;
   // An edit is being applied: refreshes asked meanwhile wait for it.
   bool FApplying = false;
+  bool FQuiet = false;  // a refusal is not reported (FinishTyping)
   bool FRefreshPending = false;
   std::vector<TComponent*> FWatched;
+  std::string FAwaitedPath;  // the current row's path while there are no rows
 };

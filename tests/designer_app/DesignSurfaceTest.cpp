@@ -289,6 +289,53 @@ TEST_F(DesignSurface, InspectorAndTreeFollowTheSelection) {
   EXPECT_EQ(inspector->Selection(), std::vector<TPersistent*>{host.Model().FindComponent("DataSource1")});
 }
 
+// Undo pressed while a value is still being typed into the inspector takes back that typing and
+// only it: a value typed (applied per keystroke or not yet) becomes a step of its own, which Redo
+// gives again; text that is no value is given up, and that is the whole undo. Either way the
+// inspector then shows the value the component holds.
+TEST_F(DesignSurface, UndoWhileTypingInTheInspectorTakesBackJustTheTyping) {
+  const struct {
+    const char* Path;
+    const char* Typed;
+    const char* After;  // the row's value after the undo
+    bool Redo;          // whether Redo gives the typing back
+    const char* Redone;
+  } cases[] = {
+      {"AsCurrency", "12", "$5.00", true, "$12.00"},   // applied at every keystroke
+      {"AsCurrency", "12x", "$5.00", false, ""},       // 12 applied, then no amount
+      {"Tag", "7", "3", true, "7"},                    // applied on Enter only: not yet
+      {"Tag", "seven", "3", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Path) + " " + c.Typed);
+    host.Model().New();
+    Place("TVRQCurrencyEdit", {16, 16});
+    host.SetProperty("AsCurrency", "5");
+    host.SetProperty("Tag", "3");
+    TObjectInspector* inspector = window->Inspector();
+    ASSERT_TRUE(inspector->SelectProperty(c.Path));
+    const TRect row = inspector->RowRect(inspector->GetRowIndex());
+    tester->Click(inspector, inspector->GetSplit() + 20, row.Top + row.Height() / 2);
+    tester->KeyPress(1);  // Ctrl+A: the typing replaces the value
+    tester->Type(c.Typed);
+    tester->Click(window->CommandButton("Undo"));
+    EXPECT_TRUE(tester->MessageBoxes().empty());
+    const int shown = inspector->Rows().Find(c.Path);
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(inspector->Rows().Row(shown).Value, c.After);
+    EXPECT_EQ(inspector->ValueEditor()->GetText(), c.After);
+    // The steps before the typing are all there: the other property keeps its value.
+    EXPECT_EQ(host.GetProperty("AsCurrency"), "$5.00");
+    EXPECT_EQ(host.GetProperty("Tag"), "3");
+    EXPECT_EQ(host.Model().CanRedo(), c.Redo);
+    if (c.Redo) {
+      tester->Click(window->CommandButton("Redo"));
+      EXPECT_EQ(host.GetProperty(c.Path), c.Redone);
+      EXPECT_EQ(inspector->ValueEditor()->GetText(), c.Redone);
+    }
+  }
+}
+
 // Ctrl+S keeps what is still being typed into the inspector; closing asks about unsaved changes.
 TEST_F(DesignSurface, SavingAndClosingKeepWhatWasTyped) {
   host.Model().SetFileName(Path("typed.form"));

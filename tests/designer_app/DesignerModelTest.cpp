@@ -127,7 +127,8 @@ TEST_F(DesignerModel, UndoKeepsTheSelectionByNameAndGroupsAreOneStep) {
   EXPECT_FALSE(model.CanUndo());
 }
 
-// An undo in the middle of a drag (its group still open) leaves later changes recorded.
+// An undo in the middle of a drag (its group still open) takes back what the group changed so
+// far, and no more, and leaves later changes recorded.
 TEST_F(DesignerModel, UndoEndsAGroupLeftOpen) {
   model.LoadFromText(kDataForm);
   auto* e = static_cast<TControl*>(model.FindComponent("Edit1"));
@@ -136,6 +137,10 @@ TEST_F(DesignerModel, UndoEndsAGroupLeftOpen) {
   model.BeginChange();
   static_cast<TControl*>(model.FindComponent("Edit1"))->SetLeft(40);
   model.Modified();
+  ASSERT_TRUE(model.Undo());
+  EXPECT_EQ(static_cast<TControl*>(model.FindComponent("Edit1"))->GetLeft(), 30);
+  ASSERT_TRUE(model.Redo());
+  EXPECT_EQ(static_cast<TControl*>(model.FindComponent("Edit1"))->GetLeft(), 40);
   ASSERT_TRUE(model.Undo());
   model.Place(TLabel::StaticClass(), nullptr, Bounds(0, 0, 0, 0));
   EXPECT_TRUE(model.CanUndo());
