@@ -698,6 +698,266 @@ TEST_F(SQLiteLarge, SortedAndFilteredOverWindows) {
   EXPECT_EQ(v->AsString(), want[10]);
 }
 
+// A table without rowid, keyed by a primary key of two columns: its first window is read at
+// open, the keys when a move first goes past it. Changes made before that must keep their
+// places, and no record may show twice or go missing when the keys are read.
+TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
+  raw->Exec("CREATE TABLE k (g TEXT, n INTEGER, v TEXT CHECK (v <> 'bad'), PRIMARY KEY (g, n)) WITHOUT ROWID;"
+            "INSERT INTO k SELECT printf('k%04d', id), id % 7, v FROM t");
+  ds = Open("k");
+  v = ds->FieldByName("v");
+  TField* n = ds->FieldByName("n");
+  EXPECT_EQ(At(), "1:r1");
+  ds->SetRecNo(3);
+  ds->Insert();  // its key sorts last: it stays where it was made until Refresh
+  ds->FieldByName("g")->SetAsString("k9999");
+  n->SetAsInteger(0);
+  v->SetAsString("ins");
+  ds->Post();
+  ds->SetRecNo(5);
+  ds->Edit();
+  v->SetAsString("bad");
+  EXPECT_THROW(ds->MoveBy(900), EDatabaseError);  // refused: the edit and the typing stay
+  EXPECT_EQ(ds->GetState(), dsEdit);
+  EXPECT_EQ(At(), "5:bad");
+  v->SetAsString("good");
+  EXPECT_EQ(ds->MoveBy(900), 900);  // posts, then reads every key
+  EXPECT_EQ(At(), "905:r904");
+  ds->Last();
+  EXPECT_EQ(At(), "1001:r1000");
+  EXPECT_EQ(ds->GetRecordCount(), 1001);
+  std::string seen, expected = "r1,r2,ins,r3,good,";
+  for (int i = 5; i <= 1000; ++i) expected += "r" + IntToStr(i) + ",";
+  for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
+  EXPECT_EQ(seen, expected);
+
+  // A new key value moves the record's key with it; it is found there after the window moves.
+  ASSERT_TRUE(ds->Locate("v", "r700"));
+  EXPECT_EQ(At(), "701:r700");
+  ds->Edit();
+  n->SetAsInteger(100);
+  v->SetAsString("moved");
+  ds->Post();
+  ds->First();
+  ds->SetRecNo(701);
+  EXPECT_EQ(At(), "701:moved");
+  EXPECT_EQ(raw->One("SELECT v FROM k WHERE g = 'k0700' AND n = 100"), "moved");
+  ds->SetRecNo(2);
+  ds->Delete();
+  EXPECT_EQ(At(), "2:ins");
+  raw->Exec("DELETE FROM k WHERE g = 'k0010'");  // behind the dataset's back: once read again,
+  ds->Last();                                     // null until Refresh
+  ds->SetRecNo(10);
+  EXPECT_EQ(At(), "10:");
+  TDataSet::TBookmark mark = ds->GetBookmark();
+  ds->Last();
+  ASSERT_TRUE(ds->GotoBookmark(mark));
+  EXPECT_EQ(ds->GetRecNo(), 10);
+
+  ds->SetRecNo(800);
+  std::string current = v->AsString();
+  ds->Refresh();  // in key order again: the inserted record is last, the current one stays
+  EXPECT_EQ(v->AsString(), current);
+  EXPECT_EQ(ds->GetRecNo(), 798);
+  EXPECT_EQ(ds->GetRecordCount(), 999);
+  ds->Last();
+  EXPECT_EQ(v->AsString(), "ins");
+
+  // Sorted: the first window read in that order, then every key in it.
+  std::vector<std::string> want;
+  for (ds->First(); !ds->Eof(); ds->Next()) want.push_back(v->AsString());
+  std::sort(want.begin(), want.end(), std::greater<>());
+  ds->SetSortFields("v DESC");
+  ds->First();
+  for (size_t i = 0; i < 300; ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
+  ds->Last();
+  EXPECT_EQ(v->AsString(), want.back());
+  EXPECT_EQ(ds->GetRecordCount(), 999);
+  ds->Refresh();
+  ds->First();
+  for (size_t i = 0; !ds->Eof(); ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
+  EXPECT_EQ(raw->One("SELECT count(*) || ',' || sum(v = 'good') FROM k"), "999,1");
+}
+
+// Views and queries are read by a forward cursor: what is read is kept, moves read on.
+class SQLiteCursor : public SQLite {
+ protected:
+  void SetUp() override {
+    SQLite::SetUp();
+    raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT);"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+              " INSERT INTO t SELECT i, 'r' || i FROM n;"
+              "CREATE VIEW tv AS SELECT id, v FROM t");
+  }
+  enum class Kind { View, Query };
+  TSQLiteDataSet* Make(Kind k, const std::string& sql = "SELECT id, v FROM t WHERE id <= ?") {
+    auto* ds = new TSQLiteDataSet(&owner);
+    ds->SetDatabaseName(path);
+    ds->SetBusyTimeout(0);
+    if (k == Kind::View) {
+      ds->SetTableName("tv");
+    } else {
+      ds->SetSQL(sql);
+      ds->SetParam(1, int64_t(1000));
+    }
+    ds->Open();
+    return ds;
+  }
+  static std::string At(TDataSet* ds) { return IntToStr(ds->GetRecNo()) + ":" + ds->FieldByName("v")->AsString(); }
+  // The ids from the current record to the end, "1-1000" for a run without gaps.
+  static std::string Rest(TDataSet* ds) {
+    std::string out;
+    int64_t first = -1, last = -1;
+    auto flush = [&] {
+      if (first >= 0) out += (out.empty() ? "" : ",") + IntToStr(int(first)) + "-" + IntToStr(int(last));
+    };
+    for (; !ds->Eof(); ds->Next()) {
+      int64_t id = ds->FieldByName("id")->AsInteger();
+      if (id != last + 1) {
+        flush();
+        first = id;
+      }
+      last = id;
+    }
+    flush();
+    return out;
+  }
+};
+
+TEST_F(SQLiteCursor, MovesReadOnAndViewChangesReQuery) {
+  for (Kind k : {Kind::View, Kind::Query}) {
+    SCOPED_TRACE(k == Kind::View ? "view" : "query");
+    TSQLiteDataSet* ds = Make(k);
+    EXPECT_FALSE(ds->CanModify());
+    EXPECT_EQ(At(ds), "1:r1");
+    EXPECT_EQ(ds->MoveBy(500), 500);
+    EXPECT_EQ(At(ds), "501:r501");
+    EXPECT_EQ(ds->MoveBy(-400), -400);
+    EXPECT_EQ(At(ds), "101:r101");
+    EXPECT_TRUE(ds->Locate("v", "R900", TLocateOptions{loCaseInsensitive}));
+    EXPECT_EQ(At(ds), "900:r900");
+    EXPECT_FALSE(ds->Locate("v", "none"));
+    EXPECT_EQ(At(ds), "900:r900");
+    ds->Last();
+    EXPECT_EQ(At(ds), "1000:r1000");
+    EXPECT_EQ(ds->GetRecordCount(), 1000);
+    ds->SetRecNo(20);
+    ds->SetSortFields("v DESC");  // re-queried: the current record stays current
+    EXPECT_EQ(ds->FieldByName("v")->AsString(), "r20");
+    ds->SetFilter("id > 990");
+    ds->SetFiltered(true);
+    EXPECT_EQ(At(ds), "1:r999");
+    EXPECT_EQ(ds->GetRecordCount(), 10);
+    ds->SetRecNo(4);
+    ds->Refresh();
+    EXPECT_EQ(At(ds), "4:r996");
+    ds->SetFiltered(false);
+    ds->SetSortFields("");
+    EXPECT_EQ(ds->FieldByName("v")->AsString(), "r996");
+    ds->First();
+    EXPECT_EQ(Rest(ds), "1-1000");
+  }
+}
+
+// Another connection commits while the cursor is part-read. In rollback-journal mode the
+// cursor's read lock makes that commit wait (here: fail at once as busy); with a write-ahead
+// log it goes through and the cursor reads on in the database as it was. Either way every row
+// is read once; writes of this process go through (the cursor is read to its end first).
+TEST_F(SQLiteCursor, CommitsWhileTheCursorIsPartRead) {
+  for (const char* mode : {"DELETE", "WAL"}) {
+    for (Kind k : {Kind::View, Kind::Query}) {
+      SCOPED_TRACE(std::string(mode) + (k == Kind::View ? " view" : " query"));
+      const bool wal = std::string(mode) == "WAL";
+      raw->Exec(std::string("PRAGMA journal_mode = ") + mode);
+      raw->Exec("DELETE FROM t; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+                " INSERT INTO t SELECT i, 'r' || i FROM n");
+      TSQLiteDataSet* ds = Make(k);
+      ds->MoveBy(10);
+      bool committed = true;
+      try {
+        raw->Exec("INSERT INTO t VALUES (1001, 'late'); DELETE FROM t WHERE id = 500");
+      } catch (const std::runtime_error&) {
+        committed = false;
+      }
+      EXPECT_EQ(committed, wal);
+      EXPECT_EQ(Rest(ds), "11-1000");  // not 1001, with 500
+      raw->Exec("INSERT OR REPLACE INTO t VALUES (1001, 'late'); DELETE FROM t WHERE id = 500");
+      ds->SetParam(1, int64_t(1001));
+      ds->Refresh();
+      ds->First();
+      EXPECT_EQ(Rest(ds), "1-499,501-1001");
+
+      // This process's own writes, on another dataset and on this one.
+      ds->First();
+      ds->Refresh();
+      ds->MoveBy(3);
+      TSQLiteDataSet* table = Open("t");
+      table->Edit();
+      table->FieldByName("v")->SetAsString("posted");
+      table->Post();
+      EXPECT_EQ(ds->GetRecordCount(), 1000);
+      ds->Refresh();
+      ds->First();
+      EXPECT_EQ(At(ds), "1:posted");
+      ds->MoveBy(2);
+      ds->ExecSQL("INSERT INTO t VALUES (2000, 'exec')");
+      EXPECT_EQ(raw->One("SELECT v FROM t WHERE id = 2000"), "exec");
+      EXPECT_EQ(At(ds), "3:r3");
+      EXPECT_EQ(Rest(ds), "3-499,501-1001");  // read before the write
+      delete table;
+      delete ds;
+    }
+  }
+  raw->Exec("PRAGMA journal_mode = DELETE");
+}
+
+// A read that fails is an error, never the end of the records: what was read stays shown, the
+// rest raises until Refresh reads it again.
+TEST_F(SQLiteCursor, FailedReadsAreReported) {
+  TSQLiteDataSet* ds = Make(Kind::Query,
+                            "SELECT id, CASE WHEN id = 300 AND ?1 > 0 THEN abs(-9223372036854775807 - 1) ELSE v END AS v"
+                            " FROM t");
+  EXPECT_EQ(ds->MoveBy(200), 200);
+  EXPECT_THROW(ds->GetRecordCount(), EDatabaseError);
+  EXPECT_THROW(ds->Last(), EDatabaseError);
+  EXPECT_EQ(At(ds), "201:r201");
+  EXPECT_THROW(ds->Locate("v", "none"), EDatabaseError);
+  ds->SetRecNo(299);
+  EXPECT_EQ(At(ds), "299:r299");
+  try {
+    ds->Next();
+    ADD_FAILURE() << "read past the failed row";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("after record 299"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(At(ds), "299:r299");
+  ds->SetParam(1, int64_t(0));
+  ds->Refresh();
+  EXPECT_EQ(At(ds), "299:r299");
+  ds->Next();
+  EXPECT_EQ(At(ds), "300:r300");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
+
+  // Locked by another program when it opens, or when it is read again (a refused Refresh keeps
+  // the records).
+  raw->Exec("BEGIN EXCLUSIVE");
+  ds->Close();
+  EXPECT_THROW(ds->Open(), EDatabaseError);
+  raw->Exec("COMMIT");
+  ds->Open();
+  ds->Last();
+  ds->SetRecNo(6);
+  raw->Exec("BEGIN EXCLUSIVE");
+  EXPECT_THROW(ds->Refresh(), EDatabaseError);
+  EXPECT_EQ(At(ds), "6:r6");
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
+  raw->Exec("UPDATE t SET v = 'new' WHERE id = 6; COMMIT");
+  ds->Refresh();
+  EXPECT_EQ(At(ds), "6:new");
+  ds->Last();
+  EXPECT_EQ(At(ds), "1000:r1000");
+}
+
 TEST_F(SQLite, ForeignValuesReadAsNullAndAreNotOverwritten) {
   raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, d DATE, n TEXT); INSERT INTO t VALUES (1, 'next tuesday', 'a')");
   TSQLiteDataSet* ds = Open("t");

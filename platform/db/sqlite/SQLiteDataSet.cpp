@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <unordered_set>
 
 #include "platform/db/Field.h"
 #include "platform/db/SQLValueText.h"
@@ -87,7 +89,13 @@ TSQLiteConnection& TSQLiteDataSet::Connection() {
   return FConn;
 }
 
-void TSQLiteDataSet::ExecSQL(const std::string& sql) { Connection().Exec(Win1252ToUtf8(sql)); }
+void TSQLiteDataSet::ExecSQL(const std::string& sql) {
+  // A cursor reading on after a write of its own connection may see rows twice or miss them:
+  // it reads to its end first.
+  FetchAll();
+  FinishCursorsOn(Connection().Handle());
+  Connection().Exec(Win1252ToUtf8(sql));
+}
 
 void TSQLiteDataSet::SetParam(const std::string& name, const TFieldValue& v) {
   for (auto& p : FNamedParams)
@@ -248,20 +256,36 @@ TFieldValue TSQLiteDataSet::ReadValue(TSQLiteStatement& st, int col, int kind, T
   return TFieldValue{};
 }
 
+namespace {
+
+// A value as the database is given it: `out(kind, int64, double, utf8)` with kind SQLITE_NULL,
+// SQLITE_INTEGER, SQLITE_FLOAT or SQLITE_TEXT.
+template <class Out>
+void BoundForm(const TFieldValue& v, TFieldType type, Out&& out) {
+  if (IsNullValue(v)) {
+    out(SQLITE_NULL, 0, 0.0, std::string_view());
+  } else if (const int64_t* i = std::get_if<int64_t>(&v)) {
+    out(SQLITE_INTEGER, *i, 0.0, std::string_view());
+  } else if (const double* d = std::get_if<double>(&v)) {
+    if (type == ftDate || type == ftTime || type == ftDateTime) out(SQLITE_TEXT, 0, 0.0, DateTimeToISO(*d, type));
+    else out(SQLITE_FLOAT, 0, *d, std::string_view());
+  } else if (const Currency* c = std::get_if<Currency>(&v)) {
+    out(SQLITE_TEXT, 0, 0.0, CurrencyToDecimalText(*c));
+  } else if (const std::string* s = std::get_if<std::string>(&v)) {
+    out(SQLITE_TEXT, 0, 0.0, Win1252ToUtf8(*s));
+  }
+}
+
+}  // namespace
+
 void TSQLiteDataSet::BindValue(TSQLiteStatement& st, int idx, const TFieldValue& v,
                                TFieldType type) const {
-  if (IsNullValue(v)) {
-    st.BindNull(idx);
-  } else if (const int64_t* i = std::get_if<int64_t>(&v)) {
-    st.BindInt64(idx, *i);
-  } else if (const double* d = std::get_if<double>(&v)) {
-    if (type == ftDate || type == ftTime || type == ftDateTime) st.BindText(idx, DateTimeToISO(*d, type));
-    else st.BindDouble(idx, *d);
-  } else if (const Currency* c = std::get_if<Currency>(&v)) {
-    st.BindText(idx, CurrencyToDecimalText(*c));
-  } else if (const std::string* s = std::get_if<std::string>(&v)) {
-    st.BindText(idx, Win1252ToUtf8(*s));
-  }
+  BoundForm(v, type, [&](int kind, int64_t i, double d, std::string_view text) {
+    if (kind == SQLITE_INTEGER) st.BindInt64(idx, i);
+    else if (kind == SQLITE_FLOAT) st.BindDouble(idx, d);
+    else if (kind == SQLITE_TEXT) st.BindText(idx, text);
+    else st.BindNull(idx);
+  });
 }
 
 // --- describing and loading --------------------------------------------------------------
@@ -354,11 +378,24 @@ void TSQLiteDataSet::DescribeTable() {
 
   int keys = 0;
   for (const TColumn& col : FColumns) keys += col.Key;
+  FPkCols.clear();
+  for (size_t i = 0; i < FColumns.size(); ++i)
+    if (FColumns[i].Key) FPkCols.push_back(int(i));
+  std::stable_sort(FPkCols.begin(), FPkCols.end(), [&](int a, int b) { return infos[size_t(a)].pk < infos[size_t(b)].pk; });
   for (size_t i = 0; i < FColumns.size(); ++i)
     if (keys == 1 && FColumns[i].Key && UpperCase(Trim(infos[i].decl)) == "INTEGER")
       FAliasColumn = int(i);
+  bool view;
+  {
+    TSQLiteStatement st(c.Handle(),
+                        "SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE "
+                        "UNION ALL SELECT 1 FROM sqlite_temp_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE");
+    st.BindText(1, table);
+    view = st.Step();
+  }
   // The rowid, under a name that no column uses; tables WITHOUT ROWID and views have none.
   for (const char* name : {"rowid", "_rowid_", "oid"}) {
+    if (view) break;
     bool taken = false;
     for (const TColumn& col : FColumns) taken = taken || SameText(col.Name, name);
     if (taken) continue;
@@ -373,7 +410,7 @@ void TSQLiteDataSet::DescribeTable() {
   if (FRowid.empty()) FAliasColumn = -1;
   for (size_t i = 0; i < FColumns.size(); ++i)
     defs.Items(int(i)).Required = infos[i].notNull && !infos[i].hasDefault && int(i) != FAliasColumn;
-  FWritable = !FRowid.empty() || keys > 0;
+  FWritable = !view && (!FRowid.empty() || keys > 0);
 }
 
 void TSQLiteDataSet::DescribeQuery(TSQLiteStatement& st, bool haveRow) {
@@ -381,6 +418,7 @@ void TSQLiteDataSet::DescribeQuery(TSQLiteStatement& st, bool haveRow) {
   defs.Clear();
   FColumns.clear();
   FRowid.clear();
+  FPkCols.clear();
   FAliasColumn = -1;
   FWritable = false;
   for (int i = 0; i < st.ColumnCount(); ++i) {
@@ -415,6 +453,13 @@ std::string TSQLiteDataSet::SelectSQL() const {
   return sql;
 }
 
+// The primary key's columns, quoted, in its order.
+std::string TSQLiteDataSet::PkList() const {
+  std::string list;
+  for (int c : FPkCols) list += (list.empty() ? "" : ", ") + SQLiteQuoteIdent(FColumns[size_t(c)].Name);
+  return list;
+}
+
 void TSQLiteDataSet::LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const {
   rec.Values.resize(FColumns.size());
   for (size_t i = 0; i < FColumns.size(); ++i)
@@ -431,7 +476,8 @@ std::string TSQLiteDataSet::ViewWhere(std::vector<TFieldValue>& params) const {
 }
 
 std::string TSQLiteDataSet::ViewOrder() const {
-  if (SortOrder().empty()) return FRowid.empty() ? std::string() : " ORDER BY " + FRowid;
+  std::string keys = FRowid.empty() ? PkList() : FRowid;
+  if (SortOrder().empty()) return keys.empty() ? std::string() : " ORDER BY " + keys;
   std::string order;
   for (const TSortField& s : SortOrder()) {
     const TColumn& col = FColumns[size_t(s.Field->GetFieldNo() - 1)];
@@ -440,10 +486,7 @@ std::string TSQLiteDataSet::ViewOrder() const {
     if (t == ftString || t == ftWideString || t == ftMemo) order += " COLLATE NOCASE";
     if (s.Descending) order += " DESC";
   }
-  if (!FRowid.empty()) order += ", " + FRowid;
-  else
-    for (const TColumn& col : FColumns)
-      if (col.Key) order += ", " + SQLiteQuoteIdent(col.Name);
+  if (!keys.empty()) order += ", " + keys;
   return order;
 }
 
@@ -478,36 +521,24 @@ int64_t TSQLiteDataSet::ValueKey(const TRecordBuffer& rec) const {
   return int64_t(h);
 }
 
-void TSQLiteDataSet::LoadTable() {
-  // Read into a new list, so that a failing read (I/O error) leaves the records as they were.
-  std::vector<TRecordBuffer> records;
-  std::vector<TFieldValue> params;
-  std::string sql = SelectSQL() + ViewWhere(params) + ViewOrder();
-  TSQLiteStatement st(Connection().Handle(), sql);
-  BindView(st, 1, params);
-  int first = FRowid.empty() ? 0 : 1;
-  while (st.Step()) {
-    TRecordBuffer rec;
-    LoadRow(st, first, rec);
-    rec.Key = FRowid.empty() ? ValueKey(rec) : st.ColumnInt64(0);
-    records.push_back(std::move(rec));
-  }
-  Records() = std::move(records);
-}
-
 void TSQLiteDataSet::InternalOpen() {
+  FCursorMode = false;
+  FWindowed = false;
   bool query = !Trim(FSQL).empty();
   if (query && !FTableName.empty()) DatabaseError("Give either TableName or SQL, not both");
   if (!query && FTableName.empty()) DatabaseError("No table name or SQL given");
   if (!query) {
     DescribeTable();
-    FWindowed = !FRowid.empty();
+    // A table is known by its rowid or its primary key; a view by neither.
+    FWindowed = FWritable;
     if (!FWindowed) {
-      LoadTable();
+      FCursorMode = true;
+      StartCursor(false);
       return;
     }
     TWindowStatements st = PrepareWindow();
     ResetWindow();
+    if (FRowid.empty()) ReadHead(FKeys, st);
     FWindowSt = std::move(st);
     return;
   }
@@ -516,7 +547,8 @@ void TSQLiteDataSet::InternalOpen() {
     if (!st.WholeText() || !st.IsReadOnly() || st.ColumnCount() == 0)
       DatabaseError("SQL must be a single SELECT statement");
   }
-  RunQuery(true);
+  FCursorMode = true;
+  StartCursor(true);
 }
 
 // The query, wrapped when sorted or filtered.
@@ -526,32 +558,10 @@ std::string TSQLiteDataSet::QueryText() const {
   return WrapSQLQuery(std::move(sql));
 }
 
-void TSQLiteDataSet::RunQuery(bool describe) {
-  std::vector<TFieldValue> params;
-  std::string sql = QueryText();
-  if (!SortOrder().empty() || ActiveFilter()) sql += ViewWhere(params) + ViewOrder();
-  TSQLiteStatement st(Connection().Handle(), sql);
-  LoadQuery(st, describe, params);
-}
-
-void TSQLiteDataSet::LoadQuery(TSQLiteStatement& st, bool describe, const std::vector<TFieldValue>& view) {
-  BindParams(st);
-  // The filter's "?" come after every parameter of the query: they are the last ones.
-  BindView(st, st.ParameterCount() - int(view.size()) + 1, view);
-  bool row = st.Step();
-  if (describe) DescribeQuery(st, row);
-  std::vector<TRecordBuffer> records;
-  while (row) {
-    TRecordBuffer rec;
-    LoadRow(st, 0, rec);
-    rec.Key = ValueKey(rec);
-    records.push_back(std::move(rec));
-    row = st.Step();
-  }
-  Records() = std::move(records);
-}
-
 void TSQLiteDataSet::InternalClose() {
+  EndCursor(FCursor);
+  FCursor = TCursor{};
+  FCursorMode = false;
   Records().clear();
   ResetWindow();
   FWindowSt = TWindowStatements{};
@@ -560,23 +570,143 @@ void TSQLiteDataSet::InternalClose() {
 }
 
 void TSQLiteDataSet::InternalRefresh() {
-  if (FWindowed) {
-    // The first rowids are read before anything is let go, so a table that can no longer be
-    // read leaves the records as they were; then the old list goes before the rest is read.
-    TWindowStatements st = PrepareWindow();
-    TKeyList fresh;
+  if (FCursorMode) {
+    // A query is run again with the parameters' current values (its columns stay).
+    StartCursor(false);
+    return;
+  }
+  // The first keys are read before anything is let go, so a table that can no longer be
+  // read leaves the records as they were; then the old list goes before the rest is read.
+  TWindowStatements st = PrepareWindow();
+  TKeyList fresh;
+  if (FRowid.empty()) {
+    ReadHead(fresh, st);  // also the window
+    FKeys = std::move(fresh);
+  } else {
     ExtendKeys(fresh, st, true, kKeyChunk);
     ResetWindow();
     FKeys = std::move(fresh);
-    FWindowSt = std::move(st);
-    return;
   }
-  if (!Trim(FSQL).empty()) {
-    // A query is run again with the parameters' current values (its columns stay).
-    RunQuery(false);
-    return;
+  FWindowSt = std::move(st);
+}
+
+// --- the forward cursor over a view or query ---------------------------------------------
+
+namespace {
+
+// The datasets whose part-read cursor holds the read lock of a database in rollback-journal
+// mode (one thread uses them all, as it uses their connections).
+std::vector<TSQLiteDataSet*>& HoldingCursors() {
+  static std::vector<TSQLiteDataSet*> list;
+  return list;
+}
+
+std::string DatabaseFile(sqlite3* db) {
+  const char* f = sqlite3_db_filename(db, "main");
+  return f ? std::string(f) : std::string();
+}
+
+}  // namespace
+
+void TSQLiteDataSet::StartCursor(bool describe) {
+  std::vector<TFieldValue> params;
+  bool query = !Trim(FSQL).empty();
+  std::string sql = query ? QueryText() : SelectSQL();
+  if (!query || !SortOrder().empty() || ActiveFilter()) sql += ViewWhere(params) + ViewOrder();
+  sqlite3* db = Connection().Handle();
+  TCursor c;
+  c.St = std::make_unique<TSQLiteStatement>(db, sql);
+  if (query) BindParams(*c.St);
+  // The filter's "?" come after every parameter of the query: they are the last ones.
+  BindView(*c.St, c.St->ParameterCount() - int(params.size()) + 1, params);
+  bool wal = false;
+  {
+    TSQLiteStatement mode(db, "PRAGMA journal_mode");
+    wal = mode.Step() && SameText(std::string(mode.ColumnText(0)), "wal");
   }
-  LoadTable();
+  // The old cursor ends first: a read begun while it is still open would see the database as
+  // it was when the old one began. Its rows stay until the new cursor has its first row.
+  EndCursor(FCursor);
+  bool row = c.St->Step();
+  if (describe) DescribeQuery(*c.St, row);
+  std::vector<TRecordBuffer> rows;
+  if (row) {
+    TRecordBuffer rec;
+    LoadRow(*c.St, 0, rec);
+    rec.Key = ValueKey(rec);
+    rows.push_back(std::move(rec));
+  }
+  if (!row) c.St.reset();  // read to its end
+  FCursor = std::move(c);
+  Records() = std::move(rows);
+  if (row && !wal) {
+    FCursor.File = DatabaseFile(db);
+    if (!FCursor.File.empty()) HoldingCursors().push_back(this);
+  }
+}
+
+void TSQLiteDataSet::EndCursor(TCursor& c) {
+  if (c.St) {  // part-read: ending it ends the read and its lock, and the rest is out of reach
+    c.Broken = "The rest of the records can no longer be read; Refresh reads them again";
+    c.St.reset();
+  }
+  if (!c.File.empty()) {
+    auto& list = HoldingCursors();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    c.File.clear();
+  }
+}
+
+bool TSQLiteDataSet::ReadCursor(size_t want) {
+  std::vector<TRecordBuffer>& rows = Records();
+  while (rows.size() < want) {
+    if (!FCursor.Broken.empty()) DatabaseError(FCursor.Broken);
+    if (!FCursor.St) return false;
+    TSQLiteStatement& st = *FCursor.St;
+    bool row;
+    try {
+      row = st.Step();
+    } catch (const EDatabaseError& e) {
+      // The statement would start again from its first row: the rows after those read are
+      // out of reach until a new cursor reads them.
+      FCursor.Broken = "Records after record " + IntToStr(int(rows.size())) + " could not be read (" +
+                       e.what() + "); Refresh reads them again";
+      FCursor.St.reset();
+      EndCursor(FCursor);
+      throw;
+    }
+    if (!row) {
+      FCursor.St.reset();
+      EndCursor(FCursor);
+      return false;
+    }
+    rows.emplace_back();
+    LoadRow(st, 0, rows.back());
+    rows.back().Key = ValueKey(rows.back());
+  }
+  return true;
+}
+
+void TSQLiteDataSet::FetchAll() {
+  if (FCursorMode) ReadCursor(SIZE_MAX);
+}
+
+// Before a write to a database in rollback-journal mode: every cursor of this process that
+// holds its read lock reads to its end, so that the write's commit does not wait for the lock
+// (and fail as busy). A cursor that cannot read on lets its lock go all the same (its dataset
+// reports the failure when it next reads).
+void TSQLiteDataSet::FinishCursorsOn(sqlite3* db) {
+  if (HoldingCursors().empty()) return;
+  std::string file = DatabaseFile(db);
+  if (file.empty()) return;
+  std::vector<TSQLiteDataSet*> holding = HoldingCursors();
+  for (TSQLiteDataSet* ds : holding) {
+    if (ds->FCursor.File != file) continue;
+    try {
+      ds->FetchAll();
+    } catch (const EDatabaseError&) {
+    }
+  }
 }
 
 // --- the window over a table ------------------------------------------------------------
@@ -601,6 +731,36 @@ TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
   std::string also = where.empty() ? " WHERE " : " AND ";
   std::string up = " ORDER BY " + FRowid + " LIMIT ?", down = " ORDER BY " + FRowid + " DESC LIMIT ?";
   auto prepare = [&](const std::string& sql) { return std::make_unique<TSQLiteStatement>(db, sql); };
+  if (FRowid.empty()) {
+    // Keyed by the primary key: the first window read as rows, all keys by one ordered scan
+    // when first needed, windows by a bound IN list of keys.
+    std::string pk = PkList();
+    st.Head = prepare(SelectSQL() + where + ViewOrder() + " LIMIT " + std::to_string(kWindow));
+    st.Ordered = prepare("SELECT " + pk + " FROM " + table + where + ViewOrder());
+    st.One = prepare(SelectSQL() + KeyWhere());
+    std::string some;
+    if (FPkCols.size() == 1) {
+      some = SelectSQL() + " WHERE " + pk + " IN (?";
+      for (size_t i = 1; i < kWindow; ++i) some += ", ?";
+      some += ")";
+    } else {
+      // A list of keys joined to the table: each key is one search of the primary key (a
+      // row value IN a list of values would scan the table).
+      std::string one = "(?";
+      for (size_t i = 1; i < FPkCols.size(); ++i) one += ", ?";
+      one += ")";
+      some = "SELECT ";
+      for (size_t i = 0; i < FColumns.size(); ++i) some += (i ? ", " : "") + table + "." + SQLiteQuoteIdent(FColumns[i].Name);
+      some += " FROM (VALUES " + one;
+      for (size_t i = 1; i < kWindow; ++i) some += ", " + one;
+      some += ") AS vrq_keys JOIN " + table + " ON ";
+      for (size_t k = 0; k < FPkCols.size(); ++k)
+        some += (k ? " AND " : "") + table + "." + SQLiteQuoteIdent(FColumns[size_t(FPkCols[k])].Name) +
+                " = vrq_keys.column" + std::to_string(k + 1);
+    }
+    st.Some = prepare(some);
+    return st;
+  }
   if (!SortOrder().empty()) {
     st.Ordered = prepare(keys + ViewOrder());
   } else {
@@ -644,7 +804,7 @@ bool TSQLiteDataSet::TakeOwn(TKeyList& list, int64_t key) {
 // that end holds `want` of them or the two scans meet.
 void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool front, size_t want) {
   if (sts.Ordered) {
-    if (!list.Complete) ReadOrdered(list, sts);
+    if (!list.Complete && (!front || list.Front.size() < want)) ReadOrdered(list, sts);
     return;
   }
   std::vector<int64_t>& keys = front ? list.Front : list.Back;
@@ -691,11 +851,126 @@ void TSQLiteDataSet::ReadOrdered(TKeyList& list, TWindowStatements& sts) {
   TSQLiteStatement& st = *sts.Ordered;
   TResetOnExit reset{st};
   BindView(st, 1, sts.Params);
-  std::vector<int64_t> keys;
-  while (st.Step()) keys.push_back(st.ColumnInt64(0));
-  list = TKeyList{};
+  // Records already shown (the first window of a table without rowid, with what this
+  // dataset wrote there) keep their places; the scan adds every other key after them.
+  std::unordered_set<int64_t> shown;
+  for (int64_t h : list.Front) shown.insert(IdOf(list, h));
+  std::vector<int64_t> keys = list.Front;
+  while (st.Step()) {
+    if (!FRowid.empty()) {
+      int64_t key = st.ColumnInt64(0);
+      if (shown.empty() || !shown.count(key)) keys.push_back(key);
+      continue;
+    }
+    int64_t id = RowKey(st, true);
+    if (shown.empty() || !shown.count(id)) keys.push_back(AddPk(list, st, true, id));
+  }
   list.Front = std::move(keys);
+  list.Back.clear();
   MergeKeys(list);
+}
+
+// The first window of a table without rowid, read as rows: their keys start the list.
+void TSQLiteDataSet::ReadHead(TKeyList& list, TWindowStatements& sts) {
+  TSQLiteStatement& st = *sts.Head;
+  TResetOnExit reset{st};
+  BindView(st, 1, sts.Params);
+  if (FWin.size() < kWindow) FWin.resize(kWindow);
+  FWinCount = 0;  // until read: a failure leaves the old list, whose window is read again
+  FWinStart = 0;
+  int n = 0;
+  while (st.Step()) {
+    TRecordBuffer& rec = FWin[size_t(n++)];
+    LoadRow(st, 0, rec);
+    rec.Key = ValueKey(rec);
+    list.Front.push_back(AddPk(list, st, false, rec.Key));
+  }
+  if (size_t(n) < kWindow) MergeKeys(list);
+  FWinCount = n;
+}
+
+int64_t TSQLiteDataSet::RowKey(TSQLiteStatement& st, bool keysOnly) {
+  FKeyRec.Values.resize(FColumns.size());
+  for (size_t k = 0; k < FPkCols.size(); ++k) {
+    size_t c = size_t(FPkCols[k]);
+    ReadColumn(st, keysOnly ? int(k) : int(c), FColumns[c].Type, FKeyRec.Values[c]);
+  }
+  return ValueKey(FKeyRec);
+}
+
+namespace {
+
+void PutBytes(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
+
+// One stored value of a key: its kind, then 8 bytes of a number or the length and bytes of a
+// text or blob.
+void PutKeyValue(std::string& out, int kind, int64_t i, double d, std::string_view text) {
+  out += char(kind);
+  if (kind == SQLITE_INTEGER) PutBytes(out, &i, sizeof i);
+  else if (kind == SQLITE_FLOAT) PutBytes(out, &d, sizeof d);
+  else if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
+    uint64_t n = text.size();
+    PutBytes(out, &n, sizeof n);
+    out.append(text);
+  }
+}
+
+}  // namespace
+
+int64_t TSQLiteDataSet::AddPk(TKeyList& list, TSQLiteStatement& st, bool keysOnly, int64_t id) {
+  for (size_t k = 0; k < FPkCols.size(); ++k) {
+    int col = keysOnly ? int(k) : FPkCols[k];
+    int kind = st.ColumnType(col);
+    PutKeyValue(list.PkBytes, kind, kind == SQLITE_INTEGER ? st.ColumnInt64(col) : 0,
+                kind == SQLITE_FLOAT ? st.ColumnDouble(col) : 0.0,
+                kind == SQLITE_TEXT || kind == SQLITE_BLOB ? st.ColumnText(col) : std::string_view());
+  }
+  list.PkAt.push_back(list.PkBytes.size());
+  list.PkId.push_back(id);
+  return int64_t(list.PkId.size() - 1);
+}
+
+// A record this dataset wrote: its key as its values were bound when it was written.
+int64_t TSQLiteDataSet::AddPk(TKeyList& list, const TRecordBuffer& rec) {
+  for (int c : FPkCols)
+    BoundForm(rec.Values[size_t(c)], FColumns[size_t(c)].Type,
+              [&](int kind, int64_t i, double d, std::string_view text) { PutKeyValue(list.PkBytes, kind, i, d, text); });
+  list.PkAt.push_back(list.PkBytes.size());
+  list.PkId.push_back(rec.Key);
+  return int64_t(list.PkId.size() - 1);
+}
+
+int64_t TSQLiteDataSet::IdOf(const TKeyList& list, int64_t handle) const {
+  return FRowid.empty() ? list.PkId[size_t(handle)] : handle;
+}
+
+int TSQLiteDataSet::BindHandle(TSQLiteStatement& st, int idx, const TKeyList& list, int64_t handle) const {
+  if (!FRowid.empty()) {
+    st.BindInt64(idx, handle);
+    return idx + 1;
+  }
+  const char* p = list.PkBytes.data() + list.PkAt[size_t(handle)];
+  for (size_t k = 0; k < FPkCols.size(); ++k, ++idx) {
+    int kind = *p++;
+    if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+      int64_t i;
+      double d;
+      std::memcpy(kind == SQLITE_INTEGER ? static_cast<void*>(&i) : static_cast<void*>(&d), p, 8);
+      p += 8;
+      if (kind == SQLITE_INTEGER) st.BindInt64(idx, i);
+      else st.BindDouble(idx, d);
+    } else if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
+      uint64_t n;
+      std::memcpy(&n, p, sizeof n);
+      p += sizeof n;
+      if (kind == SQLITE_TEXT) st.BindText(idx, std::string_view(p, size_t(n)));
+      else st.BindBlob(idx, std::string_view(p, size_t(n)));
+      p += n;
+    } else {
+      st.BindNull(idx);
+    }
+  }
+  return idx;
 }
 
 void TSQLiteDataSet::CountKeys() {
@@ -761,9 +1036,9 @@ void TSQLiteDataSet::FetchWindow(int index) {
   auto missing = [&](int j) {  // a row deleted behind the dataset's back
     TRecordBuffer& rec = FWin[size_t(j)];
     rec.Values.assign(FColumns.size(), TFieldValue{});
-    rec.Key = keys[j];
+    rec.Key = IdOf(list, keys[j]);
   };
-  bool ascending = true;
+  bool ascending = !FRowid.empty();
   for (int j = 1; j < n && ascending; ++j) ascending = keys[j] > keys[j - 1];
   int j = 0;
   if (ascending && n > 0) {
@@ -783,23 +1058,28 @@ void TSQLiteDataSet::FetchWindow(int index) {
       // a row another connection added is not in the list until Refresh
     }
   } else if (n > 0) {
-    // A sorted table, or records this dataset inserted in the middle: the window's rowids in
-    // one bound IN list (unused places repeat the last one), the rows put where their rowids
-    // are shown.
+    // A sorted table, records this dataset inserted in the middle, a table without rowid:
+    // the window's keys in one bound IN list (unused places repeat the last one), the rows
+    // put where their keys are shown.
     std::pair<int64_t, int> order[kWindow];
-    for (int i = 0; i < n; ++i) order[i] = {keys[i], i};
+    for (int i = 0; i < n; ++i) order[i] = {IdOf(list, keys[i]), i};
     std::sort(order, order + n);
     bool found[kWindow] = {};
     TSQLiteStatement& st = *FWindowSt.Some;
     TResetOnExit reset{st};
-    for (int i = 0; i < int(kWindow); ++i) st.BindInt64(i + 1, keys[std::min(i, n - 1)]);
+    // Unused places: the last rowid again, or no key (null matches none).
+    for (int i = 0, idx = 1; i < int(kWindow); ++i) {
+      if (i < n || !FRowid.empty()) idx = BindHandle(st, idx, list, keys[std::min(i, n - 1)]);
+      else idx += int(FPkCols.size());  // left unbound: null
+    }
+    const int first = FRowid.empty() ? 0 : 1;
     while (st.Step()) {
-      int64_t key = st.ColumnInt64(0);
+      int64_t key = first ? st.ColumnInt64(0) : RowKey(st, false);
       auto at = std::lower_bound(order, order + n, std::make_pair(key, -1));
       for (; at != order + n && at->first == key; ++at) {
         TRecordBuffer& rec = FWin[size_t(at->second)];
         rec.Key = key;
-        LoadRow(st, 1, rec);
+        LoadRow(st, first, rec);
         found[at->second] = true;
       }
     }
@@ -823,12 +1103,14 @@ void TSQLiteDataSet::NoteOwnKey(int64_t key, const int64_t* replaced) {
 }
 
 int TSQLiteDataSet::StoreCount() {
+  if (FCursorMode) ReadCursor(SIZE_MAX);
   if (!FWindowed) return inherited::StoreCount();
   CountKeys();
   return int(FKeys.Count);
 }
 
 bool TSQLiteDataSet::StoreHas(int index) {
+  if (FCursorMode && index >= 0) ReadCursor(size_t(index) + 1);
   if (!FWindowed) return inherited::StoreHas(index);
   if (index < 0) return false;
   if (FKeys.Count >= 0) return index < FKeys.Count;
@@ -837,6 +1119,7 @@ bool TSQLiteDataSet::StoreHas(int index) {
 }
 
 const TRecordBuffer& TSQLiteDataSet::StoreRecord(int index) {
+  if (FCursorMode && size_t(index) >= Records().size()) ReadCursor(size_t(index) + 1);
   if (!FWindowed) return inherited::StoreRecord(index);
   if (index < FWinStart || index >= FWinStart + FWinCount) FetchWindow(index);
   return FWin[size_t(index - FWinStart)];
@@ -845,21 +1128,26 @@ const TRecordBuffer& TSQLiteDataSet::StoreRecord(int index) {
 void TSQLiteDataSet::StoreReplace(int index, TRecordBuffer&& rec) {
   if (!FWindowed) return inherited::StoreReplace(index, std::move(rec));
   int64_t& key = KeyAt(index);
-  int64_t old = key;
-  key = rec.Key;
-  if (key != old) NoteOwnKey(key, &old);
+  if (FRowid.empty()) {
+    if (IdOf(FKeys, key) != rec.Key) key = AddPk(FKeys, rec);
+  } else {
+    int64_t old = key;
+    key = rec.Key;
+    if (key != old) NoteOwnKey(key, &old);
+  }
   if (index >= FWinStart && index < FWinStart + FWinCount) FWin[size_t(index - FWinStart)] = std::move(rec);
 }
 
 void TSQLiteDataSet::StoreInsert(int index, TRecordBuffer&& rec) {
   if (!FWindowed) return inherited::StoreInsert(index, std::move(rec));
   TKeyList& list = FKeys;
+  int64_t handle = FRowid.empty() ? AddPk(list, rec) : rec.Key;
   if (list.Complete || size_t(index) <= list.Front.size())
-    list.Front.insert(list.Front.begin() + index, rec.Key);
+    list.Front.insert(list.Front.begin() + index, handle);
   else
-    list.Back.insert(list.Back.begin() + ptrdiff_t(list.Count - index), rec.Key);
+    list.Back.insert(list.Back.begin() + ptrdiff_t(list.Count - index), handle);
   if (list.Count >= 0) ++list.Count;
-  NoteOwnKey(rec.Key, nullptr);
+  if (!FRowid.empty()) NoteOwnKey(rec.Key, nullptr);
   FWinCount = 0;  // positions moved: the window is read again when next needed
 }
 
@@ -878,6 +1166,11 @@ void TSQLiteDataSet::StoreErase(int index) {
 // The position of a rowid among those read so far (the front from `from` on), -1 when none.
 int TSQLiteDataSet::KnownIndexOf(int64_t key, size_t from) const {
   const TKeyList& list = FKeys;
+  if (FRowid.empty()) {  // a key list kept whole once past the first window
+    for (size_t i = from; i < list.Front.size(); ++i)
+      if (list.PkId[size_t(list.Front[i])] == key) return int(i);
+    return -1;
+  }
   auto it = std::find(list.Front.begin() + ptrdiff_t(from), list.Front.end(), key);
   if (it != list.Front.end()) return int(it - list.Front.begin());
   auto back = std::find(list.Back.begin(), list.Back.end(), key);
@@ -886,6 +1179,14 @@ int TSQLiteDataSet::KnownIndexOf(int64_t key, size_t from) const {
 }
 
 int TSQLiteDataSet::StoreIndexOf(int64_t key) {
+  if (FCursorMode) {
+    // Read on until the record comes.
+    std::vector<TRecordBuffer>& rows = Records();
+    for (size_t i = 0;; ++i) {
+      if (i == rows.size() && !ReadCursor(std::max(2 * i, i + kWindow)) && i == rows.size()) return -1;
+      if (rows[i].Key == key) return int(i);
+    }
+  }
   if (!FWindowed) return inherited::StoreIndexOf(key);
   size_t from = 0;
   for (;;) {
@@ -900,21 +1201,14 @@ int TSQLiteDataSet::StoreIndexOf(int64_t key) {
 
 // --- order and filter --------------------------------------------------------------------
 
-void TSQLiteDataSet::InternalApplyView() {
-  if (!FWindowed) {
-    if (!Trim(FSQL).empty()) RunQuery(false);
-    else LoadTable();
-    return;
-  }
-  InternalRefresh();
-}
+void TSQLiteDataSet::InternalApplyView() { InternalRefresh(); }
 
 void TSQLiteDataSet::ReadOne(int64_t key, TRecordBuffer& out) {
   TSQLiteStatement& st = *FWindowSt.One;
   TResetOnExit reset{st};
-  st.BindInt64(1, key);
-  out.Key = key;
-  if (st.Step()) LoadRow(st, 1, out);
+  BindHandle(st, 1, FKeys, key);
+  out.Key = IdOf(FKeys, key);
+  if (st.Step()) LoadRow(st, FRowid.empty() ? 0 : 1, out);
   else out.Values.assign(FColumns.size(), TFieldValue{});  // deleted behind the dataset's back
 }
 
@@ -935,10 +1229,9 @@ int TSQLiteDataSet::StorePlace(int index) {
   auto before = [&](const TRecordBuffer& o) {
     int c = CompareRecords(o, rec);
     if (c != 0) return c < 0;
-    if (FWindowed) return o.Key < rec.Key;
-    for (size_t i = 0; i < FColumns.size(); ++i)
-      if (FColumns[i].Key)
-        if (int t = CompareValues(o.Values[i], rec.Values[i])) return t < 0;
+    if (!FRowid.empty()) return o.Key < rec.Key;
+    for (int i : FPkCols)
+      if (int t = CompareValues(o.Values[size_t(i)], rec.Values[size_t(i)])) return t < 0;
     return false;
   };
   int lo = 0, hi = n;
@@ -996,20 +1289,21 @@ int TSQLiteDataSet::StoreLocate(TField& f, const std::string& value, const TFiel
     return kStoreScan;
   }
   std::string order = ViewOrder();
-  std::string sql = "SELECT " + FRowid + " FROM " + SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) +
-                    (where.empty() ? " WHERE " : where + " AND ") + match + order + " LIMIT 1";
+  std::string sql = "SELECT " + (FRowid.empty() ? PkList() : FRowid) + " FROM " +
+                    SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) + (where.empty() ? " WHERE " : where + " AND ") +
+                    match + order + " LIMIT 1";
   int64_t found;
   {
     TSQLiteStatement st(Connection().Handle(), sql);
     BindView(st, 1, params);
     if (!st.Step()) return -1;
-    found = st.ColumnInt64(0);
+    found = FRowid.empty() ? RowKey(st, true) : st.ColumnInt64(0);
   }
   int known = KnownIndexOf(found, 0);
   if (known >= 0) return known;
   CountKeys();
   const TKeyList& list = FKeys;
-  if (SortOrder().empty() && !list.Complete && list.Own.empty()) {
+  if (!FRowid.empty() && SortOrder().empty() && !list.Complete && list.Own.empty()) {
     // In rowid order its place follows from the rows between it and the nearer end of the
     // rowids read so far: counted (cheaper than reading their rowids), and only that end is
     // then read on to it. Rows another connection deleted since would shift it: it is checked.
@@ -1043,8 +1337,7 @@ int TSQLiteDataSet::StoreLocate(TField& f, const std::string& value, const TFiel
 std::string TSQLiteDataSet::KeyWhere() const {
   if (!FRowid.empty()) return " WHERE " + FRowid + " = ?";
   std::string w;
-  for (const TColumn& col : FColumns)
-    if (col.Key) w += (w.empty() ? " WHERE " : " AND ") + SQLiteQuoteIdent(col.Name) + " IS ?";
+  for (int c : FPkCols) w += (w.empty() ? " WHERE " : " AND ") + SQLiteQuoteIdent(FColumns[size_t(c)].Name) + " IS ?";
   return w;
 }
 
@@ -1053,8 +1346,7 @@ int TSQLiteDataSet::BindKey(TSQLiteStatement& st, int first, const TRecordBuffer
     st.BindInt64(first, rec.Key);
     return first + 1;
   }
-  for (size_t i = 0; i < FColumns.size(); ++i)
-    if (FColumns[i].Key) BindValue(st, first++, rec.Values[i], FColumns[i].Type);
+  for (int c : FPkCols) BindValue(st, first++, rec.Values[size_t(c)], FColumns[size_t(c)].Type);
   return first;
 }
 
@@ -1070,6 +1362,7 @@ bool TSQLiteDataSet::ReadBack(const TRecordBuffer& keyOf, TRecordBuffer& out) {
 template <class F>
 void TSQLiteDataSet::InTransaction(F&& write) {
   TSQLiteConnection& c = Connection();
+  FinishCursorsOn(c.Handle());
   bool own = !c.InTransaction();
   c.Exec(own ? "BEGIN IMMEDIATE" : "SAVEPOINT vrq_write");
   try {

@@ -16,7 +16,9 @@
 //   [ReadOnly]      opens the file read-only; CanModify() false.
 //   [BusyTimeout]   milliseconds to wait for another connection's lock (default 1000).
 //   ExecSQL(sql)    runs statements (Windows-1252 text) on the dataset's connection.
-//   Connection()    the connection (opened on demand).
+//   Connection()    the connection (opened on demand). Call FetchAll() before writing
+//                   through it while a view or query is part-read.
+//   FetchAll()      a view or query: reads the rows not read yet and ends the read.
 // Column types map to field types as SQLiteTypes.h lists; NOT NULL without a default gives
 // Required. Post, Insert and Delete are written with bound parameters inside a transaction
 // (a savepoint when the connection is already in one); an update writes only the columns that
@@ -25,20 +27,30 @@
 // busy or locked database, read-only file, I/O error) is rolled back and raises EDatabaseError
 // with SQLite's message; the dataset keeps its edit or insert state and every value entered.
 //
-// A table with a rowid is not read whole: the dataset keeps the rowids in the order shown (read
-// by an ordered scan, only as far as navigation has needed so far) and a window of records
-// around the current one, fetched by rowid range with bound parameters. Opening reads one
-// window; RecordCount, Last and Append finish the scan of rowids (8 bytes a record); a record
-// another connection deleted shows as all null until Refresh. Queries, views and tables
-// without rowid are read whole when they open.
+// A table is not read whole: the dataset keeps the keys of its records in the order shown
+// (rowids, or the primary key's stored values in a table without rowid) and a window of
+// records around the current one, fetched by bound key values. Rowids are read by an ordered
+// scan only as far as navigation has needed so far (RecordCount, Last and Append finish it, 8
+// bytes a record); a table without rowid shows its first window at open and reads its keys
+// with one ordered scan when a move, a count or a search first goes past it. A record another
+// connection deleted shows as all null until Refresh.
+//
+// A view, and a SQL query, is read by a forward cursor: opening reads the rows shown, moves
+// read on as far as they go, RecordCount, Last and Locate read to the end; the rows read are
+// kept. While part-read the cursor holds the database's read lock (in rollback-journal mode
+// other connections' commits wait for it, and then fail as busy). FetchAll() reads the rest
+// and lets the lock go; it runs by itself before ExecSQL on this dataset and, in
+// rollback-journal mode, before any SQLite dataset of this process writes to the same file.
+// A read that fails raises EDatabaseError: the rows read stay, and once rows have been read the
+// rest cannot be read again until Refresh (never fewer rows reported as all).
 //
 // SortFields and Filter re-query: ORDER BY the quoted columns (text COLLATE NOCASE; ties in
-// rowid order) and WHERE the filter with its values bound. A sorted table reads its rowids in
-// that order at once (8 bytes a record) and windows by a bound rowid IN list; filtered in rowid order
-// it keeps the scans above, each with the filter's WHERE. A query is wrapped as
-// SELECT * FROM (query) with the WHERE and ORDER BY outside. Locate on a table runs one bound
-// query for the first match in the order shown (numbers and text; case-insensitive only for
-// ASCII values, other texts and types are read record by record).
+// key order) and WHERE the filter with its values bound. A sorted table reads its keys in
+// that order at once and windows by a bound IN list; filtered in rowid order it keeps the
+// scans above, each with the filter's WHERE. A query is wrapped as SELECT * FROM (query) with
+// the WHERE and ORDER BY outside. Locate on a table runs one bound query for the first match
+// in the order shown (numbers and text; case-insensitive only for ASCII values, other texts
+// and types are read record by record).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -72,6 +84,7 @@ class TSQLiteDataSet : public TDataSet {
   bool CanModify() const override;
   void ExecSQL(const std::string& sql);
   TSQLiteConnection& Connection();
+  void FetchAll();
 
  protected:
   void InternalOpen() override;
@@ -111,18 +124,17 @@ class TSQLiteDataSet : public TDataSet {
   // The value a new record starts with for a column's default (none unless a plain literal).
   TFieldValue LiteralDefault(const std::string& text, TFieldType type);
   void DescribeQuery(TSQLiteStatement& st, bool haveRow);
-  void LoadTable();
   void LoadRow(TSQLiteStatement& st, int first, TRecordBuffer& rec) const;
   void ReadColumn(TSQLiteStatement& st, int col, TFieldType type, TFieldValue& out) const;
   TFieldValue ReadValue(TSQLiteStatement& st, int col, int kind, TFieldType type,
                         TFieldValue& reuse) const;
   void BindValue(TSQLiteStatement& st, int idx, const TFieldValue& v, TFieldType type) const;
   std::string SelectSQL() const;
+  std::string PkList() const;
   std::string KeyWhere() const;
   int BindKey(TSQLiteStatement& st, int first, const TRecordBuffer& rec) const;
   bool ReadBack(const TRecordBuffer& keyOf, TRecordBuffer& out);
   void BindParams(TSQLiteStatement& st) const;
-  void LoadQuery(TSQLiteStatement& st, bool describe, const std::vector<TFieldValue>& view);
   // The filter as " WHERE (...)" (its values appended to params) and the sort as
   // " ORDER BY ..." (with the rowid, when there is one, last); empty without them.
   std::string ViewWhere(std::vector<TFieldValue>& params) const;
@@ -130,7 +142,6 @@ class TSQLiteDataSet : public TDataSet {
   int64_t ValueKey(const TRecordBuffer& rec) const;
   void BindView(TSQLiteStatement& st, int first, const std::vector<TFieldValue>& params) const;
   std::string QueryText() const;
-  void RunQuery(bool describe);
   template <class F>
   void InTransaction(F&& write);
 
@@ -145,10 +156,17 @@ class TSQLiteDataSet : public TDataSet {
     bool FrontStarted = false, BackStarted = false;
     int64_t FrontScan = 0, BackScan = 0;  // the last rowid each scan gave
     std::vector<int64_t> Own;             // sorted: rowids this dataset wrote, to be skipped
+    // A table without rowid: each place holds a handle to a primary key here, its stored
+    // values as they are bound back (PkBytes from PkAt[h] to PkAt[h + 1]) and the key of its
+    // record (PkId[h]).
+    std::string PkBytes;
+    std::vector<size_t> PkAt{0};
+    std::vector<int64_t> PkId;
   };
   struct TWindowStatements {
     std::unique_ptr<TSQLiteStatement> FirstKeys, NextKeys, LastKeys, PriorKeys, Count, Range, One;
-    std::unique_ptr<TSQLiteStatement> Some;     // the rows of up to a window's rowids
+    std::unique_ptr<TSQLiteStatement> Some;     // the rows of up to a window's keys
+    std::unique_ptr<TSQLiteStatement> Head;     // no rowid: the first window's rows
     std::unique_ptr<TSQLiteStatement> Ordered;  // sorted: every rowid in the order shown
     std::vector<TFieldValue> Params;            // the filter's values, bound first
   };
@@ -164,6 +182,29 @@ class TSQLiteDataSet : public TDataSet {
   void FetchWindow(int index);
   void NoteOwnKey(int64_t key, const int64_t* replaced);
   void ResetWindow();
+  // Tables without rowid: a key read from a row (its primary key columns, or all of them when
+  // `keysOnly`), or from a record this dataset wrote, stored in `list`; its handle.
+  int64_t AddPk(TKeyList& list, TSQLiteStatement& st, bool keysOnly, int64_t id);
+  int64_t AddPk(TKeyList& list, const TRecordBuffer& rec);
+  int64_t RowKey(TSQLiteStatement& st, bool keysOnly);  // the key of a row's record
+  int64_t IdOf(const TKeyList& list, int64_t handle) const;
+  int BindHandle(TSQLiteStatement& st, int idx, const TKeyList& list, int64_t handle) const;
+  void ReadHead(TKeyList& list, TWindowStatements& st);
+  std::vector<int> FPkCols;  // the primary key's columns, in its order
+  TRecordBuffer FKeyRec;     // scratch: a key's values where RowKey reads them
+
+  // Views and queries: a forward cursor; Records() holds the rows read so far.
+  struct TCursor {
+    std::unique_ptr<TSQLiteStatement> St;  // null once read to the end
+    std::string Broken;  // why the rest cannot be read again, once a read failed past row 0
+    std::string File;    // the database file, while registered as holding its read lock
+  };
+  void StartCursor(bool describe);
+  bool ReadCursor(size_t want);  // reads until Records() holds `want` rows; false at the end
+  void EndCursor(TCursor& c);
+  static void FinishCursorsOn(sqlite3* db);
+  bool FCursorMode = false;
+  TCursor FCursor;
 
   bool FWindowed = false;
   TKeyList FKeys;
