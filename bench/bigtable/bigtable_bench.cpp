@@ -5,6 +5,8 @@
 // std::from_chars). Then a data-aware grid of 30 visible rows x 10 columns over the same tables:
 // a one-row scroll (the current record at the bottom row moves down: the drawn rows move up and
 // the new row is drawn) beside drawing one row of 10 cells and repainting the whole grid.
+// The form is also opened over a copy of the table without rowid (keyed by its primary key)
+// and over a view of the table (read by a forward cursor): the first record shown and Last.
 // Every figure is taken in one run:
 //   build/bin/bench_bigtable
 // The database files are made by a child process, so that their making does not count in
@@ -58,7 +60,12 @@ void MakeTable(const std::string& path, int rows) {
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "CREATE TABLE items_pk (id INTEGER PRIMARY KEY, i1 INTEGER, i2 INTEGER, i3 INTEGER,"
+               " f1 DOUBLE, f2 DOUBLE, f3 DOUBLE, f4 DOUBLE, t1 VARCHAR(20), t2 VARCHAR(20),"
+               " t3 VARCHAR(40)) WITHOUT ROWID; INSERT INTO items_pk SELECT * FROM items;"
+               " CREATE VIEW items_view AS SELECT * FROM items; COMMIT",
+               nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -97,18 +104,28 @@ double PeakRssMB() {
   return double(u.ru_maxrss) / 1024.0;
 }
 
+// What the process holds now (the peak stays at the largest figure of any earlier benchmark).
+double RssMB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = fopen("/proc/self/statm", "r")) {
+    if (fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // A shown form with the table's dataset (not open yet) and a source for it.
 struct TTableForm {
   TFormTester Tester;
   TSQLiteDataSet* Data = nullptr;
   TDataSource* Source = nullptr;
 
-  TTableForm(int rows, int width, int height) : Tester(width, height) {
+  TTableForm(int rows, int width, int height, const char* table = "items") : Tester(width, height) {
     SetUSLocale();
     MakeFiles();
     Data = new TSQLiteDataSet(Tester.Form());
     Data->SetDatabaseName(PathFor(rows));
-    Data->SetTableName("items");
+    Data->SetTableName(table);
     Source = new TDataSource(Tester.Form());
     Source->SetDataSet(Data);
   }
@@ -118,7 +135,7 @@ struct TTableForm {
 struct TRig : TTableForm {
   TCustomEdit* LastEdit = nullptr;
 
-  explicit TRig(int rows) : TTableForm(rows, 400, 300) {
+  explicit TRig(int rows, const char* table = "items") : TTableForm(rows, 400, 300, table) {
     int n = 0;
     auto bind = [&](auto* e, const char* field) {
       e->SetDataSource(Source);
@@ -138,20 +155,20 @@ struct TRig : TTableForm {
   bool Behind() const { return LastEdit->GetText() != Data->FieldByName("t3")->GetText(); }
 };
 
-std::map<int, std::unique_ptr<TRig>>& Rigs() {
-  static std::map<int, std::unique_ptr<TRig>> rigs;
+std::map<std::pair<int, std::string>, std::unique_ptr<TRig>>& Rigs() {
+  static std::map<std::pair<int, std::string>, std::unique_ptr<TRig>> rigs;
   return rigs;
 }
 
-TRig& RigFor(int rows) {
-  auto& r = Rigs()[rows];
-  if (!r) r = std::make_unique<TRig>(rows);
+TRig& RigFor(int rows, const char* table = "items") {
+  auto& r = Rigs()[{rows, table}];
+  if (!r) r = std::make_unique<TRig>(rows, table);
   return *r;
 }
 
 // Open the table and paint the form showing its first record.
-void BM_OpenAndShowFirstRecord(benchmark::State& state) {
-  TRig& rig = RigFor(int(state.range(0)));
+void OpenAndShowFirstRecord(benchmark::State& state, const char* table) {
+  TRig& rig = RigFor(int(state.range(0)), table);
   rig.Data->Close();
   for (auto _ : state) {
     rig.Data->Open();
@@ -163,12 +180,14 @@ void BM_OpenAndShowFirstRecord(benchmark::State& state) {
   }
   rig.Data->Open();
   state.counters["peak_rss_MB"] = PeakRssMB();
+  state.counters["rss_MB"] = RssMB();
 }
+void BM_OpenAndShowFirstRecord(benchmark::State& state) { OpenAndShowFirstRecord(state, "items"); }
 BENCHMARK(BM_OpenAndShowFirstRecord)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Last on a freshly opened table (nothing of the table read beyond its first records).
-void BM_LastAfterOpen(benchmark::State& state) {
-  TRig& rig = RigFor(int(state.range(0)));
+void LastAfterOpen(benchmark::State& state, const char* table) {
+  TRig& rig = RigFor(int(state.range(0)), table);
   for (auto _ : state) {
     state.PauseTiming();
     rig.Data->Close();
@@ -178,8 +197,24 @@ void BM_LastAfterOpen(benchmark::State& state) {
   }
   if (rig.Data->GetRecNo() != state.range(0)) state.SkipWithError("Last did not reach the last record");
   state.counters["peak_rss_MB"] = PeakRssMB();
+  state.counters["rss_MB"] = RssMB();
 }
+void BM_LastAfterOpen(benchmark::State& state) { LastAfterOpen(state, "items"); }
 BENCHMARK(BM_LastAfterOpen)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same over the table without rowid and over the view. The view keeps every row it has
+// read: its Last runs last of these, and its rows are let go afterwards.
+void BM_OpenWithoutRowid(benchmark::State& state) { OpenAndShowFirstRecord(state, "items_pk"); }
+BENCHMARK(BM_OpenWithoutRowid)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void BM_OpenView(benchmark::State& state) { OpenAndShowFirstRecord(state, "items_view"); }
+BENCHMARK(BM_OpenView)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void BM_LastWithoutRowid(benchmark::State& state) { LastAfterOpen(state, "items_pk"); }
+BENCHMARK(BM_LastWithoutRowid)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void BM_LastView(benchmark::State& state) {
+  LastAfterOpen(state, "items_view");
+  RigFor(int(state.range(0)), "items_view").Data->Close();
+}
+BENCHMARK(BM_LastView)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Edit one integer through its field, post (one transaction), go to the next record.
 void BM_PostOneValue(benchmark::State& state) {
