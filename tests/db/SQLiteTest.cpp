@@ -777,6 +777,17 @@ TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
   ds->First();
   for (size_t i = 0; !ds->Eof(); ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
   EXPECT_EQ(raw->One("SELECT count(*) || ',' || sum(v = 'good') FROM k"), "999,1");
+
+  // Filtered, in key order: more than a window passes.
+  ds->SetSortFields("");
+  ds->SetFilter("n = 3 OR n = 4");
+  ds->SetFiltered(true);
+  EXPECT_EQ(IntToStr(ds->GetRecordCount()), raw->One("SELECT count(*) FROM k WHERE n IN (3, 4)"));
+  seen.clear();
+  for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
+  EXPECT_EQ(seen, raw->One("SELECT group_concat(v, ',') || ',' FROM (SELECT v FROM k WHERE n IN (3, 4) ORDER BY g, n)"));
+  EXPECT_TRUE(ds->Locate("v", "r998"));  // 998 % 7 = 4
+  EXPECT_FALSE(ds->Locate("v", "r999"));
 }
 
 // Views and queries are read by a forward cursor: what is read is kept, moves read on.
