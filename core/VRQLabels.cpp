@@ -560,6 +560,9 @@ VRQ_PUBLISH(TVRQMathLabel) {}
 VRQ_PUBLISH(TVRQUrlLabel) {
   p.Prop("URL", &TVRQUrlLabel::GetURL, &TVRQUrlLabel::SetURL);
   p.Prop("Cursor", &TVRQUrlLabel::GetCursor, &TVRQUrlLabel::SetCursor).Default(crHandPoint);
+  // A link has a font of its own (blue, underlined): following the form's font is what is
+  // written, else a link set to follow it would read back blue again.
+  p.Prop("ParentFont", &TVRQUrlLabel::GetParentFont, &TVRQUrlLabel::SetParentFont).Default(false);
 }
 
 VRQ_PUBLISH(TVRQCustomLine) {

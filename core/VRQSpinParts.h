@@ -286,18 +286,20 @@ template <class C, bool IntegerDefaults, class P, class M>
 void PublishNumberSpinRange(P& p, M Inner) {
   p.Prop("EditorEnabled", &C::GetEditorEnabled, &C::SetEditorEnabled).Default(true);
   p.Prop("Interval", &C::GetInterval, &C::SetInterval).Default(Cardinal(400));
+  // (A float without a declared default is written only when not 0: a Max or PageStep of 0
+  // would read back as the constructor's 100 or 10.)
   if constexpr (IntegerDefaults) p.Prop("Max", &C::GetMax, &C::SetMax).Default(100);
-  else p.Prop("Max", &C::GetMax, &C::SetMax);
+  else p.Prop("Max", &C::GetMax, &C::SetMax).NoDefault();
   p.Forward("MaxLength", Inner);
   if constexpr (IntegerDefaults) p.Prop("Min", &C::GetMin, &C::SetMin).Default(0);
-  else p.Prop("Min", &C::GetMin, &C::SetMin);
+  else p.Prop("Min", &C::GetMin, &C::SetMin).NoDefault();
   PublishSpinNull<C>(p);
   if constexpr (IntegerDefaults) {
     p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).Default(10);
     p.Prop("Step", &C::GetStep, &C::SetStep).Default(1);
   } else {
-    p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep);
-    p.Prop("Step", &C::GetStep, &C::SetStep);
+    p.Prop("PageStep", &C::GetPageStep, &C::SetPageStep).NoDefault();
+    p.Prop("Step", &C::GetStep, &C::SetStep).NoDefault();
   }
   p.Prop("ReadOnly", &C::GetReadOnly, &C::SetReadOnly).Default(false);
 }

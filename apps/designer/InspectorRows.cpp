@@ -130,6 +130,8 @@ void TInspectorRows::AddRow(std::unique_ptr<TPropertyEditor> Editor, int Level, 
   row.Level = Level;
   row.Parent = Parent;
   row.Attributes = Editor->GetAttributes();
+  // A property without a setter (a converter's Result) shows its value but takes no typing.
+  if (const TPropInfo* info = Editor->GetPropInfo(); info && !info->Writable()) row.Attributes.Include(paReadOnly);
   row.Editor = std::move(Editor);
   ReadValue(row);
   row.Expanded = row.Expandable() && FExpanded.count(AnsiUpperCase(row.Path)) > 0;

@@ -162,6 +162,38 @@ TEST_F(DesignerScript, ASetRefusedByOneSelectedComponentChangesNone) {
   EXPECT_EQ(Printed(), "Month = 1\nDay = 15\n");
 }
 
+// Values set in the designer that a control's own defaults used to hide from its file: they read
+// back as set, in the designer and in the program.
+TEST_F(DesignerScript, ValuesSetReadBackAsSet) {
+  const struct {
+    const char* Class;
+    const char* Set;    // script lines setting the values
+    const char* Print;  // the properties printed after the file is opened again
+    const char* Printed;
+  } cases[] = {
+      // A float range ending at 0 (the constructor's Max is 100, its PageStep 10).
+      {"VRQFloatSpinEdit", "set Min -50\nset Max 0\nset PageStep 0\n", "Max PageStep", "Max = 0\nPageStep = 0\n"},
+      {"VRQDBFloatSpinEdit", "set Min -50\nset Max 0\n", "Max Min", "Max = 0\nMin = -50\n"},
+      // A link following the form's font (its own is blue and underlined).
+      {"VRQUrlLabel", "set ParentFont True\n", "ParentFont Font.Style", "ParentFont = True\nFont.Style = []\n"},
+  };
+  const std::string form = Path("values.form");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Class);
+    std::string script = "new\nplace T" + std::string(c.Class) + " 8 8\n" + c.Set + "save " + form + "\nopen " +
+                         form + "\nselect " + c.Class + "1\n";
+    std::istringstream props(c.Print);
+    for (std::string p; props >> p;) script += "print " + p + "\n";
+    std::fclose(out);
+    out = std::tmpfile();
+    ASSERT_EQ(Run(script), "");
+    EXPECT_EQ(Printed(), c.Printed);
+    TForm runtime(nullptr);
+    runtime.LoadForm(ReadFileLimited(form, 1 << 20));
+    EXPECT_EQ(WriteComponentToText(&runtime), host.Model().SaveToText());
+  }
+}
+
 TEST_F(DesignerScript, AFailingLineIsNamedAndStopsTheScript) {
   const struct {
     const char* Script;

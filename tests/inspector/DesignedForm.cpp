@@ -20,7 +20,10 @@ void TPicky::SetLevel(int Value) {
   FLevel = Value;
 }
 
-VRQ_PUBLISH(TPicky) { p.Prop("Level", &TPicky::GetLevel, &TPicky::SetLevel); }
+VRQ_PUBLISH(TPicky) {
+  p.Prop("Level", &TPicky::GetLevel, &TPicky::SetLevel);
+  p.Prop("Limit", &TPicky::GetLimit, nullptr).Stored(false);
+}
 
 bool LoadPluginOnce() {
   static const bool loaded = [] {

@@ -18,13 +18,14 @@ class TDesignedForm : public TForm {
 };
 
 // A component whose setter refuses values above its own limit (a setter raising half way
-// through a multi-selection).
+// through a multi-selection); the limit is published without a setter.
 class TPicky : public TComponent {
   VRQ_CLASS(TPicky, TComponent)
  public:
   explicit TPicky(TComponent* AOwner) : TComponent(AOwner) {}
   int GetLevel() const { return FLevel; }
   void SetLevel(int Value);
+  int GetLimit() const { return FLimit; }
   int FLevel = 0;
   int FLimit = 1000;
 };

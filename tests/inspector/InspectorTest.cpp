@@ -383,6 +383,22 @@ TEST_F(InspectorTest, ASetterRefusingHalfWayLeavesNoComponentChanged) {
   EXPECT_EQ(designer.ModifiedCount(), 0);
 }
 
+// A property without a setter shows its value but takes no typing: nothing is applied, nothing
+// refused.
+TEST_F(InspectorTest, APropertyWithoutSetterIsShownReadOnly) {
+  auto* a = new TPicky(form);
+  a->SetName("Picky1");
+  Select({a});
+  const int row = insp->Rows().Find("Limit");
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(insp->Rows().Row(row).Attributes.Contains(paReadOnly));
+  TypeInto("Limit", "5");
+  t.Press(VK_RETURN);
+  EXPECT_EQ(EditorText(), "1000");
+  EXPECT_EQ(a->FLimit, 1000);
+  EXPECT_TRUE(t.MessageBoxes().empty());
+}
+
 TEST_F(InspectorTest, TheDialogButtonOpensTheCalculator) {
   SetFloatProp(flt, "Value", 1.5L);
   Select({flt});
