@@ -541,7 +541,10 @@ class SQLiteLarge : public SQLite {
     SQLite::SetUp();
     raw->Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT CHECK (v <> 'bad'));"
               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
-              " INSERT INTO t SELECT i, 'r' || i FROM n");
+              " INSERT INTO t SELECT i, 'r' || i FROM n;"
+              // the same rows without rowid, keyed by two columns in the same order
+              "CREATE TABLE k (g TEXT, n INTEGER, v TEXT CHECK (v <> 'bad'), PRIMARY KEY (g, n)) WITHOUT ROWID;"
+              "INSERT INTO k SELECT printf('k%04d', id), id % 7, v FROM t");
     ds = Open("t");
     v = ds->FieldByName("v");
   }
@@ -601,25 +604,35 @@ TEST_F(SQLiteLarge, MovesAndChangesOverTheWholeTable) {
 }
 
 TEST_F(SQLiteLarge, ChangesNearTheEndBeforeTheMiddleIsRead) {
-  ds->Last();
-  ds->Insert();  // before the last record, while the middle of the table is still unread
-  v->SetAsString("tail");
-  ds->Post();
-  EXPECT_EQ(At(), "1000:tail");
-  ds->Next();
-  EXPECT_EQ(At(), "1001:r1000");
-  ds->MoveBy(-11);
-  EXPECT_EQ(At(), "990:r990");
-  ds->Delete();
-  EXPECT_EQ(At(), "990:r991");
-  EXPECT_EQ(ds->GetRecordCount(), 1000);
-  EXPECT_FALSE(ds->Locate("v", "none"));  // reads the middle: every record once, in order
-  std::string seen, expected;
-  for (int i = 1; i <= 1000; ++i)
-    if (i != 990) expected += (i == 1000 ? "tail,r" : "r") + IntToStr(i) + ",";
-  for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
-  EXPECT_EQ(seen, expected);
-  EXPECT_EQ(ds->GetRecNo(), 1000);
+  for (const char* table : {"t", "k"}) {
+    SCOPED_TRACE(table);
+    ds = Open(table);
+    v = ds->FieldByName("v");
+    ds->Last();
+    ds->Insert();  // before the last record, while the middle of the table is still unread
+    if (std::string(table) == "k") {
+      ds->FieldByName("g")->SetAsString("k0000");  // its key sorts first: it stays where made
+      ds->FieldByName("n")->SetAsInteger(0);
+    }
+    v->SetAsString("tail");
+    ds->Post();
+    EXPECT_EQ(At(), "1000:tail");
+    ds->Next();
+    EXPECT_EQ(At(), "1001:r1000");
+    ds->MoveBy(-11);
+    EXPECT_EQ(At(), "990:r990");
+    ds->Delete();
+    EXPECT_EQ(At(), "990:r991");
+    EXPECT_EQ(ds->GetRecordCount(), 1000);
+    EXPECT_FALSE(ds->Locate("v", "none"));
+    // The middle read last: every record once, in order.
+    std::string seen, expected;
+    for (int i = 1; i <= 1000; ++i)
+      if (i != 990) expected += (i == 1000 ? "tail,r" : "r") + IntToStr(i) + ",";
+    for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(ds->GetRecNo(), 1000);
+  }
 }
 
 TEST_F(SQLiteLarge, EditSurvivesTheWindowMovingAwayAndBack) {
@@ -702,8 +715,6 @@ TEST_F(SQLiteLarge, SortedAndFilteredOverWindows) {
 // open, the keys when a move first goes past it. Changes made before that must keep their
 // places, and no record may show twice or go missing when the keys are read.
 TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
-  raw->Exec("CREATE TABLE k (g TEXT, n INTEGER, v TEXT CHECK (v <> 'bad'), PRIMARY KEY (g, n)) WITHOUT ROWID;"
-            "INSERT INTO k SELECT printf('k%04d', id), id % 7, v FROM t");
   ds = Open("k");
   v = ds->FieldByName("v");
   TField* n = ds->FieldByName("n");

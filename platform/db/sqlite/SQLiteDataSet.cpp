@@ -736,7 +736,8 @@ TSQLiteDataSet::TWindowStatements TSQLiteDataSet::PrepareWindow() {
     // when first needed, windows by a bound IN list of keys.
     std::string pk = PkList();
     st.Head = prepare(SelectSQL() + where + ViewOrder() + " LIMIT " + std::to_string(kWindow));
-    st.Ordered = prepare("SELECT " + pk + " FROM " + table + where + ViewOrder());
+    if (!SortOrder().empty()) st.Ordered = prepare("SELECT " + pk + " FROM " + table + where + ViewOrder());
+    else st.Count = prepare("SELECT count(*) FROM " + table + where);
     st.One = prepare(SelectSQL() + KeyWhere());
     std::string some;
     if (FPkCols.size() == 1) {
@@ -807,6 +808,14 @@ void TSQLiteDataSet::ExtendKeys(TKeyList& list, TWindowStatements& sts, bool fro
     if (!list.Complete && (!front || list.Front.size() < want)) ReadOrdered(list, sts);
     return;
   }
+  if (FRowid.empty()) {
+    while (!list.Complete && (front ? list.Front.size() : list.Back.size()) < want) {
+      if (list.Count >= 0 && int64_t(list.Front.size() + list.Back.size()) >= list.Count) MergeKeys(list);
+      else if (front || list.BackStarted) ReadPkRest(list, sts);
+      else ReadPkBack(list, sts, std::max(want, kKeyChunk));
+    }
+    return;
+  }
   std::vector<int64_t>& keys = front ? list.Front : list.Back;
   bool& started = front ? list.FrontStarted : list.BackStarted;
   int64_t& scan = front ? list.FrontScan : list.BackScan;
@@ -870,6 +879,67 @@ void TSQLiteDataSet::ReadOrdered(TKeyList& list, TWindowStatements& sts) {
   MergeKeys(list);
 }
 
+// A table without rowid in key order: the key columns' comparison with a key bound as it is
+// stored (a row value), used to read on past the keys read so far.
+std::string TSQLiteDataSet::PkBeyond(const char* op) const {
+  std::string q = "?";
+  for (size_t i = 1; i < FPkCols.size(); ++i) q += ", ?";
+  return "(" + PkList() + ") " + op + " (" + q + ")";
+}
+
+// Once counted, the last keys (backwards) after those of the first window: up to `limit`,
+// all of them when fewer come.
+void TSQLiteDataSet::ReadPkBack(TKeyList& list, TWindowStatements& sts, size_t limit) {
+  std::vector<TFieldValue> params;
+  std::string where = ViewWhere(params);
+  if (list.FrontStarted) where += (where.empty() ? " WHERE " : " AND ") + PkBeyond(">");
+  std::string desc;
+  for (int c : FPkCols) desc += (desc.empty() ? " ORDER BY " : ", ") + SQLiteQuoteIdent(FColumns[size_t(c)].Name) + " DESC";
+  TSQLiteStatement st(Connection().Handle(), "SELECT " + PkList() + " FROM " +
+                      SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) + where + desc + " LIMIT ?");
+  BindView(st, 1, sts.Params);
+  int idx = 1 + int(sts.Params.size());
+  if (list.FrontStarted) idx = BindHandle(st, idx, list, list.FrontScan);
+  st.BindInt64(idx, int64_t(limit));
+  std::unordered_set<int64_t> shown;  // what this dataset placed itself
+  for (int64_t h : list.Front) shown.insert(IdOf(list, h));
+  size_t got = 0;
+  while (st.Step()) {
+    ++got;
+    int64_t id = RowKey(st, true);
+    list.BackScan = AddPk(list, st, true, id);
+    list.BackStarted = true;
+    if (!shown.count(id)) list.Back.push_back(list.BackScan);
+  }
+  if (got < limit) MergeKeys(list);
+}
+
+// Every key not read yet (between those the first window and the backward read gave), in one
+// scan; the list is then whole.
+void TSQLiteDataSet::ReadPkRest(TKeyList& list, TWindowStatements& sts) {
+  std::vector<TFieldValue> params;
+  std::string where = ViewWhere(params);
+  if (list.FrontStarted) where += (where.empty() ? " WHERE " : " AND ") + PkBeyond(">");
+  if (list.BackStarted) where += (where.empty() ? " WHERE " : " AND ") + PkBeyond("<");
+  TSQLiteStatement st(Connection().Handle(), "SELECT " + PkList() + " FROM " +
+                      SQLiteQuoteIdent(Win1252ToUtf8(FTableName)) + where + ViewOrder());
+  BindView(st, 1, sts.Params);
+  int idx = 1 + int(sts.Params.size());
+  if (list.FrontStarted) idx = BindHandle(st, idx, list, list.FrontScan);
+  if (list.BackStarted) BindHandle(st, idx, list, list.BackScan);
+  // Records already shown (with what this dataset wrote among them) keep their places.
+  std::unordered_set<int64_t> shown;
+  for (int64_t h : list.Front) shown.insert(IdOf(list, h));
+  for (int64_t h : list.Back) shown.insert(IdOf(list, h));
+  std::vector<int64_t> keys = list.Front;
+  while (st.Step()) {
+    int64_t id = RowKey(st, true);
+    if (!shown.count(id)) keys.push_back(AddPk(list, st, true, id));
+  }
+  list.Front = std::move(keys);
+  MergeKeys(list);
+}
+
 // The first window of a table without rowid, read as rows: their keys start the list.
 void TSQLiteDataSet::ReadHead(TKeyList& list, TWindowStatements& sts) {
   TSQLiteStatement& st = *sts.Head;
@@ -884,6 +954,8 @@ void TSQLiteDataSet::ReadHead(TKeyList& list, TWindowStatements& sts) {
     LoadRow(st, 0, rec);
     rec.Key = ValueKey(rec);
     list.Front.push_back(AddPk(list, st, false, rec.Key));
+    list.FrontScan = list.Front.back();
+    list.FrontStarted = true;
   }
   if (size_t(n) < kWindow) MergeKeys(list);
   FWinCount = n;
@@ -1166,9 +1238,11 @@ void TSQLiteDataSet::StoreErase(int index) {
 // The position of a rowid among those read so far (the front from `from` on), -1 when none.
 int TSQLiteDataSet::KnownIndexOf(int64_t key, size_t from) const {
   const TKeyList& list = FKeys;
-  if (FRowid.empty()) {  // a key list kept whole once past the first window
+  if (FRowid.empty()) {
     for (size_t i = from; i < list.Front.size(); ++i)
       if (list.PkId[size_t(list.Front[i])] == key) return int(i);
+    for (size_t i = 0; i < list.Back.size(); ++i)
+      if (list.PkId[size_t(list.Back[i])] == key) return int(list.Count - 1 - int64_t(i));
     return -1;
   }
   auto it = std::find(list.Front.begin() + ptrdiff_t(from), list.Front.end(), key);

@@ -30,9 +30,10 @@
 // A table is not read whole: the dataset keeps the keys of its records in the order shown
 // (rowids, or the primary key's stored values in a table without rowid) and a window of
 // records around the current one, fetched by bound key values. Rowids are read by an ordered
-// scan only as far as navigation has needed so far (RecordCount, Last and Append finish it, 8
-// bytes a record); a table without rowid shows its first window at open and reads its keys
-// with one ordered scan when a move, a count or a search first goes past it. A record another
+// scan only as far as navigation has needed so far (RecordCount, Last and Append count the
+// records and read the last keys backwards; 8 bytes a record); a table without rowid shows
+// its first window at open, reads the last keys backwards once counted, and the keys between
+// with one ordered scan when a move or a search first reaches them. A record another
 // connection deleted shows as all null until Refresh.
 //
 // A view, and a SQL query, is read by a forward cursor: opening reads the rows shown, moves
@@ -154,7 +155,7 @@ class TSQLiteDataSet : public TDataSet {
     int64_t Count = -1;  // records in all, -1 until counted
     bool Complete = false;
     bool FrontStarted = false, BackStarted = false;
-    int64_t FrontScan = 0, BackScan = 0;  // the last rowid each scan gave
+    int64_t FrontScan = 0, BackScan = 0;  // the last rowid (key handle) each scan gave
     std::vector<int64_t> Own;             // sorted: rowids this dataset wrote, to be skipped
     // A table without rowid: each place holds a handle to a primary key here, its stored
     // values as they are bound back (PkBytes from PkAt[h] to PkAt[h + 1]) and the key of its
@@ -190,6 +191,9 @@ class TSQLiteDataSet : public TDataSet {
   int64_t IdOf(const TKeyList& list, int64_t handle) const;
   int BindHandle(TSQLiteStatement& st, int idx, const TKeyList& list, int64_t handle) const;
   void ReadHead(TKeyList& list, TWindowStatements& st);
+  std::string PkBeyond(const char* op) const;
+  void ReadPkBack(TKeyList& list, TWindowStatements& st, size_t limit);
+  void ReadPkRest(TKeyList& list, TWindowStatements& st);
   std::vector<int> FPkCols;  // the primary key's columns, in its order
   TRecordBuffer FKeyRec;     // scratch: a key's values where RowKey reads them
 
