@@ -96,6 +96,21 @@ struct Fixed {
   size_t zeros;
 };
 static Fixed RoundFixed(long double a, int decimals);
+static Fixed RoundFixed(double a, int decimals);  // the same for a double, without the x87 unit
+
+// A positive finite value to 15 significant digits: a ~ m * 10^-k with 10^14 <= m <= 10^15
+// (10^15 only when rounding carried over), rounded half away from zero. Defined by Extended
+// arithmetic: s = a * 10^k (one rounding to 64 bits), m = s + 0.5 truncated.
+struct Dec15 {
+  uint64_t m;
+  int k;
+};
+static Dec15 Decompose15(long double a);
+static Dec15 Decompose15(double a);  // what Decompose15(long double(a)) gives
+// The definition itself, on the x87 unit. Decompose15 gives the same result with integer
+// arithmetic where the scaling is a multiplication by an exact power of ten (values from about
+// 1e-13 to 1e15), which is several times cheaper; this stays for the other values.
+static Dec15 Decompose15Extended(long double a);
 
 static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 

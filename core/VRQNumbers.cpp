@@ -1,5 +1,6 @@
 #include "core/VRQNumbers.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -39,13 +40,6 @@ static long double ScaleByPow10(long double a, int k) {
   return ScaleByPow10(a, k);
 }
 
-// A positive finite value to 15 significant digits: value ~ m * 10^-k with 10^14 <= m <= 10^15
-// (10^15 only when rounding carried over), rounded half away from zero.
-struct TVRQDec15 {
-  uint64_t m;
-  int k;
-};
-
 // The exponent frexp gives a positive finite value (a = f * 2^e, 0.5 <= f < 1), read straight
 // from the exponent field where long double is the x87 80-bit format (a normal value; the
 // library call is several times the cost of the rest of a number's formatting).
@@ -62,7 +56,7 @@ static int BinaryExponent(long double a) {
   return e2;
 }
 
-static TVRQDec15 Decompose15(long double a) {
+N::Dec15 N::Decompose15Extended(long double a) {
   const int e2 = BinaryExponent(a);      // a = f * 2^e2, 0.5 <= f < 1
   int e10 = ((e2 - 1) * 78913) >> 18;    // floor(log10(a)), or one less
   int k = 14 - e10;
@@ -74,7 +68,112 @@ static TVRQDec15 Decompose15(long double a) {
     ++k;
     s = ScaleByPow10(a, k);
   }
-  return TVRQDec15{uint64_t(s + 0.5L), k};
+  return Dec15{uint64_t(s + 0.5L), k};
+}
+
+#if defined(__SIZEOF_INT128__)
+using TVRQU128 = unsigned __int128;
+
+// 5^k for 0 <= k <= 27 (5^27 < 2^63).
+static constexpr auto kPow5U = [] {
+  std::array<uint64_t, 28> p{};
+  p[0] = 1;
+  for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}();
+
+// q * 2^-g with q of 64 bits (top bit set), as the x87 unit rounds a value: to nearest, ties to
+// even. `v` is the exact value times 2^g, with at most 128 bits.
+struct TVRQScaled {
+  uint64_t q;
+  int g;
+};
+static TVRQScaled Round64(TVRQU128 v, int g) {
+  const uint64_t high = uint64_t(v >> 64);
+  const int bits = high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(uint64_t(v));
+  if (bits <= 64) {
+    const int up = 64 - bits;  // normalise, exactly
+    return {uint64_t(v) << up, g + up};
+  }
+  const int d = bits - 64;
+  uint64_t q = uint64_t(v >> d);
+  const TVRQU128 rem = v & ((TVRQU128(1) << d) - 1);
+  const TVRQU128 half = TVRQU128(1) << (d - 1);
+  if (rem > half || (rem == half && (q & 1))) {
+    if (++q == 0) return {uint64_t(1) << 63, g - d - 1};
+  }
+  return {q, g - d};
+}
+
+// The Extended arithmetic of Decompose15Extended done exactly with integers, for a value
+// mant * 2^(e2 - 64) (mant with its top bit set) whose scalings are all by 10^k with
+// 0 <= k <= 27 (a product of two exact operands); false for any other value.
+static bool Decompose15Exact(uint64_t mant, int e2, N::Dec15& out) {
+  const int e10 = ((e2 - 1) * 78913) >> 18;
+  int k = 14 - e10;
+  // s = a * 10^k = mant * 5^k * 2^(e2 - 64 + k), rounded; its integer part and s + 0.5.
+  auto scale = [&](int kk, TVRQScaled& s) {
+    if (kk < 0 || kk > 27) return false;
+    s = Round64(TVRQU128(mant) * kPow5U[size_t(kk)], 64 - e2 - kk);
+    return s.g >= 1 && s.g <= 63;
+  };
+  TVRQScaled s;
+  if (!scale(k, s)) return false;
+  const uint64_t whole = s.q >> s.g;
+  if (whole >= N::kPow10U[15]) {
+    if (!scale(--k, s)) return false;
+  } else if (whole < N::kPow10U[14]) {
+    if (!scale(++k, s)) return false;
+  }
+  // s + 0.5, rounded to 64 bits again when the sum needs 65, then truncated.
+  const TVRQScaled t = Round64(TVRQU128(s.q) + (uint64_t(1) << (s.g - 1)), s.g);
+  out = N::Dec15{uint64_t(t.q >> t.g), k};
+  return true;
+}
+
+static bool Decompose15Exact(long double a, N::Dec15& out) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &a, sizeof a);
+    const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+    uint64_t mant;
+    std::memcpy(&mant, bytes, sizeof mant);
+    if (biased == 0 || biased == 0x7FFF || !(mant >> 63)) return false;
+    return Decompose15Exact(mant, biased - 16382, out);
+  }
+}
+
+// A double is an Extended exactly: its 53-bit significand at the top of the 64.
+static bool Decompose15Exact(double a, N::Dec15& out) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                !std::numeric_limits<double>::is_iec559) {
+    return false;
+  } else {
+    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const int biased = int(bits >> 52) & 0x7FF;
+    if (biased == 0 || biased == 0x7FF) return false;
+    const uint64_t mant = ((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52)) << 11;
+    return Decompose15Exact(mant, biased - 1022, out);
+  }
+}
+#else
+static bool Decompose15Exact(long double, N::Dec15&) { return false; }
+static bool Decompose15Exact(double, N::Dec15&) { return false; }
+#endif
+
+N::Dec15 N::Decompose15(long double a) {
+  Dec15 d;
+  if (Decompose15Exact(a, d)) return d;
+  return Decompose15Extended(a);
+}
+
+N::Dec15 N::Decompose15(double a) {
+  Dec15 d;
+  if (Decompose15Exact(a, d)) return d;
+  return Decompose15Extended(a);
 }
 
 // x / 10^r for 1 <= r <= 19, each power a constant divisor (a multiplication; a division by a
@@ -86,9 +185,10 @@ static uint64_t DivPow10(uint64_t x, int r, std::integer_sequence<int, R...>) {
   return q;
 }
 
-N::Fixed N::RoundFixed(long double a, int decimals) {
+template <class F>
+static N::Fixed RoundFixedOf(F a, int decimals) {
   if (a == 0) return {0, 0};
-  const TVRQDec15 d = Decompose15(a);
+  const N::Dec15 d = N::Decompose15(a);
   if (d.k > decimals) {
     const int r = d.k - decimals;
     if (r > 19) return {0, 0};
@@ -96,12 +196,15 @@ N::Fixed N::RoundFixed(long double a, int decimals) {
   }
   return {d.m, size_t(decimals - d.k)};
 }
+N::Fixed N::RoundFixed(long double a, int decimals) { return RoundFixedOf(a, decimals); }
+N::Fixed N::RoundFixed(double a, int decimals) { return RoundFixedOf(a, decimals); }
 
 static int ClampDecimals(int decimals) {
   return decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
 }
 
-static bool NonFinite(long double v, std::string& out) {
+template <class F>
+static bool NonFinite(F v, std::string& out) {
   if (std::isnan(v)) {
     out = "NAN";
     return true;
@@ -129,8 +232,11 @@ static bool ShownValue(const N::Fixed& f, size_t digits, int decimals, bool nega
   return true;
 }
 
-static std::string FormatFloat(Extended value, int decimals, bool grouped,
-                               const TVRQNumberOptions& o, Extended* shown = nullptr) {
+// F is Extended, or double for a value that is one: a double takes the same steps without the
+// x87 unit (its arithmetic on an exact double gives what Extended's gives).
+template <class F>
+static std::string FormatFloatOf(F value, int decimals, bool grouped, const TVRQNumberOptions& o,
+                                 Extended* shown) {
   std::string out;
   if (NonFinite(value, out)) {
     if (shown) *shown = Str2Float(out);
@@ -177,6 +283,13 @@ static std::string FormatFloat(Extended value, int decimals, bool grouped,
                 !ShownValue(f, digits, decimals, value < 0, *shown)))
     *shown = Str2Float(out);
   return out;
+}
+
+static std::string FormatFloat(Extended value, int decimals, bool grouped,
+                               const TVRQNumberOptions& o, Extended* shown = nullptr) {
+  const double d = double(value);
+  if (d == value) return FormatFloatOf(d, decimals, grouped, o, shown);
+  return FormatFloatOf(value, decimals, grouped, o, shown);
 }
 
 static std::string FormatInt(Int64 value, bool grouped, const TVRQNumberOptions& o) {
@@ -253,7 +366,7 @@ std::string SciFloat2EStr(Extended value, int decimals, const TVRQNumberOptions&
   size_t zeros = 0;
   int exponent = 0;
   if (value != 0) {
-    TVRQDec15 d = Decompose15(std::fabs(value));
+    N::Dec15 d = N::Decompose15(std::fabs(value));
     if (d.m == N::kPow10U[15]) {
       d.m = N::kPow10U[14];
       --d.k;

@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
 #include <random>
+#include <vector>
 
+#include "core/VRQNumText.h"
 #include "core/VRQNumbers.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -94,6 +97,63 @@ TEST_F(NumbersTest, FixedNotationMatchesDecimalOracle) {
     const long double v = RandomValue(rng);
     const int decimals = int(rng() % 7);
     ASSERT_EQ(Float2EStr(v, decimals), FixedOracle(v, decimals)) << double(v) << " " << decimals;
+  }
+}
+
+// The 15-digit decomposition every fixed and scientific text starts from is taken with integer
+// arithmetic where it can be; it must be bit for bit what the Extended arithmetic gives, above
+// all where that arithmetic rounds: ties of the 15th digit, products a * 10^k that lie halfway
+// between two Extended values, sums s + 0.5 that carry into a 65th bit (s just below 2^47,
+// 2^48, 2^49), the edges of the range the integer path takes, doubles and full 64-bit
+// significands (a double takes its own way there, without the x87 unit).
+TEST_F(NumbersTest, DecompositionIsTheExtendedArithmetic) {
+  std::mt19937_64 rng(11);
+  std::vector<long double> values = {1e-14L, 1e-13L, 1e14L, 1e15L, 1e16L, 999999999999999.5L,
+                                     99999999999999.95L, 0.5L, 1, 2.675L, 2.675, 0.125,
+                                     9007199254740993.0L, 1e300L, 1e-300L, 5e-4940L};
+  auto around = [&](long double x) {  // x and its neighbours in Extended and in double
+    values.push_back(x);
+    long double up = x, down = x;
+    for (int i = 0; i < 3; ++i) values.push_back(up = std::nextafter(up, HUGE_VALL));
+    for (int i = 0; i < 3; ++i) values.push_back(down = std::nextafter(down, 0.0L));
+    const double d = double(x);
+    values.insert(values.end(), {d, std::nextafter(d, HUGE_VAL), std::nextafter(d, 0.0)});
+  };
+  for (int k = -2; k <= 29; ++k) {
+    const long double scale = std::pow(10.0L, -k);
+    for (int p : {47, 48, 49})
+      for (long double below : {0.5L, 0.25L, 0.0L}) around((std::ldexp(1.0L, p) - below) * scale);
+    for (int n = 0; n < 200; ++n) {
+      // A significand whose low d bits are 100..0: for the d that the product's rounding
+      // drops, a * 10^k is an exact tie of Extended.
+      const int e = 14 - k + int(rng() % 2);
+      int exp2 = 0;
+      const long double f = std::frexp(std::pow(10.0L, e) * (1 + (rng() % 1000) / 1000.0L), &exp2);
+      const uint64_t top = uint64_t(std::ldexp(f, 64));
+      const int d = 1 + int(rng() % 63);
+      const uint64_t tie = (top & ~((uint64_t(1) << d) - 1)) | (uint64_t(1) << (d - 1));
+      values.push_back(std::ldexp(static_cast<long double>(tie), exp2 - 64));
+    }
+  }
+  for (int n = 0; n < 20000; ++n) {
+    const int e = int(rng() % 36) - 17;  // about 1e-17 .. 1e18
+    const long double m = 100000000000000.0L + static_cast<long double>(rng() % 900000000000000ull);
+    around((m + 0.5L) * std::pow(10.0L, e - 14));  // a tie of the 15th digit
+    const uint64_t bits = rng() | (uint64_t(1) << 63);
+    values.push_back(std::ldexp(static_cast<long double>(bits), e * 3 - 64 - 30));
+    values.push_back(double(int64_t(rng() % 2000001) - 1000000) / std::pow(10.0, rng() % 8));
+  }
+  for (long double v : values) {
+    v = std::fabs(v);
+    if (v == 0) continue;
+    const VRQNumText::Dec15 fast = VRQNumText::Decompose15(v), slow = VRQNumText::Decompose15Extended(v);
+    ASSERT_TRUE(fast.m == slow.m && fast.k == slow.k)
+        << std::setprecision(21) << v << ": " << fast.m << "e" << -fast.k << " against "
+        << slow.m << "e" << -slow.k;
+    if (double(v) != v) continue;
+    const VRQNumText::Dec15 ofDouble = VRQNumText::Decompose15(double(v));
+    ASSERT_TRUE(ofDouble.m == slow.m && ofDouble.k == slow.k)
+        << std::setprecision(17) << double(v) << ": " << ofDouble.m << "e" << -ofDouble.k;
   }
 }
 
