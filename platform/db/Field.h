@@ -67,7 +67,10 @@ class TField : public TComponent {
 
   // --- value ----------------------------------------------------------------------------
   // A field whose stored text is no value of its type (see GetForeignText) reads as null.
-  bool IsNull() const { return IsNullValue(Data()) || IsForeign(Data()); }
+  bool IsNull() const {
+    const TFieldValue& v = Data();
+    return IsNullValue(v) || IsForeign(v);
+  }
   // The text the store holds for this field when it is no value of the field's type (another
   // program wrote "twelve" into a number or date column), else null. The field reads as null
   // to every typed reader, its text and display text show the stored text, and the text stays
