@@ -88,7 +88,7 @@ struct TVRQScaled {
   uint64_t q;
   int g;
 };
-static TVRQScaled Round64(TVRQU128 v, int g) {
+static inline TVRQScaled Round64(TVRQU128 v, int g) {
   const uint64_t high = uint64_t(v >> 64);
   const int bits = high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(uint64_t(v));
   if (bits <= 64) {
@@ -125,9 +125,14 @@ static bool Decompose15Exact(uint64_t mant, int e2, N::Dec15& out) {
   } else if (whole < N::kPow10U[14]) {
     if (!scale(++k, s)) return false;
   }
-  // s + 0.5, rounded to 64 bits again when the sum needs 65, then truncated.
-  const TVRQScaled t = Round64(TVRQU128(s.q) + (uint64_t(1) << (s.g - 1)), s.g);
-  out = N::Dec15{uint64_t(t.q >> t.g), k};
+  // s + 0.5, truncated; rounded to 64 bits again first when the sum needs 65.
+  uint64_t sum;
+  if (!__builtin_add_overflow(s.q, uint64_t(1) << (s.g - 1), &sum)) {
+    out = N::Dec15{sum >> s.g, k};
+  } else {
+    const TVRQScaled t = Round64(TVRQU128(s.q) + (uint64_t(1) << (s.g - 1)), s.g);
+    out = N::Dec15{uint64_t(t.q >> t.g), k};
+  }
   return true;
 }
 
