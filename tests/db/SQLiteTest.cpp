@@ -719,6 +719,12 @@ TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
   v = ds->FieldByName("v");
   TField* n = ds->FieldByName("n");
   EXPECT_EQ(At(), "1:r1");
+  ds->Append();  // counted, placed last before the last keys are read
+  ds->FieldByName("g")->SetAsString("k9998");
+  n->SetAsInteger(0);
+  v->SetAsString("app");
+  ds->Post();
+  EXPECT_EQ(At(), "1001:app");
   ds->SetRecNo(3);
   ds->Insert();  // its key sorts last: it stays where it was made until Refresh
   ds->FieldByName("g")->SetAsString("k9999");
@@ -735,10 +741,11 @@ TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
   EXPECT_EQ(ds->MoveBy(900), 900);  // posts, then reads every key
   EXPECT_EQ(At(), "905:r904");
   ds->Last();
-  EXPECT_EQ(At(), "1001:r1000");
-  EXPECT_EQ(ds->GetRecordCount(), 1001);
+  EXPECT_EQ(At(), "1002:app");
+  EXPECT_EQ(ds->GetRecordCount(), 1002);
   std::string seen, expected = "r1,r2,ins,r3,good,";
   for (int i = 5; i <= 1000; ++i) expected += "r" + IntToStr(i) + ",";
+  expected += "app,";
   for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
   EXPECT_EQ(seen, expected);
 
@@ -770,7 +777,7 @@ TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
   ds->Refresh();  // in key order again: the inserted record is last, the current one stays
   EXPECT_EQ(v->AsString(), current);
   EXPECT_EQ(ds->GetRecNo(), 798);
-  EXPECT_EQ(ds->GetRecordCount(), 999);
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
   ds->Last();
   EXPECT_EQ(v->AsString(), "ins");
 
@@ -783,11 +790,11 @@ TEST_F(SQLiteLarge, TableWithoutRowidOverWindows) {
   for (size_t i = 0; i < 300; ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
   ds->Last();
   EXPECT_EQ(v->AsString(), want.back());
-  EXPECT_EQ(ds->GetRecordCount(), 999);
+  EXPECT_EQ(ds->GetRecordCount(), 1000);
   ds->Refresh();
   ds->First();
   for (size_t i = 0; !ds->Eof(); ++i, ds->Next()) ASSERT_EQ(v->AsString(), want[i]) << i;
-  EXPECT_EQ(raw->One("SELECT count(*) || ',' || sum(v = 'good') FROM k"), "999,1");
+  EXPECT_EQ(raw->One("SELECT count(*) || ',' || sum(v = 'good') FROM k"), "1000,1");
 
   // Filtered, in key order: more than a window passes.
   ds->SetSortFields("");

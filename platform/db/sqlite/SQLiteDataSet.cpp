@@ -901,8 +901,9 @@ void TSQLiteDataSet::ReadPkBack(TKeyList& list, TWindowStatements& sts, size_t l
   int idx = 1 + int(sts.Params.size());
   if (list.FrontStarted) idx = BindHandle(st, idx, list, list.FrontScan);
   st.BindInt64(idx, int64_t(limit));
-  std::unordered_set<int64_t> shown;  // what this dataset placed itself
+  std::unordered_set<int64_t> shown;  // what this dataset placed itself (an append: at the back)
   for (int64_t h : list.Front) shown.insert(IdOf(list, h));
+  for (int64_t h : list.Back) shown.insert(IdOf(list, h));
   size_t got = 0;
   while (st.Step()) {
     ++got;
