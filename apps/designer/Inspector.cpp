@@ -339,11 +339,13 @@ template <class F>
 bool TObjectInspector::Guarded(F Action) {
   FApplying = true;
   bool ok = true;
+  bool told = false;  // the setter showed the refusal itself
   std::string error;
   try {
     Action();
   } catch (const std::exception& e) {
     ok = false;
+    told = dynamic_cast<const EPropertyRefused*>(&e) != nullptr;
     const auto* ex = dynamic_cast<const Exception*>(&e);
     error = ex ? ex->Message() : e.what();
   }
@@ -355,7 +357,7 @@ bool TObjectInspector::Guarded(F Action) {
   }
   if (!ok) EndSession();
   Rebuild(FRow >= 0 && FRow < FRows.Count() ? FRows.Row(FRow).Path : "");
-  if (!ok && !FQuiet) Report(error);
+  if (!ok && !FQuiet && !told) Report(error);
   return ok;
 }
 

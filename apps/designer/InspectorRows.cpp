@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/Application.h"
 #include "platform/designer/StdPropertyEditors.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
@@ -222,6 +223,7 @@ void TInspectorRows::Apply(int Index, F Action) {
     FBusy = false;
     if (FRebuildPending) Rebuild();
     else UpdateValues();
+    if (dynamic_cast<const EPropertyRefused*>(&e)) throw EPropertyRefused(path + ": " + ErrorText(e));
     throw EPropertyError(path + ": " + ErrorText(e));
   }
   FBusy = false;
@@ -230,7 +232,14 @@ void TInspectorRows::Apply(int Index, F Action) {
 }
 
 void TInspectorRows::SetValue(int Index, const std::string& Text) {
-  Apply(Index, [&](TPropertyEditor& e) { e.SetValue(Text); });
+  // Typing gives no message box but a refusal ("Cannot have more than 2 decimal places"); the
+  // components that took the value before it are put back as for a refusal that raises.
+  const int boxes = Application ? Application->MessageBoxCount() : 0;
+  Apply(Index, [&](TPropertyEditor& e) {
+    e.SetValue(Text);
+    if (Application && Application->MessageBoxCount() != boxes)
+      throw EPropertyRefused(Application->LastMessageBoxText());
+  });
 }
 
 void TInspectorRows::Edit(int Index) {

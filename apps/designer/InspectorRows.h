@@ -21,6 +21,10 @@
 
 class TDesigner;
 
+// A value refused by a setter that told the user so itself (a message box) rather than raising:
+// the refusal needs no second report.
+VRQ_DECLARE_EXCEPTION(EPropertyRefused, EPropertyError);
+
 enum TInspectorPage { ipProperties, ipEvents };
 
 struct TInspectorRow {
@@ -90,7 +94,9 @@ class TInspectorRows {
   // The drop-down list of a row (GetValues, sorted when the editor asks for it).
   std::vector<std::string> Values(int Index) const;
   // Text typed into a row, through its editor's SetValue. A refusal raises EPropertyError
-  // "<Path>: <the editor's message>" and every selected component keeps its value.
+  // "<Path>: <the editor's message>" and every selected component keeps its value. A setter
+  // that refuses by showing a message box (ErrorMsg, WarningMsg) refuses it for the whole
+  // selection too: EPropertyRefused "<Path>: <the box's text>".
   void SetValue(int Index, const std::string& Text);
   // The row's dialog (paDialog) or double-click action, through its editor's Edit; a failure
   // is raised like SetValue's.

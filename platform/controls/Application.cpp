@@ -66,6 +66,8 @@ void TApplication::ShowException(const Exception& E) {
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption,
                              uint32_t Flags) {
+  ++FMessageBoxCount;
+  FLastMessageBoxText = Text;
   return GetBackend()->MessageBox(Text, Caption.empty() ? FTitle : Caption, Flags);
 }
 

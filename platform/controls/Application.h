@@ -60,6 +60,10 @@ class TApplication : public TComponent {
   void ClearTerminated() { FTerminated = false; }
 
   const std::string& GetTitle() const { return FTitle; }
+  // How many message boxes were shown so far, and the text of the last: a caller can tell that
+  // what it ran told the user of a problem (a setter refusing a value with ErrorMsg).
+  int MessageBoxCount() const { return FMessageBoxCount; }
+  const std::string& LastMessageBoxText() const { return FLastMessageBoxText; }
   void SetTitle(const std::string& Value) { FTitle = Value; }
   TCustomForm* GetMainForm() const { return FMainForm; }
   // A form owned by the application; the first one created becomes the main form.
@@ -126,6 +130,8 @@ class TApplication : public TComponent {
   std::vector<THandledException> FHandled;
   TExceptionEvent FOnException;
   std::string FTitle;
+  int FMessageBoxCount = 0;
+  std::string FLastMessageBoxText;
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
   std::vector<TCustomForm*> FVisible;   // in activation order, last is the active one

@@ -142,24 +142,42 @@ TEST_F(DesignerScript, SelectionClipboardAndUndo) {
 }
 
 // A value that one selected component refuses after another took it leaves both as they were
-// and adds no undo step, as typing it into the inspector does.
+// and adds no undo step, as typing it into the inspector does: whether the setter raises or
+// refuses by telling the user (a message box), the script stops at the line and says why.
 TEST_F(DesignerScript, ASetRefusedByOneSelectedComponentChangesNone) {
-  ASSERT_EQ(Run("place TVRQDateEdit 8 8\n"
-                "place TVRQDateEdit 8 40\n"
-                "select VRQDateEdit1 VRQDateEdit2\n"
-                "set Day 15\n"
-                "set Month 1\n"
-                "set Year 2024\n"
-                "select VRQDateEdit2\n"
-                "set Day 31\n"),
-            "");
-  const std::string before = host.Model().SaveToText();
-  // January 15th takes February; January 31st cannot.
-  const std::string error = Run("select VRQDateEdit1 VRQDateEdit2\nset Month 2\n");
-  EXPECT_EQ(error.substr(0, 22), "test.script:2: Month: ") << error;
-  EXPECT_EQ(host.Model().SaveToText(), before);
-  ASSERT_EQ(Run("print Month\nundo\nselect VRQDateEdit2\nprint Day\n"), "");
-  EXPECT_EQ(Printed(), "Month = 1\nDay = 15\n");
+  const struct {
+    const char* Setup;
+    const char* Refused;  // the line refused, with both components selected
+    const char* Error;
+    const char* Check;    // after the refusal: the values, and an undo of the setup's last step
+    const char* Printed;
+  } cases[] = {
+      // January 15th takes February; January 31st cannot.
+      {"place TVRQDateEdit 8 8\nplace TVRQDateEdit 8 40\nselect VRQDateEdit1 VRQDateEdit2\n"
+       "set Day 15\nset Month 1\nset Year 2024\nselect VRQDateEdit2\nset Day 31\n",
+       "select VRQDateEdit1 VRQDateEdit2\nset Month 2\n", "test.script:2: Month: ",
+       "print Month\nundo\nselect VRQDateEdit2\nprint Day\n", "Month = 1\nDay = 15\n"},
+      // Four decimals for the currency edit, two at most for the other (a message box says so).
+      {"place TVRQCurrencyEdit 8 8\nplace TVRQCurrEdit 8 40\nselect VRQCurrEdit1\nset DecimalPlaces 1\n",
+       "select VRQCurrencyEdit1 VRQCurrEdit1\nset DecimalPlaces 3\n",
+       "test.script:2: DecimalPlaces: Cannot have more than 2 decimal places",
+       "select VRQCurrencyEdit1\nprint DecimalPlaces\nselect VRQCurrEdit1\nprint DecimalPlaces\nundo\n"
+       "print DecimalPlaces\n",
+       "DecimalPlaces = 2\nDecimalPlaces = 1\nDecimalPlaces = 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Refused);
+    host.Model().New();
+    std::fclose(out);
+    out = std::tmpfile();
+    ASSERT_EQ(Run(c.Setup), "");
+    const std::string before = host.Model().SaveToText();
+    const std::string error = Run(c.Refused);
+    EXPECT_EQ(error.substr(0, std::string(c.Error).size()), c.Error) << error;
+    EXPECT_EQ(host.Model().SaveToText(), before);
+    ASSERT_EQ(Run(c.Check), "");
+    EXPECT_EQ(Printed(), c.Printed);
+  }
 }
 
 // Values set in the designer that a control's own defaults used to hide from its file: they read

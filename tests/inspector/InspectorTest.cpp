@@ -383,6 +383,20 @@ TEST_F(InspectorTest, ASetterRefusingHalfWayLeavesNoComponentChanged) {
   EXPECT_EQ(designer.ModifiedCount(), 0);
 }
 
+// A setter that refuses by telling the user (a message box) refuses for the whole selection:
+// the component that took the value first is put back, no second box, the typing stays.
+TEST_F(InspectorTest, ASetterRefusingWithAMessageLeavesNoComponentChanged) {
+  Select({money, curr});  // up to four decimals, then up to two
+  TypeInto("DecimalPlaces", "3");
+  t.Press(VK_RETURN);
+  ASSERT_EQ(t.MessageBoxes().size(), 1u);
+  EXPECT_EQ(t.MessageBoxes()[0].Text, "Cannot have more than 2 decimal places");
+  EXPECT_EQ(GetOrdProp(money, "DecimalPlaces"), 2);
+  EXPECT_EQ(GetOrdProp(curr, "DecimalPlaces"), 2);
+  EXPECT_EQ(EditorText(), "3");
+  EXPECT_EQ(begins, ends);
+}
+
 // A property without a setter shows its value but takes no typing: nothing is applied, nothing
 // refused.
 TEST_F(InspectorTest, APropertyWithoutSetterIsShownReadOnly) {
