@@ -448,6 +448,11 @@ bool TDesignerModel::Step(std::vector<std::string>& From, std::vector<std::strin
 bool TDesignerModel::Undo() { return Step(FUndo, FRedo); }
 bool TDesignerModel::Redo() { return Step(FRedo, FUndo); }
 
+void TDesignerModel::EditEvent(TComponent* Component, const std::string& EventName) {
+  TDesigner::EditEvent(Component, EventName);
+  if (OnEditEvent) OnEditEvent(Component, EventName);
+}
+
 // --- listeners
 
 int TDesignerModel::Subscribe(TListener Listener) {

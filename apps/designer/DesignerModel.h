@@ -112,6 +112,11 @@ class TDesignerModel : public TDesigner {
   bool Undo();
   bool Redo();
 
+  // A double-click asks for an event's handler. Handlers live in the program, so the host shows
+  // where the handler's method name is given (OnEditEvent: the window's inspector).
+  void EditEvent(TComponent* Component, const std::string& EventName) override;
+  std::function<void(TComponent* Component, const std::string& EventName)> OnEditEvent;
+
   // --- listeners
   using TListener = std::function<void(TDesignerChange Change)>;
   // Returns a handle for Unsubscribe.

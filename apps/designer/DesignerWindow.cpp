@@ -117,6 +117,11 @@ TDesignerWindow::TDesignerWindow(TComponent* AOwner, TDesignerHost& Host)
   FStatus->SetBevelOuter(bvLowered);
   FStatus->SetAlignment(taLeftJustify);
 
+#ifdef VRQ_DESIGNER_VIEWS
+  FHost.Model().OnEditEvent = [this](TComponent* Component, const std::string& EventName) {
+    ShowEvent(Component, EventName);
+  };
+#endif
   FSubscription = FHost.Model().Subscribe([this](TDesignerChange Change) { DocumentChanged(Change); });
   DocumentChanged(dcDocument);
   Relayout();
@@ -168,7 +173,26 @@ void TDesignerWindow::Notification(TComponent* AComponent, TOperation Operation)
   if (Operation == opRemove && AComponent == FRunning) FRunning = nullptr;
 }
 
-TDesignerWindow::~TDesignerWindow() { FHost.Model().Unsubscribe(FSubscription); }
+TDesignerWindow::~TDesignerWindow() {
+  FHost.Model().OnEditEvent = nullptr;
+  FHost.Model().Unsubscribe(FSubscription);
+}
+
+void TDesignerWindow::ShowEvent(TComponent* Component, const std::string& EventName) {
+#ifdef VRQ_DESIGNER_VIEWS
+  TDesignerModel& model = FHost.Model();
+  // Asked from the inspector's own events row (its editor running): it shows it already.
+  if (FInspector->Applying()) return;
+  if (Component != model.Form()) model.Select({Component});
+  FInspector->SetPage(ipEvents);
+  if (!FInspector->SelectProperty(EventName)) return;
+  if (TWinControl* editor = FInspector->ValueEditor(); editor && editor->CanFocus()) editor->SetFocus();
+  Status(Component->Name() + "." + EventName + ": the name of the program's method that handles it");
+#else
+  (void)Component;
+  (void)EventName;
+#endif
+}
 
 void TDesignerWindow::BuildCommands() {
   struct TCommand {

@@ -4,7 +4,8 @@
 // inspector on the left when the build has them, the design surface, and a status line. A
 // right-click on a component (or the menu key, Shift+F10 on the surface) opens the surface's
 // pop-up menu: its component editor's verbs, then the clipboard commands. Ctrl+S saves to the
-// file the designer was started with, F9 runs the form.
+// file the designer was started with, F9 runs the form. A double-click on a component opens the
+// row of its main event on the inspector's Events page (handlers are the program's methods).
 //
 // Run opens the designed form, read from its file text as the running program reads it, in a
 // window of its own (with live data: its datasets open as stored). Saving, running and closing
@@ -76,6 +77,8 @@ class TDesignerWindow : public TForm {
   template <class F>
   void Guard(F Command);
   void DocumentChanged(int Change);
+  // A double-click's event: its row on the inspector's Events page, ready for a method name.
+  void ShowEvent(TComponent* Component, const std::string& EventName);
   void Relayout();
 
   TDesignerHost& FHost;

@@ -77,6 +77,8 @@ class TObjectInspector : public TCustomControl {
   bool FinishTyping();
   // The current row's dialog (the "..." button); false when refused (reported).
   bool OpenDialog();
+  // A row's editor is running (a value being applied, a dialog or a double-click's action).
+  bool Applying() const { return FApplying; }
 
   // --- geometry (client coordinates)
   int RowHeight() const { return FRowHeight; }

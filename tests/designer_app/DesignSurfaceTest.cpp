@@ -157,6 +157,11 @@ TEST_F(DesignSurface, ClipboardKeysAndTheContextMenu) {
   tester->DblClick(surface, M + 20, M + 52);
   EXPECT_EQ(host.Model().LastEventComponent(), Placed("VRQIntEdit2"));
   EXPECT_EQ(host.Model().LastEventName(), "OnChange");
+  // The inspector shows where that handler is named: the event's row on its Events page.
+  TObjectInspector* inspector = window->Inspector();
+  EXPECT_EQ(inspector->GetPage(), ipEvents);
+  ASSERT_GE(inspector->GetRowIndex(), 0);
+  EXPECT_EQ(inspector->Rows().Row(inspector->GetRowIndex()).Path, "OnChange");
 }
 
 // The context menu is the platform's pop-up menu: the right button (or the menu key) opens it
