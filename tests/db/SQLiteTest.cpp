@@ -624,14 +624,20 @@ TEST_F(SQLiteLarge, ChangesNearTheEndBeforeTheMiddleIsRead) {
     ds->Delete();
     EXPECT_EQ(At(), "990:r991");
     EXPECT_EQ(ds->GetRecordCount(), 1000);
+    // Another connection's row: a rowid after the last, shown after Refresh; a key in the
+    // middle, read with the middle.
+    const bool keyed = std::string(table) == "k";
+    raw->Exec(keyed ? "INSERT INTO k VALUES ('k0500', 99, 'other')" : "INSERT INTO t (v) VALUES ('other')");
     EXPECT_FALSE(ds->Locate("v", "none"));
     // The middle read last: every record once, in order.
     std::string seen, expected;
     for (int i = 1; i <= 1000; ++i)
-      if (i != 990) expected += (i == 1000 ? "tail,r" : "r") + IntToStr(i) + ",";
+      if (i != 990) expected += (i == 1000 ? "tail,r" : "r") + IntToStr(i) + (keyed && i == 500 ? ",other," : ",");
     for (ds->First(); !ds->Eof(); ds->Next()) seen += v->AsString() + ",";
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(ds->GetRecNo(), 1000);
+    EXPECT_EQ(ds->GetRecNo(), keyed ? 1001 : 1000);
+    ds->Refresh();
+    EXPECT_EQ(ds->GetRecordCount(), 1001);
   }
 }
 

@@ -916,7 +916,9 @@ void TSQLiteDataSet::ReadPkBack(TKeyList& list, TWindowStatements& sts, size_t l
 }
 
 // Every key not read yet (between those the first window and the backward read gave), in one
-// scan; the list is then whole.
+// scan; the list is then whole. A row another connection added there since the count is read
+// with the others (the last records' places move by one each): no row is left out or shown
+// twice.
 void TSQLiteDataSet::ReadPkRest(TKeyList& list, TWindowStatements& sts) {
   std::vector<TFieldValue> params;
   std::string where = ViewWhere(params);
