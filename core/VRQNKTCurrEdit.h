@@ -21,6 +21,7 @@
 
 class TVRQBaseCurrEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQBaseCurrEdit, TVRQBaseEdit)
+  VRQ_EDIT_BOUNDS(Extended)
  public:
   explicit TVRQBaseCurrEdit(TComponent* AOwner);
 
@@ -40,10 +41,6 @@ class TVRQBaseCurrEdit : public TVRQBaseEdit {
   void SetBlankWhenZero(bool Value);
   bool GetShowThousandSeparators() const { return FShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value);
-  Extended GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Extended Value) { FBoundLower = Value; }
-  Extended GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Extended Value) { FBoundUpper = Value; }
   Extended GetAsFloat() const { return FAmount.ToExtended(); }
   void SetAsFloat(Extended Value);
   // The whole part of the amount (toward zero: -12.99 gives -12).
@@ -84,8 +81,6 @@ class TVRQBaseCurrEdit : public TVRQBaseEdit {
   Byte FDecimalPlaces = 2;
   bool FBlankWhenZero = false;
   bool FShowThousandSeparators = false;
-  Extended FBoundLower = 0;
-  Extended FBoundUpper = 0;
 };
 
 class TVRQCurrEdit : public TVRQBaseCurrEdit {

@@ -64,6 +64,7 @@ class TVRQYearEdit : public TVRQBaseEdit {
 
 class TVRQDateEdit : public TVRQYearEdit {
   VRQ_CLASS(TVRQDateEdit, TVRQYearEdit)
+  VRQ_EDIT_BOUNDS(TDateTime)
  public:
   explicit TVRQDateEdit(TComponent* AOwner);
 
@@ -86,10 +87,6 @@ class TVRQDateEdit : public TVRQYearEdit {
   bool GetBlankWhenFileTimeIsZero() const { return FBlankWhenFileTimeIsZero; }
   void SetBlankWhenFileTimeIsZero(bool Value);
   void SetBlankWhenZero(bool Value) override;
-  TDateTime GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(TDateTime Value) { FBoundLower = Value; }
-  TDateTime GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(TDateTime Value) { FBoundUpper = Value; }
   bool GetBoundsYearEnable() const { return FBoundsYearEnable; }
   void SetBoundsYearEnable(bool Value);
   void SetBoundsValidation(bool Value) override;
@@ -135,13 +132,12 @@ class TVRQDateEdit : public TVRQYearEdit {
   TVRQDateFormatType FFormatType = edfShort;
   std::string FFormat;
   bool FBlankWhenFileTimeIsZero = false;
-  TDateTime FBoundLower = 0;
-  TDateTime FBoundUpper = 0;
   bool FBoundsYearEnable = false;
 };
 
 class TVRQTimeEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQTimeEdit, TVRQBaseEdit)
+  VRQ_EDIT_BOUNDS(TDateTime)
  public:
   explicit TVRQTimeEdit(TComponent* AOwner);
 
@@ -168,10 +164,6 @@ class TVRQTimeEdit : public TVRQBaseEdit {
   bool GetNumericOnly() const { return FNumericOnly; }
   // Not while read-only.
   void SetNumericOnly(bool Value);
-  TDateTime GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(TDateTime Value) { FBoundLower = Value; }
-  TDateTime GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(TDateTime Value) { FBoundUpper = Value; }
   bool IsFormatStored() const { return FFormatType == etfCustom; }
 
   // The arithmetic wraps around midnight: 02:00 minus 6 hours is 20:00.
@@ -201,12 +193,11 @@ class TVRQTimeEdit : public TVRQBaseEdit {
   std::string FFormat;
   bool FBlankWhenZero = false;
   bool FNumericOnly = true;
-  TDateTime FBoundLower = 0;
-  TDateTime FBoundUpper = 0;
 };
 
 class TVRQDateTimeEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQDateTimeEdit, TVRQBaseEdit)
+  VRQ_EDIT_BOUNDS(TDateTime)
  public:
   explicit TVRQDateTimeEdit(TComponent* AOwner);
 
@@ -216,10 +207,6 @@ class TVRQDateTimeEdit : public TVRQBaseEdit {
   void SetDisplayFormat(const std::string& Value);
   bool GetBlankWhenZero() const { return FBlankWhenZero; }
   void SetBlankWhenZero(bool Value);
-  TDateTime GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(TDateTime Value) { FBoundLower = Value; }
-  TDateTime GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(TDateTime Value) { FBoundUpper = Value; }
   void Now();
 
   void DisplayText() override;
@@ -236,23 +223,18 @@ class TVRQDateTimeEdit : public TVRQBaseEdit {
   TDateTime FEntryDateTime = 0;
   std::string FDisplayFormat;
   bool FBlankWhenZero = false;
-  TDateTime FBoundLower = 0;
-  TDateTime FBoundUpper = 0;
 };
 
 // What the month and day-of-week edits share: a number 0 to Limit() shown as the number, its
 // short name or its long name, typed as either; bounds on the number.
 class TVRQNamedNumberEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQNamedNumberEdit, TVRQBaseEdit)
+  VRQ_EDIT_BOUNDS(Word)
  public:
   explicit TVRQNamedNumberEdit(TComponent* AOwner) : TVRQBaseEdit(AOwner) { SetWidth(46); }
 
   bool GetBlankWhenZero() const { return FBlankWhenZero; }
   void SetBlankWhenZero(bool Value);
-  Word GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Word Value) { FBoundLower = Value; }
-  Word GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Word Value) { FBoundUpper = Value; }
 
   void DisplayText() override;
   void Convert2Value() override;
@@ -277,8 +259,6 @@ class TVRQNamedNumberEdit : public TVRQBaseEdit {
   Word FEntryNumber = 0;
   int FForm = 0;
   bool FBlankWhenZero = false;
-  Word FBoundLower = 0;
-  Word FBoundUpper = 0;
 };
 
 class TVRQMonthEdit : public TVRQNamedNumberEdit {

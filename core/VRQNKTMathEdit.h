@@ -45,6 +45,7 @@ class TVRQComplexEdit : public TVRQBaseEdit {
 
 class TVRQFractionEdit : public TVRQBaseEdit {
   VRQ_CLASS(TVRQFractionEdit, TVRQBaseEdit)
+  VRQ_EDIT_BOUNDS(Extended)
  public:
   explicit TVRQFractionEdit(TComponent* AOwner);
 
@@ -58,10 +59,6 @@ class TVRQFractionEdit : public TVRQBaseEdit {
   Extended GetAsFloat() const { return Extended(FNumerator) / Extended(FDenominator); }
   bool GetShowMixed() const { return FShowMixed; }
   void SetShowMixed(bool Value);
-  Extended GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Extended Value) { FBoundLower = Value; }
-  Extended GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Extended Value) { FBoundUpper = Value; }
   // The reduced fraction of a text; EConvertError for a text that is no fraction.
   static void Parse(const std::string& Text, Int64& Numerator, Int64& Denominator);
 
@@ -79,6 +76,4 @@ class TVRQFractionEdit : public TVRQBaseEdit {
   Int64 FDenominator = 1;
   Int64 FEntry[2] = {0, 1};
   bool FShowMixed = false;
-  Extended FBoundLower = 0;
-  Extended FBoundUpper = 0;
 };

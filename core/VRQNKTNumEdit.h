@@ -24,13 +24,10 @@
 // back by Esc and around a conversion that raises; the null state holds 0), and the bounds in B
 // that leaving checks.
 #define VRQ_HELD_NUMBER(T, B)                                  \
+  VRQ_EDIT_BOUNDS(B)                                           \
  public:                                                       \
   T GetValue() const { return FValue; }                        \
   void SetValue(T Value);                                      \
-  B GetBoundLower() const { return FBoundLower; }              \
-  void SetBoundLower(B Value) { FBoundLower = Value; }         \
-  B GetBoundUpper() const { return FBoundUpper; }              \
-  void SetBoundUpper(B Value) { FBoundUpper = Value; }         \
                                                                \
  protected:                                                    \
   void ClearValue() override { FValue = 0; }                   \
@@ -38,8 +35,6 @@
   void LoadValue() override { FValue = FEntryValue; }          \
   T FValue = 0;                                                \
   T FEntryValue = 0;                                           \
-  B FBoundLower = 0;                                           \
-  B FBoundUpper = 0;                                           \
                                                                \
  private:
 

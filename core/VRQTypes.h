@@ -81,6 +81,21 @@ VRQ_ENUM(TVRQCalcGlyphType, "ecgCalc1", "ecgCalc2");
 
 // Result of a bounds check: none, below the lower bound, above the upper bound.
 enum TVRQBoundsError : uint8_t { ebeNone, ebeBelow, ebeAbove };
+
+// The bounds in type B that a typed edit checks on leaving (BoundLower, BoundUpper; 0 until
+// set), declared in its class body.
+#define VRQ_EDIT_BOUNDS(B)                                 \
+ public:                                                   \
+  B GetBoundLower() const { return FBoundLower; }          \
+  void SetBoundLower(B Value) { FBoundLower = Value; }     \
+  B GetBoundUpper() const { return FBoundUpper; }          \
+  void SetBoundUpper(B Value) { FBoundUpper = Value; }     \
+                                                           \
+ protected:                                                \
+  B FBoundLower = 0;                                       \
+  B FBoundUpper = 0;                                       \
+                                                           \
+ private:
 VRQ_ENUM(TVRQBoundsError, "ebeNone", "ebeBelow", "ebeAbove");
 
 // The operating system's file time: 100-nanosecond intervals since 1 January 1601, in two

@@ -81,15 +81,12 @@ class TVRQDbYearEdit : public TVRQDbBaseEdit {
 // shown as the number, its short name or its long name, typed as either.
 class TVRQDbNamedNumberEdit : public TVRQDbBaseEdit, protected TVRQValueKind<Int64> {
   VRQ_CLASS(TVRQDbNamedNumberEdit, TVRQDbBaseEdit)
+  VRQ_EDIT_BOUNDS(Word)
  public:
   explicit TVRQDbNamedNumberEdit(TComponent* AOwner);
 
   bool GetBlankWhenZero() const { return FBlankWhenZero; }
   virtual void SetBlankWhenZero(bool Value);
-  Word GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(Word Value) { FBoundLower = Value; }
-  Word GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(Word Value) { FBoundUpper = Value; }
 
  protected:
   // A different number (or any number while null) is stored, marks the link and is shown;
@@ -116,8 +113,6 @@ class TVRQDbNamedNumberEdit : public TVRQDbBaseEdit, protected TVRQValueKind<Int
   std::string BoundsMessage(TVRQBoundsError Kind, const std::string& Bound) const override;
 
   bool FBlankWhenZero = false;
-  Word FBoundLower = 0;
-  Word FBoundUpper = 0;
   Int64 FNumber = 0;
   Byte FForm = 0;
 
@@ -188,6 +183,7 @@ class TVRQDbDOWEdit : public TVRQDbNamedNumberEdit {
 // day the field holds.
 class TVRQDbDateEdit : public TVRQDbYearEdit, protected TVRQValueKind<TDateTime> {
   VRQ_CLASS(TVRQDbDateEdit, TVRQDbYearEdit)
+  VRQ_EDIT_BOUNDS(TDateTime)
  public:
   explicit TVRQDbDateEdit(TComponent* AOwner);
 
@@ -222,10 +218,6 @@ class TVRQDbDateEdit : public TVRQDbYearEdit, protected TVRQValueKind<TDateTime>
   bool GetBlankWhenFileTimeIsZero() const { return FBlankWhenFileTimeIsZero; }
   void SetBlankWhenFileTimeIsZero(bool Value);
   void SetBlankWhenZero(bool Value) override;
-  TDateTime GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(TDateTime Value) { FBoundLower = Value; }
-  TDateTime GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(TDateTime Value) { FBoundUpper = Value; }
   void SetBoundsValidation(bool Value) override;
   void SetBoundsYearEnable(bool Value);
 
@@ -276,8 +268,6 @@ class TVRQDbDateEdit : public TVRQDbYearEdit, protected TVRQValueKind<TDateTime>
   TVRQDateOptions Options(bool RaiseError) const;
 
   bool FBlankWhenFileTimeIsZero = false;
-  TDateTime FBoundLower = 0;
-  TDateTime FBoundUpper = 0;
   TDateTime FDate = 0;
   std::string FFormat;
   TVRQDateFormatType FFormatType = edfShort;
@@ -290,6 +280,7 @@ class TVRQDbDateEdit : public TVRQDbYearEdit, protected TVRQValueKind<TDateTime>
 // date-time field keeps the date the field holds.
 class TVRQDbTimeEdit : public TVRQDbBaseEdit, protected TVRQValueKind<TDateTime> {
   VRQ_CLASS(TVRQDbTimeEdit, TVRQDbBaseEdit)
+  VRQ_EDIT_BOUNDS(TDateTime)
  public:
   explicit TVRQDbTimeEdit(TComponent* AOwner);
 
@@ -320,10 +311,6 @@ class TVRQDbTimeEdit : public TVRQDbBaseEdit, protected TVRQValueKind<TDateTime>
   bool IsFormatStored() const { return FFormatType == etfCustom; }
   bool GetBlankWhenZero() const { return FBlankWhenZero; }
   void SetBlankWhenZero(bool Value);
-  TDateTime GetBoundLower() const { return FBoundLower; }
-  void SetBoundLower(TDateTime Value) { FBoundLower = Value; }
-  TDateTime GetBoundUpper() const { return FBoundUpper; }
-  void SetBoundUpper(TDateTime Value) { FBoundUpper = Value; }
   bool GetNumericOnly() const { return FNumericOnly; }
   // Not while read-only: digits, ':', the time and decimal separators, or every character.
   void SetNumericOnly(bool Value);
@@ -357,8 +344,6 @@ class TVRQDbTimeEdit : public TVRQDbBaseEdit, protected TVRQValueKind<TDateTime>
   TVRQDateOptions Options(bool RaiseError) const;
 
   bool FBlankWhenZero = false;
-  TDateTime FBoundLower = 0;
-  TDateTime FBoundUpper = 0;
   std::string FFormat;
   TVRQTimeFormatType FFormatType = etfShort;
   bool FNumericOnly = true;
