@@ -16,11 +16,23 @@
 //                        changes), bounds (reported through OnBoundsError or a message with the
 //                        focus kept), and write back only when the field does not hold the value.
 //
+// Bounds: with BoundsEnabled the edit's own bounds hold and nothing else. Without it, a number
+// or amount edit bound to a field whose database range is known (TField::GetSchemaRange, from
+// the table's CHECK constraints) checks that range on leaving, unless the edit is null (no CHECK
+// refuses a null): the same BoundsError, OnBoundsError and message, the message headed by the
+// field's DisplayLabel ("On hand: Your entered Value is below the acceptable limit of 0"). Whole
+// number edits take the nearest whole number inside an exclusive end (`> 0` is 1); the others
+// keep an exclusive end exclusive (the end itself is refused, the message shows the end). The
+// published bounds are never changed, so a form file keeps what its designer set.
+//
 // A typed edit derives from TVRQValueKind<T> as well as from its edit base, owns one
 // TVRQTypedValue<T> over its held value and sets FTyped to it in its constructor, before its
 // first display; TVRQDbBaseEdit's SetDataField, ActiveChange, DataChange, UpdateData,
 // DisplayText, Convert2Value and DoBoundsValidation then run the core's steps.
 #pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -32,6 +44,17 @@
 template <class T>
 struct TVRQValueTraits;
 
+// One end of a range the database gives (a number, inclusive or exclusive) as an end in whole
+// numbers within Lo..Hi: the nearest whole number inside the range, so `> 0` is 1 and
+// `<= 9.5` is 9. The result is always inclusive.
+inline int64_t VRQWholeRangeEnd(long double V, bool Upper, bool Exclusive, int64_t Lo, int64_t Hi) {
+  const long double W = Upper ? (Exclusive ? std::ceil(V) - 1 : std::floor(V))
+                              : (Exclusive ? std::floor(V) + 1 : std::ceil(V));
+  if (W <= static_cast<long double>(Lo)) return Lo;
+  if (W >= static_cast<long double>(Hi)) return Hi;
+  return static_cast<int64_t>(W);
+}
+
 // Integers are read and written whole: a large integer field keeps all 64 bits, and a value a
 // smaller field cannot hold is refused by the field's range check, never cut short.
 template <>
@@ -40,6 +63,14 @@ struct TVRQValueTraits<Int64> {
   static Int64 Read(const TField& F) { return F.GetAsLargeInt(); }
   static void Write(TField& F, Int64 V) { F.SetAsLargeInt(V); }
   static bool Holds(const TField& F, Int64 V) { return F.GetAsLargeInt() == V; }
+  // An end of a database range in this kind of value (see TVRQTypedValue::FieldRangeMiss);
+  // Strict: the end itself is outside. False: the end is beyond what the kind holds.
+  static bool RangeEnd(Extended V, bool Upper, bool Exclusive, Int64& Out, bool& Strict) {
+    Out = VRQWholeRangeEnd(V, Upper, Exclusive, std::numeric_limits<Int64>::min(),
+                           std::numeric_limits<Int64>::max());
+    Strict = false;
+    return true;
+  }
 };
 
 // Floats are written rounded to double precision, which is also what a field is compared with.
@@ -49,6 +80,11 @@ struct TVRQValueTraits<Extended> {
   static Extended Read(const TField& F) { return F.GetAsFloat(); }
   static void Write(TField& F, Extended V) { F.SetAsFloat(double(V)); }
   static bool Holds(const TField& F, Extended V) { return double(V) == F.GetAsFloat(); }
+  static bool RangeEnd(Extended V, bool, bool Exclusive, Extended& Out, bool& Strict) {
+    Out = V;
+    Strict = Exclusive;
+    return true;
+  }
 };
 
 template <>
@@ -57,6 +93,12 @@ struct TVRQValueTraits<Currency> {
   static Currency Read(const TField& F) { return F.GetAsCurrency(); }
   static void Write(TField& F, Currency V) { F.SetAsCurrency(V); }
   static bool Holds(const TField& F, Currency V) { return F.GetAsCurrency() == V; }
+  static bool RangeEnd(Extended V, bool, bool Exclusive, Currency& Out, bool& Strict) {
+    if (!(std::fabs(V) < 9e14L)) return false;  // beyond Currency's range: no end there
+    Out = Currency::FromDouble(V);
+    Strict = Exclusive;
+    return true;
+  }
 };
 
 // The suite's 32-bit amount lives in an integer field.
@@ -66,6 +108,13 @@ struct TVRQValueTraits<TVRQCurrency> {
   static TVRQCurrency Read(const TField& F) { return TVRQCurrency{F.GetAsInteger()}; }
   static void Write(TField& F, TVRQCurrency V) { F.SetAsInteger(static_cast<int32_t>(V)); }
   static bool Holds(const TField& F, TVRQCurrency V) { return Read(F) == V; }
+  // The field holds whole units of the amount.
+  static bool RangeEnd(Extended V, bool Upper, bool Exclusive, TVRQCurrency& Out, bool& Strict) {
+    Out = TVRQCurrency{static_cast<int32_t>(VRQWholeRangeEnd(
+        V, Upper, Exclusive, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))};
+    Strict = false;
+    return true;
+  }
 };
 
 // Dates and times; the default text is the date form (a time edit supplies its own ValueOf).
@@ -75,6 +124,7 @@ struct TVRQValueTraits<TDateTime> {
   static TDateTime Read(const TField& F) { return F.GetAsDateTime(); }
   static void Write(TField& F, TDateTime V) { F.SetAsDateTime(V); }
   static bool Holds(const TField& F, TDateTime V) { return F.GetAsDateTime() == V; }
+  static bool RangeEnd(Extended, bool, bool, TDateTime&, bool&) { return false; }
 };
 
 // "Your entered Value is below (above) the acceptable limit of " and the bound.
@@ -119,6 +169,11 @@ class TVRQValueKind {
   virtual bool OwnBounds(T, TVRQBoundsError&, std::string&) const { return false; }
   // After each display of a value (the numeric edits colour the font by sign).
   virtual void ValueShown(T) {}
+  // Whether an edit of this kind without bounds of its own takes the range the database
+  // allows its field (the number and amount edits; dates, years and names do not), and the
+  // held form of a number the field stores (the percent edit shows a fraction times 100).
+  virtual bool TakesFieldRange() const { return false; }
+  virtual Extended HeldOfStored(Extended Stored) const { return Stored; }
 };
 
 // The steps TVRQDbBaseEdit runs for a typed edit; TVRQTypedValue<T> is the only implementation.
@@ -207,7 +262,14 @@ class TVRQTypedValue final : public TVRQTypedValueBase {
     TVRQBoundsError Kind = ebeNone;
     std::string Message;
     if (!FKind.OwnBounds(FHeld, Kind, Message)) {
-      if (!FEdit.GetBoundsEnabled()) return;
+      if (!FEdit.GetBoundsEnabled()) {
+        // No bounds of the application's: the database's range for the field, if any.
+        if (!FieldRangeApplies()) return;
+        Kind = FieldRangeMiss(Message);
+        SetBoundsError(FEdit, Kind);
+        if (Kind != ebeNone) ReportBoundsError(FEdit, Kind, Message);
+        return;
+      }
       const auto [Lower, Upper] = FKind.ValueBounds();
       const T Value = FKind.BoundedValue(FHeld);
       Kind = Value < Lower ? ebeBelow : Upper < Value ? ebeAbove : ebeNone;
@@ -219,6 +281,34 @@ class TVRQTypedValue final : public TVRQTypedValueBase {
   }
 
  private:
+  // The edit checks its field's database range: the kind takes one, the field has one and
+  // holds a value (no CHECK refuses a null).
+  bool FieldRangeApplies() const {
+    const TField* F = FEdit.GetField();
+    return F && FKind.TakesFieldRange() && !FEdit.GetNull() && !F->GetSchemaRange().Unbounded();
+  }
+
+  // The held value against the field's database range, each end in the held form; the message
+  // names the field by its label, as the user knows it from the form.
+  TVRQBoundsError FieldRangeMiss(std::string& Message) const {
+    const TField& F = *FEdit.GetField();
+    const TValueRange& R = F.GetSchemaRange();
+    const T Value = FKind.BoundedValue(FHeld);
+    T End{};
+    bool Strict = false;
+    TVRQBoundsError Kind = ebeNone;
+    if (R.HasMin && TTraits::RangeEnd(FKind.HeldOfStored(R.Min), false, R.MinExclusive, End, Strict) &&
+        (Value < End || (Strict && Value == End)))
+      Kind = ebeBelow;
+    else if (R.HasMax && TTraits::RangeEnd(FKind.HeldOfStored(R.Max), true, R.MaxExclusive, End, Strict) &&
+             (End < Value || (Strict && Value == End)))
+      Kind = ebeAbove;
+    if (Kind != ebeNone)
+      Message = F.GetDisplayLabel() + ": " + FKind.BoundsMessage(Kind, FKind.BoundText(End));
+    return Kind;
+  }
+
+  using TTraits = TVRQValueTraits<T>;
   TVRQDbBaseEdit& FEdit;
   TVRQValueKind<T>& FKind;
   T& FHeld;

@@ -120,6 +120,8 @@ class TVRQDbCurrEdit : public TVRQDbBaseCurrEdit, protected TVRQValueKind<TVRQCu
   }
   std::string BoundText(TVRQCurrency Bound) const override;
   void ValueShown(TVRQCurrency Value) override;
+  // Without BoundsEnabled the field's database range (in the units the field stores).
+  bool TakesFieldRange() const override { return true; }
 
  private:
   TVRQCurrency FLowerBound{0};
@@ -154,6 +156,7 @@ class TVRQDbCurrencyEdit : public TVRQDbBaseCurrEdit, protected TVRQValueKind<Cu
   std::pair<Currency, Currency> ValueBounds() const override { return {FLowerBound, FUpperBound}; }
   std::string BoundText(Currency Bound) const override;
   void ValueShown(Currency Value) override;
+  bool TakesFieldRange() const override { return true; }
 
  private:
   Currency FLowerBound;

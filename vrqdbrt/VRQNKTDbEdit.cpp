@@ -539,7 +539,9 @@ void TVRQDbBaseEdit::DoExitStart() {
     return;
   }
   DisplayText();
-  if ((FBoundsEnabled || FBoundsYearEnable) && Validate) DoBoundsValidation();
+  // A typed edit without bounds of its own may still check the database's range for its
+  // field (its core decides).
+  if ((FBoundsEnabled || FBoundsYearEnable || FTyped) && Validate) DoBoundsValidation();
 }
 
 void TVRQDbBaseEdit::DoBoundsValidation() {

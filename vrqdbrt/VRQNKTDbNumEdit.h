@@ -103,6 +103,8 @@ class TVRQDbPosEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind<Int6
   std::pair<Int64, Int64> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
   std::string BoundText(Int64 Bound) const override;
   void ValueShown(Int64 Value) override;
+  // Without BoundsEnabled the field's database range is the bounds (in whole numbers).
+  bool TakesFieldRange() const override { return true; }
 
   Integer FBoundLower = 0;
   Integer FBoundUpper = 0;
@@ -150,6 +152,9 @@ class TVRQDbPosFloatEdit : public TVRQDbBaseNumericEdit, protected TVRQValueKind
   std::pair<Extended, Extended> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
   std::string BoundText(Extended Bound) const override;
   void ValueShown(Extended Value) override;
+  // Without BoundsEnabled the field's database range is the bounds, in the held form.
+  bool TakesFieldRange() const override { return true; }
+  Extended HeldOfStored(Extended Stored) const override { return FromFieldValue(Stored); }
 
   Extended FBoundLower = 0;
   Extended FBoundUpper = 0;
@@ -221,6 +226,7 @@ class TVRQDbSciFloatEdit : public TVRQDbBaseEdit, protected TVRQValueKind<Extend
   std::pair<Extended, Extended> ValueBounds() const override { return {FBoundLower, FBoundUpper}; }
   std::string BoundText(Extended Bound) const override;
   void ValueShown(Extended Value) override;
+  bool TakesFieldRange() const override { return true; }
 
  private:
   Extended FValue = 0;

@@ -168,6 +168,7 @@ void TDataSet::BindFields() {
       DatabaseError(std::string("Type mismatch for field '") + f->GetFieldName() + "', expecting: " +
                     FieldTypeName(f->GetDataType()) + " actual: " + FieldTypeName(actual));
     f->FFieldIdx = idx;
+    f->SetSchemaRange(FFieldDefs[idx].Range);
   }
 }
 

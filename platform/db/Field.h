@@ -4,7 +4,8 @@
 //   Identity      GetFieldName/SetFieldName, GetDataType, GetSize/SetSize, GetFieldNo (1-based,
 //                 0 when not bound), GetIndex (position in the dataset's fields), GetDataSet /
 //                 SetDataSet, GetDisplayLabel/SetDisplayLabel, GetDisplayName, GetVisible,
-//                 GetRequired/SetRequired, GetReadOnly/SetReadOnly, CanModify().
+//                 GetRequired/SetRequired, GetReadOnly/SetReadOnly, CanModify(),
+//                 GetSchemaRange (what the database's CHECK constraints allow).
 //   Value         IsNull(), Clear(), GetForeignText() (stored text the type cannot read), GetAsString/SetAsString, GetAsInteger/SetAsInteger,
 //                 GetAsLargeInt/SetAsLargeInt, GetAsFloat/SetAsFloat, GetAsCurrency/SetAsCurrency,
 //                 GetAsDateTime/SetAsDateTime, GetAsBoolean/SetAsBoolean, and the short readers
@@ -24,6 +25,7 @@
 #include <string>
 
 #include "platform/classes/Classes.h"
+#include "platform/db/CheckRange.h"
 #include "platform/db/DBTypes.h"
 
 class TDataSet;
@@ -64,6 +66,14 @@ class TField : public TComponent {
   void SetReadOnly(bool v);
   // Not read-only, attached to a dataset that can be modified.
   virtual bool CanModify() const;
+  // The values the database's own rules allow (its CHECK constraints, as far as they are a
+  // plain range), taken from the dataset's field definition when the dataset opens; unbounded
+  // when the store tells none. The field enforces nothing with it (the database does, and
+  // MinValue/MaxValue are the application's own): the data-aware edits take it as their
+  // bounds where the application set none, so the user hears of a value out of range on
+  // leaving the edit, before the database is asked.
+  const TValueRange& GetSchemaRange() const { return FSchemaRange; }
+  void SetSchemaRange(const TValueRange& v) { FSchemaRange = v; }
 
   // --- value ----------------------------------------------------------------------------
   // A field whose stored text is no value of its type (see GetForeignText) reads as null.
@@ -176,6 +186,7 @@ class TField : public TComponent {
   int FDisplayWidth = 0;
   bool FVisible = true;
   bool FRequired = false;
+  TValueRange FSchemaRange;
   bool FReadOnly = false;
   TFieldNotifyEvent FOnChange;
   TFieldNotifyEvent FOnValidate;

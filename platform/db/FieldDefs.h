@@ -1,7 +1,7 @@
 // Field definitions (what a dataset's records hold) and the list of a dataset's fields.
 //
 // Key API
-//   TFieldDef    Name, DataType, Size, Required, Precision.
+//   TFieldDef    Name, DataType, Size, Required, Precision, Range.
 //   TFieldDefs   Add(name, type, size = 0, required = false), Count(), Items(i) / [i],
 //                Find(name) (nullptr when absent), IndexOf(name), Clear(). Names are unique,
 //                compared without regard to case; Add raises EDatabaseError on a duplicate or
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/CheckRange.h"
 #include "platform/db/DBTypes.h"
 
 class TDataSet;
@@ -24,6 +25,8 @@ struct TFieldDef {
   int Size = 0;
   bool Required = false;
   int Precision = 0;
+  // The values the store's own rules allow a number column (see TField::GetSchemaRange).
+  TValueRange Range;
 };
 
 class TFieldDefs {

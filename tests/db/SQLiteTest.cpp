@@ -443,6 +443,43 @@ TEST_F(SQLite, NewRecordsStartWithTheLiteralDefaults) {
             "0,7,2.5,it's,3,1,1");
 }
 
+TEST_F(SQLite, NumberFieldsCarryTheRangesOfTheTablesChecks) {
+  // Column and table constraints, one added later by ALTER TABLE (the schema text grows), a
+  // name that needs quoting, and columns the ranges must not reach.
+  raw->Exec("CREATE TABLE \"Stock Items\" (id INTEGER PRIMARY KEY,"
+            " qty INTEGER NOT NULL CHECK (qty >= 0),"
+            " \"unit price\" REAL CHECK (\"unit price\" IS NULL OR \"unit price\" > 0),"
+            " code TEXT CHECK (code >= 5),"
+            " CHECK (qty <= 10000) /* CHECK (qty <= 1) */)");
+  raw->Exec("ALTER TABLE \"Stock Items\" ADD COLUMN month INTEGER"
+            " CHECK (month IS NULL OR month BETWEEN 1 AND 12)");
+  TSQLiteDataSet* ds = Open("stock items");
+  struct Case {
+    const char* field;
+    bool hasMin, hasMax;
+    Extended min, max;
+    bool minExclusive;
+  } const cases[] = {
+      {"qty", true, true, 0, 10000, false},
+      {"unit price", true, false, 0, 0, true},
+      {"month", true, true, 1, 12, false},
+      {"code", false, false, 0, 0, false},  // a text column: compared as text
+      {"id", false, false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const TValueRange& r = ds->FieldByName(c.field)->GetSchemaRange();
+    EXPECT_EQ(r.HasMin, c.hasMin) << c.field;
+    EXPECT_EQ(r.HasMax, c.hasMax) << c.field;
+    if (c.hasMin) {
+      EXPECT_EQ(r.Min, c.min) << c.field;
+    }
+    if (c.hasMax) {
+      EXPECT_EQ(r.Max, c.max) << c.field;
+    }
+    EXPECT_EQ(r.MinExclusive, c.minExclusive) << c.field;
+  }
+}
+
 TEST_F(SQLite, TablesWithoutRowidUseThePrimaryKey) {
   raw->Exec("CREATE TABLE k (a TEXT, b INTEGER, v TEXT, PRIMARY KEY (a, b)) WITHOUT ROWID;"
             "INSERT INTO k VALUES ('x', 1, 'one'), ('x', 2, 'two')");

@@ -467,6 +467,74 @@ TEST_F(NumEdit, BoundsOfANullFieldAndTheBoundsHandler) {
   EXPECT_EQ(F("Qty")->AsInteger(), 11);
 }
 
+// Without bounds of its own an edit takes the range the database allows its field; the message
+// names the field as the user knows it; the application's own bounds are never overridden.
+TEST_F(NumEdit, TheFieldsDatabaseRangeBoundsAnEditWithoutBoundsOfItsOwn) {
+  const TValueRange AtLeast0{true, false, 0, 0, false, false};
+  const TValueRange Above0To10{true, true, 0, 10, true, false};
+  const TValueRange Fraction{true, true, 0, 1, false, false};
+  struct Case {
+    int kind;  // 0 integer, 1 float, 2 percent, 3 scientific, 4 integer with bounds of its own
+    const char* field;
+    TValueRange range;
+    int record;         // 0 the first, 1 the one with every field null
+    const char* typed;  // "" leaves without typing
+    const char* message;  // "" for none
+  } const cases[] = {
+      {0, "Qty", AtLeast0, 0, "4-", "Quantity: Your entered Value is below the acceptable limit of 0"},
+      {0, "Qty", Above0To10, 0, "0", "Quantity: Your entered Value is below the acceptable limit of 1"},
+      {0, "Qty", Above0To10, 0, "11", "Quantity: Your entered Value is above the acceptable limit of 10"},
+      {0, "Qty", Above0To10, 0, "10", ""},
+      {0, "Qty", Above0To10, 1, "", ""},  // a null passes: no CHECK refuses it
+      {1, "Price", Above0To10, 0, "0", "Price: Your entered Value is below the acceptable limit of 0.0000"},
+      {1, "Price", Above0To10, 0, "0.001", ""},
+      {2, "Rate", Fraction, 0, "150", "Rate: Your entered Value is above the acceptable limit of 100.00"},
+      {2, "Rate", Fraction, 0, "100", ""},
+      {3, "Price", Above0To10, 0, "1e3", "Price: Your entered Value is above the acceptable limit of 10.0000"},
+      {4, "Qty", AtLeast0, 0, "4-", ""},  // its own bounds -10..10 allow -4
+  };
+  F("Qty")->SetDisplayLabel("Quantity");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " typed " + c.typed);
+    c.record == 0 ? Data->First() : Data->Last();
+    TField* f = F(c.field);
+    f->SetSchemaRange(c.range);
+    TVRQDbBaseEdit* e = nullptr;
+    switch (c.kind) {
+      case 0: e = Add<TVRQDbIntEdit>(c.field); break;
+      case 1: e = Add<TVRQDbFloatEdit>(c.field); break;
+      case 2: e = Add<TVRQDbPercentEdit>(c.field); break;
+      case 3: e = Add<TVRQDbSciFloatEdit>(c.field); break;
+      default: {
+        auto* own = Add<TVRQDbIntEdit>(c.field);
+        own->SetBoundLower(-10);
+        own->SetBoundUpper(10);
+        own->SetBoundsValidation(true);
+        e = own;
+      }
+    }
+    Tester.Focus(e);
+    Tester.Type(c.typed);
+    const std::string typed = e->GetText();
+    const size_t before = Messages().size();
+    Tester.Focus(Other);
+    if (*c.message) {
+      ASSERT_EQ(Messages().size(), before + 1);
+      EXPECT_EQ(Messages().back(), c.message);
+      EXPECT_EQ(Tester.Focused(), e);  // the user goes on where the value is wrong,
+      EXPECT_EQ(Str2Float(e->GetText()), Str2Float(typed));  // with the number typed
+      EXPECT_NE(e->GetBoundsError(), ebeNone);
+    } else {
+      EXPECT_EQ(Messages().size(), before);
+      EXPECT_EQ(Tester.Focused(), Other);
+    }
+    f->SetSchemaRange({});
+    Tester.Focus(Other);
+    if (Data->GetState() != dsBrowse) Data->Cancel();
+    e->Hide();
+  }
+}
+
 TEST_F(NumEdit, WrongFieldTypes) {
   struct Case {
     int kind;  // 0 positive, 1 integer, 2 float, 3 percent, 4 scientific

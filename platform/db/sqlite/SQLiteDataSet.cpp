@@ -410,6 +410,21 @@ void TSQLiteDataSet::DescribeTable() {
   if (FRowid.empty()) FAliasColumn = -1;
   for (size_t i = 0; i < FColumns.size(); ++i)
     defs.Items(int(i)).Required = infos[i].notNull && !infos[i].hasDefault && int(i) != FAliasColumn;
+  // The ranges the table's CHECK constraints give its number columns, read from the table's
+  // own text in the schema (read, never run).
+  {
+    TSQLiteStatement st(c.Handle(),
+                        "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                        "UNION ALL "
+                        "SELECT sql FROM sqlite_temp_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    st.BindText(1, table);
+    if (st.Step() && st.ColumnType(0) == SQLITE_TEXT) {
+      const std::string sql(st.ColumnText(0));
+      for (size_t i = 0; i < FColumns.size(); ++i)
+        if (IsNumberFieldType(FColumns[i].Type))
+          defs.Items(int(i)).Range = SQLColumnRange(sql, FColumns[i].Name, table);
+    }
+  }
   FWritable = !view && (!FRowid.empty() || keys > 0);
 }
 

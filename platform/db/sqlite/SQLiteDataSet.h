@@ -20,7 +20,8 @@
 //                   through it while a view or query is part-read.
 //   FetchAll()      a view or query: reads the rows not read yet and ends the read.
 // Column types map to field types as SQLiteTypes.h lists; NOT NULL without a default gives
-// Required. Post, Insert and Delete are written with bound parameters inside a transaction
+// Required; the CHECK constraints in the table's schema text give a number column's field its
+// range (TField::GetSchemaRange, read as CheckRange.h describes; the text is never run). Post, Insert and Delete are written with bound parameters inside a transaction
 // (a savepoint when the connection is already in one); an update writes only the columns that
 // changed, an insert leaves out null columns (so column defaults apply), and the row is read
 // back afterwards (generated keys, defaults, values as stored). A failed write (constraint,
