@@ -152,6 +152,26 @@ TEST_F(Pg, PasswordFileIsHonouredAndAPasswordInMemoryWorksWithoutIt) {
 
 // --- types ---------------------------------------------------------------------------------
 
+// The server's CHECK constraints, as its catalogue writes them back (casts, parentheses), give
+// the number fields their ranges.
+TEST_F(Pg, NumberFieldsCarryTheRangesOfTheTablesChecks) {
+  Exec("DROP TABLE IF EXISTS \"Ranged\";"
+       "CREATE TABLE \"Ranged\" (id serial PRIMARY KEY,"
+       " qty integer CHECK (qty >= 1) CHECK (qty < 100),"
+       " \"Rate\" float8 CHECK (\"Rate\" IS NULL OR (\"Rate\" >= 0 AND \"Rate\" <= 1)),"
+       " price money CHECK (price >= 0::money),"
+       " note text CHECK (length(note) < 10))");
+  TPgDataSet* ds = Open("Ranged");
+  const TValueRange qty = ds->FieldByName("qty")->GetSchemaRange();
+  EXPECT_TRUE(qty.HasMin && qty.HasMax && qty.Min == 1 && qty.Max == 100 && qty.MaxExclusive);
+  const TValueRange rate = ds->FieldByName("Rate")->GetSchemaRange();
+  EXPECT_TRUE(rate.HasMin && rate.HasMax && rate.Min == 0 && rate.Max == 1 && !rate.MaxExclusive);
+  const TValueRange price = ds->FieldByName("price")->GetSchemaRange();
+  EXPECT_TRUE(price.HasMin && !price.HasMax && price.Min == 0);
+  EXPECT_TRUE(ds->FieldByName("id")->GetSchemaRange().Unbounded());
+  EXPECT_TRUE(ds->FieldByName("note")->GetSchemaRange().Unbounded());
+}
+
 TEST_F(Pg, EveryMappedTypeRoundTripsWithNullsAndLimits) {
   struct Case {
     const char* column;  // name and type

@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgDataSet.h"
 
+#include "platform/db/CheckRange.h"
 #include "platform/db/Field.h"
 #include "platform/db/SQLValueText.h"
 #include "platform/db/postgres/PgTypes.h"
@@ -129,6 +130,18 @@ void TPgDataSet::DescribeTable() {
              notNull && !hasDefault && !identity && !col.Computed);
     FColumns.push_back(col);
   }
+  // The ranges the table's CHECK constraints give its number columns, from the server's own
+  // text of each constraint (read, never run).
+  TPgResult checks = Connection().ExecParams(
+      "SELECT pg_get_constraintdef(oid) FROM pg_constraint"
+      " WHERE conrelid = to_regclass($1) AND contype = 'c'",
+      {TextParam(FQuotedTable)});
+  std::string checkText;
+  for (int i = 0; i < checks.Rows(); ++i) checkText += std::string(checks.Value(i, 0)) + "\n";
+  if (!checkText.empty())
+    for (size_t i = 0; i < FColumns.size(); ++i)
+      if (IsNumberFieldType(FColumns[i].Type))
+        defs.Items(int(i)).Range = SQLColumnRange(checkText, FColumns[i].Name, Win1252ToUtf8(FTableName));
   // Plain and partitioned tables have xmin; a partitioned one needs its key to find a row.
   FByCtid = keys == 0;
   FKeyNames.clear();
