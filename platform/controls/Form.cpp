@@ -178,11 +178,27 @@ TModalResult TCustomForm::ShowModal() {
   return FModalResult;
 }
 
+namespace {
+// The forms whose focus moves are under way (their exit and enter sequences), innermost last.
+std::vector<const TCustomForm*> gMovingFocus;
+
+struct TMovingFocus {
+  explicit TMovingFocus(const TCustomForm* F) { gMovingFocus.push_back(F); }
+  ~TMovingFocus() { gMovingFocus.pop_back(); }
+};
+
+bool MovingFocus(const TCustomForm* F) {
+  return std::find(gMovingFocus.begin(), gMovingFocus.end(), F) != gMovingFocus.end();
+}
+}  // namespace
+
 void TCustomForm::Activated() {
   if (FFreeing) return;
   if (!FActiveControl || !FActiveControl->CanFocus())
     FActiveControl = FindNextControl(nullptr, true, true, false);
-  if (FActiveControl) SetFocusedControl(FActiveControl);
+  // A move under way (a box shown by an exit handler is closing) finishes by itself: starting
+  // it again would leave the control a second time.
+  if (FActiveControl && !MovingFocus(this)) SetFocusedControl(FActiveControl);
   FOnActivate(this);
 }
 
@@ -240,6 +256,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
   }
 
   // Leave every control that does not contain the new one.
+  TMovingFocus moving(this);
   while (FFocusedControl && FFocusedControl != this &&
          !FFocusedControl->ContainsControl(Control)) {
     TWinControl* leaving = FFocusedControl;

@@ -119,6 +119,33 @@ TEST_F(FocusFixture, ExitThatRefocusesItselfAbandonsTheMove) {
   EXPECT_TRUE(t.HandledExceptions().empty());
 }
 
+// An exit that shows a message box as a form of its own (as the window backends do) and keeps
+// the focus: the form's activation when the box goes does not restart the move, so the exit
+// runs once and the box is shown once.
+TEST_F(FocusFixture, ABoxShownWhileLeavingDoesNotLeaveAgainWhenItGoes) {
+  auto* a = Add("A", 10);
+  auto* b = Add("B", 40);
+  t.Focus(a);
+  a->OnExitHook = [a] {
+    Application->MessageBox("Not a good value", "Error", MB_OK);
+    a->SetFocus();
+  };
+  t.Backend()->SetMessageBoxForms(true);
+  int shown = 0;
+  t.OnModal([&](TFormTester& m, TCustomForm&) {
+    if (++shown > 1) a->OnExitHook = nullptr;  // a second one would come back ever after
+    m.Press(VK_RETURN);
+  });
+  log.clear();
+  t.Press(VK_TAB);
+  t.OnModal(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A:exit-"), 1);
+  EXPECT_EQ(t.Focused(), a);
+  EXPECT_FALSE(b->Focused());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "B:enter+"), 0);
+}
+
 TEST_F(FocusFixture, FocusingWhatCannotTakeItRaises) {
   auto* a = Add("A", 10);
   a->SetEnabled(false);

@@ -6,8 +6,11 @@
 # description, types, moves on with Enter and checks the stored row; then opens the calculator
 # on the stock value with Alt+Down, works out 12*3 and checks the stored value; then finds a part
 # with Ctrl+F, picks its status from the list and checks the stored status; then moves to a part
-# with the mouse and keys in the grid and edits it; last, edits a cell of the grid in place and
-# checks the stored row. Every process it starts is stopped on the way out.
+# with the mouse and keys in the grid and edits it; then edits a cell of the grid in place and
+# checks the stored row; last, types a discount the table's CHECK refuses, answers the edit's
+# message box with Enter and types a good one, with no help for the focus (there is no window
+# manager: the box must take the keyboard itself and give it back). Every process it starts is
+# stopped on the way out.
 set -euo pipefail
 demo=$1
 tmp=$(mktemp -d /tmp/vrqdemo-e2e-XXXXXX)
@@ -191,3 +194,20 @@ xdotool key --delay 60 F2 ctrl+a
 xdotool type --delay 40 "Edited in a grid cell"
 xdotool key --delay 60 Return Down
 expect_stored "part 2 holds" "SELECT Description FROM Parts WHERE Id = 2" "Edited in a grid cell"
+
+# A discount over 100 % is refused by the edit as it is left (the table's CHECK allows 0 to 1):
+# its box takes the keyboard by itself, Enter answers it, the keyboard is back in the discount
+# edit, and a good discount is typed over the refused one and saved.
+xdotool key --delay 60 alt+i ctrl+a
+xdotool type --delay 40 "150"
+xdotool key --delay 60 Tab
+box=$(window_named "Error")
+[ -n "$box" ] || fail "no message box for a discount over 100 %"
+sleep 0.3
+xdotool key --delay 60 Return
+window_gone "Error" || fail "the message box took no keys: it is still open after Enter"
+sleep 0.3
+xdotool key --delay 60 ctrl+a
+xdotool type --delay 40 "12.5"
+xdotool key --delay 60 Tab ctrl+s
+expect_stored "part 3 has the discount" "SELECT Discount FROM Parts WHERE Id = 3" "0.125"

@@ -206,14 +206,29 @@ void TSdlBackend::FormShown(TCustomForm* form) {
     SDL_SetWindowMinimumSize(w.window, c->GetMinWidth(), c->GetMinHeight());
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  // A modal form's window (a message box, a dialog) gets the keyboard itself: the user answers
+  // it at once, also where no window manager hands the focus to new windows. A pop-up takes the
+  // keyboard its own way (see Dispatch); a hint takes no focus.
+  w.modal = form->IsModal() && !form->IsPopup() && !form->IsHintWindow();
   windows_[form] = w;
-  if (!form->IsHintWindow()) SDL_RaiseWindow(w.window);  // a hint takes no focus
+  if (w.modal) FocusWindow(w.window);
+  else if (!form->IsHintWindow()) SDL_RaiseWindow(w.window);
   form->Invalidate();
+}
+
+void TSdlBackend::FocusWindow(SDL_Window* window) {
+  SDL_RaiseWindow(window);
+  // Refused (harmlessly) while the window is not mapped.
+  SDL_SetWindowInputFocus(window);
 }
 
 void TSdlBackend::FormHidden(TCustomForm* form) {
   auto it = windows_.find(form);
   if (it == windows_.end()) return;
+  // The keyboard goes back to the form that is active once the modal one is gone (known only
+  // after the application has taken the form off its list: see PumpEvents); without a window
+  // manager it would otherwise go nowhere.
+  if (it->second.modal) refocus_ = true;
   DestroyWindow(it->second);
   windows_.erase(it);
 }
@@ -272,6 +287,11 @@ TCustomForm* TSdlBackend::FormOf(uint32_t windowId) {
 
 bool TSdlBackend::PumpEvents() {
   if (!ready_) return true;
+  if (refocus_) {
+    refocus_ = false;
+    if (TCustomForm* active = Application->ActiveForm())
+      if (auto it = windows_.find(active); it != windows_.end()) FocusWindow(it->second.window);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = true;

@@ -62,7 +62,10 @@ class TSdlBackend : public TBackend {
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
+    bool modal = false;  // a modal form's (a message box, a dialog): it takes the keyboard
   };
+  // Raises the window and gives it the keyboard: without a window manager nobody else does.
+  static void FocusWindow(SDL_Window* window);
 
   TCustomForm* FormOf(uint32_t windowId);
   void Dispatch(const SDL_Event& e);
@@ -71,6 +74,7 @@ class TSdlBackend : public TBackend {
 
   bool ready_ = false;
   bool quit_ = false;
+  bool refocus_ = false;  // a modal window went: the keyboard goes back to the active form
   uint64_t start_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioTried_ = false;
