@@ -32,6 +32,11 @@ bool MovesSelection(Word Key, TShiftState Shift) {
   }
 }
 
+// The keys that open or close the list: no edit until an item is picked.
+bool TogglesList(Word Key, TShiftState Shift) {
+  return Key == VK_F4 || ((Key == VK_DOWN || Key == VK_UP) && Shift.Contains(ssAlt));
+}
+
 }  // namespace
 
 TVRQCustomDbComboBox::TVRQCustomDbComboBox(TComponent* AOwner)
@@ -161,15 +166,19 @@ void TVRQCustomDbComboBox::Change() {
 
 void TVRQCustomDbComboBox::Click() {
   // Only a link that edits is marked: a mark on a read-only or browsing link would make the
-  // record update write into a dataset that is not editing, and leaving would fail.
+  // record update write into a dataset that is not editing, and leaving would fail. Entering
+  // edit mode re-reads the field; the item the user chose stays chosen.
+  const int Chosen = GetItemIndex();
   const bool Editing = FDataLink->Edit();
+  if (Editing && GetItemIndex() != Chosen) SetItemIndex(Chosen);
   inherited::Click();
   if (Editing) FDataLink->Modified();
 }
 
 void TVRQCustomDbComboBox::DropDown() {
+  // Opening the list is no edit: the dataset enters edit mode only when the user picks an
+  // item (Click, Change, the keys that choose).
   FSavedIndex = GetItemIndex();
-  FDataLink->Edit();
   inherited::DropDown();
 }
 
@@ -206,6 +215,7 @@ void TVRQCustomDbComboBox::KeyPress(char& Key) {
 
 void TVRQCustomDbComboBox::KeyDown(Word& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
+  if (TogglesList(Key, Shift)) return;
   if (Key == VK_BACK || (Key >= 32 && Key <= 255)) {
     if (!MovesSelection(Key, Shift))
       FDataLink->Edit();

@@ -85,6 +85,45 @@ TEST_F(DbCombo, TheFieldsTextSelectsItsItemAndAChoiceWritesTheItemsText) {
   EXPECT_EQ(F("Status")->GetText(), "Open");
 }
 
+// Opening and closing a list is no edit, whichever way; the item then picked with the mouse is
+// the one written.
+TEST_F(DbCombo, OpeningAListMarksNothingAndAPickDoes) {
+  auto* status = StatusList();
+  auto* month = AddEdit<TVRQDBMonthComboBox>("MonthBox", "Month");
+  auto* dow = AddEdit<TVRQDBDOWComboBox>("DowBox", "Dow");
+  struct Case {
+    TVRQCustomDbComboBox* list;
+    const char* field;
+    const char* picked;  // the field's text after picking the list's second row
+  } const cases[] = {{status, "Status", "Closed"}, {month, "Month", "2"}, {dow, "Dow", "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string before = F(c.field)->GetText();
+    Focus(c.list);
+    const TPoint button{c.list->GetClientWidth() - 4, 5};
+    Key(VK_DOWN, TShiftState{ssAlt});
+    ASSERT_TRUE(c.list->GetDroppedDown());
+    Key(VK_ESCAPE);
+    Key(VK_F4);
+    Key(VK_RETURN);
+    Tester.Click(c.list, button.X, button.Y);
+    Tester.Click(c.list, button.X, button.Y);
+    EXPECT_FALSE(c.list->GetDroppedDown());
+    EXPECT_EQ(Data->GetState(), dsBrowse);
+    Focus(Other);
+    EXPECT_EQ(Data->GetState(), dsBrowse);
+    EXPECT_EQ(F(c.field)->GetText(), before);
+
+    Focus(c.list);
+    Key(VK_DOWN, TShiftState{ssAlt});
+    ClickRow(c.list, 1);
+    EXPECT_EQ(Data->GetState(), dsEdit);
+    Focus(Other);
+    EXPECT_EQ(F(c.field)->GetText(), c.picked);
+    Data->Cancel();
+  }
+}
+
 TEST_F(DbCombo, TheTextWriterSelectsOnlyItemsAndTheChoiceIsWritten) {
   auto* c = StatusList();
   int changes = 0;
