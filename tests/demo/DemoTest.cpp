@@ -34,10 +34,16 @@
 
 namespace {
 
-// A fresh temporary folder per test, removed afterwards.
+// A fresh temporary folder per test, removed afterwards, and a clean start in one process as
+// in a process of its own: no message box, beep or handled error recorded by an earlier test,
+// no answer function or modal handler left over, and the core switches (the demo sets some)
+// put back afterwards.
 class DemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    UseHeadlessBackend()->Reset();
+    Application->ClearHandledExceptions();
+    Application->SetOnException(TExceptionEvent());
     SetUSLocale();
     char tmpl[] = "/tmp/vrqdemo-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -120,6 +126,7 @@ class DemoTest : public ::testing::Test {
     form_.reset();
   }
 
+  TVRQSwitchScope switches_;
   std::unique_ptr<TPartsForm> form_;
   std::optional<TFormTester> tester_;
 };
@@ -761,6 +768,44 @@ TEST_F(DemoTest, EscClosesAnOpenListBeforeItCancelsTheRecord) {
   EXPECT_EQ(month->GetText(), stored);
 }
 
+// A value the table's CHECK constraints refuse is told by the edit itself as the user leaves
+// it, naming the field by its label: nothing reaches the database, the typing stays and the
+// user goes on in that field.
+TEST_F(DemoTest, AValueOutsideTheTablesRangeIsToldOnLeavingTheField) {
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* said;
+    const char* shown;  // the edit's text afterwards
+  } const cases[] = {
+      {"Discount", "150", "Discount: Your entered Value is above the acceptable limit of 100.0", "150.0%"},
+      {"Price", "-2.5", "List price: Your entered Value is below the acceptable limit of $0.00", "($2.50)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string stored = Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1");
+    TWinControl* e = form->EditFor(c.field);
+    t.Focus(e);
+    t.Press('A', {ssCtrl});
+    t.Type(c.typed);
+    const size_t boxes = t.MessageBoxes().size();
+    t.Tab();
+    ASSERT_EQ(t.MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(t.MessageBoxes().back().Text, c.said);
+    EXPECT_EQ(t.Focused(), e);
+    EXPECT_EQ(e->GetText(), c.shown);
+    // Saving: the edit says it again, as the click takes the focus; the database is not asked.
+    t.Click(form->NavButton("Save"));
+    EXPECT_EQ(t.MessageBoxes().size(), boxes + 2);
+    EXPECT_EQ(Query(std::string("SELECT ") + c.field + " FROM Parts WHERE Id = 1"), stored);
+    t.Press(VK_ESCAPE);  // the typing undone,
+    t.Press(VK_ESCAPE);  // the record's changes dropped
+    EXPECT_EQ(form->Parts()->GetState(), dsBrowse);
+  }
+}
+
 TEST_F(DemoTest, ARefusedPostKeepsTheTypingAndShowsTheError) {
   EnsureDemoDatabase(db_);
   std::string taken = Query("SELECT PartNo FROM Parts WHERE Id = 2");
@@ -879,23 +924,30 @@ TEST_F(DemoTest, TwoUsersOnOneServerTable) {
   EXPECT_EQ(other->FieldByName("Description")->AsString(), "Bob's washer");
 
   // The server's refusals are told in the user's words too, naming the field by its label,
-  // and the focus goes there.
+  // and the focus goes there. A negative price is written past its edit (as a program would):
+  // typed, the edit itself refuses it, by the CHECK read from the server's catalogue.
   other->Next();
   struct Refusal {
     const char* field;
-    std::string typed;
+    std::string value;
+    bool typed;
     const char* said;
   } const refusals[] = {
-      {"PartNo", other->FieldByName("PartNo")->AsString(), "Part no. is already used by another part."},
-      {"Price", "-1", "List price is outside the values allowed."},
+      {"PartNo", other->FieldByName("PartNo")->AsString(), true, "Part no. is already used by another part."},
+      {"Price", "-1", false, "List price is outside the values allowed."},
   };
-  for (const auto& [field, typed, said] : refusals) {
+  for (const auto& [field, value, typed, said] : refusals) {
     SCOPED_TRACE(field);
     boxes = t.MessageBoxes().size();
-    t.Focus(form->EditFor(field));
-    t.Press('A', {ssCtrl});
-    t.Type(typed);
-    t.Focus(form->EditFor("Description"));
+    if (typed) {
+      t.Focus(form->EditFor(field));
+      t.Press('A', {ssCtrl});
+      t.Type(value);
+      t.Focus(form->EditFor("Description"));
+    } else {
+      form->Parts()->Edit();
+      form->Parts()->FieldByName(field)->SetAsString(value);
+    }
     t.Click(form->NavButton("Save"));
     ASSERT_EQ(t.MessageBoxes().size(), boxes + 1);
     EXPECT_EQ(t.MessageBoxes().back().Text.find(std::string(said) + "\n\nDetail: "), 0u)
@@ -903,6 +955,16 @@ TEST_F(DemoTest, TwoUsersOnOneServerTable) {
     EXPECT_EQ(t.Focused(), form->EditFor(field));
     t.Click(form->NavButton("Cancel"));
   }
+  boxes = t.MessageBoxes().size();
+  t.Focus(form->EditFor("Price"));
+  t.Press('A', {ssCtrl});
+  t.Type("-1");
+  t.Focus(form->EditFor("Description"));
+  ASSERT_EQ(t.MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(t.MessageBoxes().back().Text.find("List price: Your entered Value is below the acceptable limit of "), 0u)
+      << t.MessageBoxes().back().Text;
+  EXPECT_EQ(t.Focused(), form->EditFor("Price"));
+  t.Click(form->NavButton("Cancel"));
 }
 
 }  // namespace

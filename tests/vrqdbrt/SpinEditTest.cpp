@@ -268,6 +268,39 @@ TEST_F(Spin, ExitPullsTypedValuesIntoRangeButAVisitWritesNothing) {
   EXPECT_EQ(F("Qty")->AsInteger(), 100);
 }
 
+// The database's range for the field is checked by the inner edit as the user leaves it, before
+// the spin edit pulls the value into its own Min..Max: the typing stays for the user to mend.
+TEST_F(Spin, TheFieldsDatabaseRangeIsToldWithinTheSpinRange) {
+  F("Qty")->SetDisplayLabel("Months");
+  F("Qty")->SetSchemaRange({true, true, 1, 12, false, false});
+  auto* t = Add<TVRQDBIntSpinEdit>("Qty");  // 0..100
+  struct Case {
+    const char* typed;
+    const char* message;  // "" for none
+    const char* shown;
+  } const cases[] = {
+      {"0", "Months: Your entered Value is below the acceptable limit of 1", "0"},
+      {"50", "Months: Your entered Value is above the acceptable limit of 12", "50"},
+      {"500", "Months: Your entered Value is above the acceptable limit of 12", "500"},
+      {"7", "", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Tester.Focus(t);
+    Tester.Press('A', {ssCtrl});
+    Tester.Type(c.typed);
+    const size_t before = Tester.MessageBoxes().size();
+    Tester.Focus(Other);
+    ASSERT_EQ(Tester.MessageBoxes().size(), before + (*c.message ? 1 : 0));
+    if (*c.message) {
+      EXPECT_EQ(Tester.MessageBoxes().back().Text, c.message);
+      EXPECT_EQ(Tester.Focused(), t->InnerEdit());
+    }
+    EXPECT_EQ(t->InnerEdit()->GetText(), c.shown);
+  }
+  EXPECT_EQ(Tester.Focused(), Other);
+}
+
 // Read-only: clicks, repeats, arrows and page keys change nothing and OnKeyDown is not raised;
 // OnKeyPress still is. EditorEnabled false drops printable characters after OnKeyPress.
 TEST_F(Spin, ReadOnlyAndEditorEnabled) {
