@@ -1,5 +1,6 @@
 #include "core/VRQDateParts.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/VRQMessages.h"
@@ -64,9 +65,37 @@ TCharSet VRQDateKeys() {
   return S;
 }
 
+namespace {
+bool ShowsDayHalf(const std::string& Format) {
+  std::string f;
+  for (const char c : Format) f += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return f.find("ampm") != std::string::npos || f.find("am/pm") != std::string::npos ||
+         f.find("a/p") != std::string::npos;
+}
+
+// Where the locale's clock shows a morning or afternoon marker ("8:15 AM"), the letters the
+// time reader takes for it (TimeAMString, TimePMString, "AM", "PM") in either case, and the
+// blank typed before them: a time must be typeable as it is shown, or "5:30 PM" would be read
+// as the morning with the marker's letters refused. A 24-hour clock gets none of them.
+void IncludeDayHalfMarkers(TCharSet& S) {
+  if (!ShowsDayHalf(ShortTimeFormat) && !ShowsDayHalf(LongTimeFormat)) return;
+  for (const std::string& marker : {TimeAMString, TimePMString, std::string("AMP")})
+    for (const char c : marker) {
+      const auto u = static_cast<unsigned char>(c);
+      S.Include(u);
+      if (u < 128) {
+        S.Include(static_cast<unsigned char>(std::tolower(u)));
+        S.Include(static_cast<unsigned char>(std::toupper(u)));
+      }
+    }
+  S.Include(' ');
+}
+}  // namespace
+
 TCharSet VRQTimeKeys() {
   TCharSet S = TCharSet::Range('0', '9') + TCharSet{'.', ':'};
   S.Include(static_cast<unsigned char>(TimeSeparator));
+  IncludeDayHalfMarkers(S);
   return S;
 }
 
@@ -75,6 +104,7 @@ TCharSet VRQNumericOnlyKeys(bool NumericOnly) {
   TCharSet S = TCharSet::Range('0', '9') + TCharSet{':'};
   S.Include(static_cast<unsigned char>(TimeSeparator));
   S.Include(static_cast<unsigned char>(DecimalSeparator));
+  IncludeDayHalfMarkers(S);
   return S;
 }
 

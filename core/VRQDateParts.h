@@ -74,8 +74,9 @@ std::string VRQPartLimitMessage(const char* What, TVRQBoundsError Kind, const st
 
 // The keys a date edit takes (digits, '-', '/' and DateSeparator), those a time edit takes when
 // made (digits, '.', ':' and TimeSeparator), and those of NumericOnly: on, digits, ':',
-// TimeSeparator and DecimalSeparator; off, every character from 32 to 255. The separators are
-// the locale's at the call.
+// TimeSeparator and DecimalSeparator; off, every character from 32 to 255. Where the locale's
+// time formats show a morning/afternoon marker, both time sets also take its letters (either
+// case) and the blank. The separators, formats and markers are the locale's at the call.
 TCharSet VRQDateKeys();
 TCharSet VRQTimeKeys();
 TCharSet VRQNumericOnlyKeys(bool NumericOnly);

@@ -588,6 +588,36 @@ TEST_F(DateEdit, TimeArithmeticWrapsAtMidnight) {
   EXPECT_NEAR(F("At")->AsDateTime(), D(2024, 3, 2) + T(1, 0), 1e-9);
 }
 
+// A clock shown with a day-half marker ("10:30 AM") takes the marker as typed, in either case
+// and in its short forms; other letters are still refused. Before, the marker's letters beeped
+// and "5:30 PM" was written as the morning.
+TEST_F(DateEdit, TimeTakesTheDayHalfMarkerItShows) {
+  auto* e = Add<TVRQDbTimeEdit>("Clock");
+  EXPECT_EQ(e->GetText(), "10:30 AM");
+  const struct {
+    const char* typed;
+    TDateTime stored;
+  } cases[] = {{"5:30 PM", T(17, 30)}, {"5:30pm", T(17, 30)}, {"11 p", T(23, 0)},
+               {"12:15 am", T(0, 15)}, {"7:05 AM", T(7, 5)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int beeps = Beeps();
+    Enter(e, c.typed);
+    EXPECT_EQ(Beeps(), beeps);
+    Data->Post();
+    EXPECT_NEAR(F("Clock")->AsDateTime(), c.stored, 1e-9);
+  }
+  const int beeps = Beeps();
+  Focus(e);
+  Type("x");
+  EXPECT_EQ(Beeps() - beeps, 1);
+  // A 24-hour clock shows no marker and takes no letters.
+  SetLocaleSettings("de_DE");
+  auto* t = new TVRQDbTimeEdit(Form);
+  EXPECT_FALSE(t->GetValidChars().Contains('P'));
+  EXPECT_FALSE(t->GetValidChars().Contains(' '));
+}
+
 TEST_F(DateEdit, TimeTypingBlankMidnightAndNumericOnly) {
   auto* e = Add<TVRQDbTimeEdit>("Clock");
   e->SetFormatType(etfCustom);
@@ -768,8 +798,8 @@ TEST_F(WidthsAndKeys, TheConstructorsSetWidthAndKeyboard) {
        "-/a "},
       {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbDateEdit(o); }, 100, "09-/",
        "a:. "},
-      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbTimeEdit(o); }, 70, "09:.",
-       "a-/ "},
+      {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbTimeEdit(o); }, 70, "09:.aPm ",
+       "-/x"},
       {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbMonthEdit(o); }, 46,
        "09aZ -\xE9\xFF", "\x1F"},
       {[](TComponent* o) -> TVRQDbBaseEdit* { return new TVRQDbDOWEdit(o); }, 46, "09aZ -\xE9",
