@@ -22,7 +22,13 @@ std::string TLabel::ShownText() const { return FShowAccelChar ? StripAccel(FText
 bool TLabel::DialogChar(char Key) {
   if (!FShowAccelChar || !IsAccel(Key, GetCaption())) return false;
   if (!FFocusControl || !FFocusControl->CanFocus()) return false;
-  FFocusControl->SetFocus();
+  // A container that is no tab stop of its own (a panel around an edit and its buttons) hands
+  // the accelerator on to its first tab stop: focused itself, it would take the keys typed next
+  // and drop them.
+  TWinControl* target = FFocusControl;
+  if (!target->GetTabStop())
+    if (TWinControl* inner = target->FindNextControl(nullptr, true, true, false)) target = inner;
+  target->SetFocus();
   return true;
 }
 

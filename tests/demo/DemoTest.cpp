@@ -558,12 +558,38 @@ TEST_F(DemoTest, EachAcceleratorReachesItsOwnControl) {
     if (amp == std::string::npos || amp + 1 >= caption.size()) continue;
     t.Focus(form->Grid());
     t.Press(static_cast<Word>(std::toupper(static_cast<unsigned char>(caption[amp + 1]))), {ssAlt});
-    TControl* at = t.Focused();  // a spin or calculator edit's own edit is inside it
+    TWinControl* focused = t.Focused();
+    // A spin or calculator edit's own edit is inside it, and that edit (not the panel around
+    // it) has the focus, where typing goes.
+    EXPECT_TRUE(focused && focused->GetTabStop()) << caption;
+    TControl* at = focused;
     while (at && at != label->GetFocusControl()) at = at->GetParent();
     EXPECT_TRUE(at) << caption;
     ++checked;
   }
   EXPECT_GT(checked, 20);
+}
+
+// What is typed after an accelerator is stored, also in the month and weekday spin edits,
+// whose panels keep a focus of their own: there the typing was dropped.
+TEST_F(DemoTest, TypingAfterAnAcceleratorIsStored) {
+  OpenPartsForm();
+  TFormTester& t = Tester();
+  const struct {
+    char letter;
+    const char* typed;
+    const char* column;
+    const char* stored;
+  } cases[] = {{'R', "Sep", "RestockMonth", "9"}, {'V', "Fri", "DeliveryDay", "6"},
+               {'Q', "24", "PackQty", "24"}};
+  for (const auto& c : cases) {
+    t.Press(static_cast<Word>(c.letter), {ssAlt});
+    t.Type(c.typed);
+  }
+  t.Press('S', {ssCtrl});
+  for (const auto& c : cases)
+    EXPECT_EQ(Query(std::string("SELECT ") + c.column + " FROM Parts WHERE Id = 1"), c.stored)
+        << c.column;
 }
 
 // The grid and the record are on one data source: a move in either shows in the other, and
