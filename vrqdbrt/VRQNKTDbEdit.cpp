@@ -269,6 +269,7 @@ void TVRQNKTCustomDbEdit::KeyPress(char& Key) {
     Undo();
   } else if (Key == kCtrlN && FAllowKbdNull) {
     SetNull(true);
+    if (!FNull) MessageBeep(0);  // a required field keeps its value: the key is refused
     FOnNull(this);
     Key = 0;
   } else if (FValidChars.Empty() || (K >= 32 && !FValidChars.Contains(K))) {

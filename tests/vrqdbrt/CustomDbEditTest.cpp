@@ -48,26 +48,32 @@ TEST_F(Custom, NullTextFollowsTheCoreGlobalAtConstruction) {
 }
 
 // Ctrl+N clears the field and shows the null text; without AllowKbdNull it is just a control
-// character that the edit ignores.
+// character that the edit ignores; a required field keeps its value and the key beeps.
 TEST_F(Custom, CtrlNEntersTheNullState) {
   struct Case {
+    const char* field;
     bool allow;
     bool fieldNull;
     std::string text;
     int onNull;
+    int beeps;
   };
-  for (const Case& c : {Case{true, true, "(null)", 1}, Case{false, false, "Alice", 0}}) {
-    SCOPED_TRACE(c.allow);
+  for (const Case& c : {Case{"Name", true, true, "(null)", 1, 0},
+                        Case{"Name", false, false, "Alice", 0, 0},
+                        Case{"Code", true, false, "A1", 1, 1}}) {
+    SCOPED_TRACE(std::string(c.field) + (c.allow ? " allowed" : ""));
     VRQNullStr = "(null)";
-    auto* e = AddEdit<TVRQNKTDbEdit>("E" + std::to_string(Edits.size()), "Name");
+    auto* e = AddEdit<TVRQNKTDbEdit>("E" + std::to_string(Edits.size()), c.field);
     e->SetAllowKbdNull(c.allow);
     int nulls = 0;
     e->SetOnNull([&](TObject*) { ++nulls; });
     Focus(e);
+    const int beeps = Beeps();
     Char(14);
-    EXPECT_EQ(F("Name")->IsNull(), c.fieldNull);
+    EXPECT_EQ(F(c.field)->IsNull(), c.fieldNull);
     EXPECT_EQ(e->GetText(), c.text);
     EXPECT_EQ(nulls, c.onNull);
+    EXPECT_EQ(Beeps() - beeps, c.beeps);
     EXPECT_EQ(e->GetText().find('\x0e'), std::string::npos);
     Data->Cancel();
   }
