@@ -355,10 +355,20 @@ void TVRQNKTCustomDbEdit::Dispatch(TMessage& Message) {
       return;
     case WM_CUT:
     case WM_CLEAR:
-    case WM_UNDO:
       FDataLink->Edit();
       inherited::Dispatch(Message);
       return;
+    case WM_UNDO: {
+      FDataLink->Edit();
+      inherited::Dispatch(Message);
+      // Typing over a null field's text taken back (Esc, Ctrl+Z) brings that text back, and
+      // with it the null state: else leaving would read the null text as a value ("'(null)'
+      // is not a valid date") or write it into a text field.
+      TField* F = GetField();
+      if (!FNull && F && F->IsNull() && GetText() == (FBlankWhenNull ? std::string() : FNullStr))
+        FNull = true;
+      return;
+    }
     case WM_CHAR:
       KeepNullUnlessTyped(Message, false);
       return;

@@ -177,6 +177,26 @@ TEST_P(Rows, NullFieldShowsTheNullTextUntilTypingReplacesIt) {
   EXPECT_DOUBLE_EQ(F(GetParam().field)->AsFloat(), GetParam().stored);
 }
 
+// Typing into a null field taken back by Esc (as undo) or Ctrl+Z shows the null text again
+// and is null again: leaving reports nothing and the field stays null.
+TEST_P(Rows, TypingTakenBackInANullFieldLeavesItNull) {
+  VRQESCAsUndo = true;
+  for (const TShiftState shift : {TShiftState{}, TShiftState{ssCtrl}}) {
+    SCOPED_TRACE(shift.Contains(ssCtrl) ? "Ctrl+Z" : "Esc");
+    TVRQDbBaseEdit* e = Bound();
+    Data->Last();
+    Tester.Focus(e);
+    Tester.Type(GetParam().boundTyped);  // a plain value, no sign key: one run of typing
+    Key(shift.Contains(ssCtrl) ? Word('Z') : Word(VK_ESCAPE), shift);
+    EXPECT_TRUE(e->GetNull());
+    EXPECT_EQ(e->GetText(), VRQNullStr);
+    Tester.Focus(Other);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    if (Data->GetState() == dsEdit) Data->Post();
+    EXPECT_TRUE(F(GetParam().field)->IsNull());
+  }
+}
+
 TEST_P(Rows, CtrlNClearsTheField) {
   TVRQDbBaseEdit* e = Bound();
   Tester.Focus(e);
