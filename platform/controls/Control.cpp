@@ -478,7 +478,7 @@ void TControl::InvalidateClientArea(const TRect& Area) {
   form->InvalidateRect(OffsetRect(IntersectRect(Area, GetClientRect()), o.X, o.Y));
 }
 
-bool TControl::ScrollClientArea(const TRect& Area, int DY) {
+bool TControl::ScrollClientArea(const TRect& Area, int DY, const TRepeatingLines* Lines) {
   TCustomForm* form = GetParentForm(this);
   if (!FVisible || !form || form == this || !IsShowing()) return false;
   if (FInvalidatedIn == gInvalidationEpoch) return true;  // all of it is repainted anyway
@@ -503,7 +503,10 @@ bool TControl::ScrollClientArea(const TRect& Area, int DY) {
     TPoint po = p->FormClientOrigin();
     r = IntersectRect(r, Bounds(po.X, po.Y, p->GetClientWidth(), p->GetClientHeight()));
   }
-  return form->ScrollRect(r, DY);
+  if (!Lines) return form->ScrollRect(r, DY);
+  TRepeatingLines onForm = *Lines;
+  onForm.Origin += o.Y;
+  return form->ScrollRect(r, DY, &onForm);
 }
 
 void TControl::Update() {

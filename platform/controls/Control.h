@@ -31,6 +31,15 @@ class TWinControl;
 class TCustomForm;
 class TControl;
 
+// Lines of a scrolled area that repeat with a period (a grid's rows): in every period only the
+// lines First..Last-1 (counted from a period's start at Origin) differ from one period to the
+// next, the others are alike in all of them, so a move by whole periods need not copy them.
+struct TRepeatingLines {
+  int Period = 0;
+  int First = 0, Last = 0;
+  int Origin = 0;
+};
+
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;
 using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
@@ -173,8 +182,9 @@ class TControl : public TComponent {
   // Moves the pixels already painted in part of the client area by DY (a scroll), as far as
   // the area is visible, and invalidates the strip it uncovers. False, with nothing moved, when
   // the pixels there cannot be trusted (not painted yet, or something there is waiting for a
-  // repaint): the caller then invalidates the area instead.
-  bool ScrollClientArea(const TRect& Area, int DY);
+  // repaint): the caller then invalidates the area instead. Lines, when given (Origin in client
+  // coordinates), spares the copy of the lines that are alike in every period.
+  bool ScrollClientArea(const TRect& Area, int DY, const TRepeatingLines* Lines = nullptr);
   // Paints pending invalid areas of the form now.
   void Update();
   void Repaint() { Invalidate(); Update(); }

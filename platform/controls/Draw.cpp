@@ -95,6 +95,23 @@ void DrawTextWithFont(TCanvas& Canvas, const TRect& R, const std::string& Text,
   Canvas.GetBrush()->SetStyle(saved);
 }
 
+void TextInkRows(TFont* Font, const TRect& R, const std::string& Text, TTextLayout Layout,
+                 int& Top, int& Bottom) {
+  Top = Bottom = R.Top;
+  if (!Font || Text.empty()) return;
+  TFontFace* face = Font->Face();
+  // The text cell is placed as the canvas places one line of text.
+  int height = face->Metrics().Height;
+  int cell = Layout == tlCenter   ? R.Top + (R.Height() - height) / 2
+             : Layout == tlBottom ? R.Bottom - height
+                                  : R.Top;
+  int top = 0, bottom = 0;
+  face->InkRows(Text, Font->GetStyle().Contains(fsUnderline),
+                Font->GetStyle().Contains(fsStrikeOut), top, bottom);
+  Top = std::clamp(cell + top, R.Top, R.Bottom);
+  Bottom = std::clamp(cell + bottom, Top, R.Bottom);
+}
+
 void DrawFocusRectOn(TCanvas& Canvas, const TRect& R) { Canvas.DrawFocusRect(R); }
 
 int TextWidthOf(TFont* Font, const std::string& Text) {

@@ -30,6 +30,10 @@ void SetCanvasBrushColor(TCanvas& Canvas, TColor Color);
 // One line of text in R (no background), placed by alignment and layout.
 void DrawTextWithFont(TCanvas& Canvas, const TRect& R, const std::string& Text,
                       TAlignment Alignment, TTextLayout Layout);
+// The rows [Top, Bottom) of R that DrawTextWithFont(.., R, Text, .., Layout) touches (within
+// R, which clips the text); Top == Bottom when it draws nothing.
+void TextInkRows(TFont* Font, const TRect& R, const std::string& Text, TTextLayout Layout,
+                 int& Top, int& Bottom);
 void DrawFocusRectOn(TCanvas& Canvas, const TRect& R);
 
 int TextWidthOf(TFont* Font, const std::string& Text);

@@ -106,8 +106,9 @@ class TCustomForm : public TWinControl {
   void Invalidate() override;
   // Moves the back buffer's pixels inside R (form client coordinates) by DY and invalidates the
   // strip left uncovered; false, with nothing moved, when a pending repaint, the overlay or a
-  // resize touches R.
-  bool ScrollRect(const TRect& R, int DY);
+  // resize touches R. Lines (Origin in form client coordinates): only the lines that differ
+  // from period to period are copied, when DY is a whole number of periods.
+  bool ScrollRect(const TRect& R, int DY, const TRepeatingLines* Lines = nullptr);
   bool HasPendingPaint() const { return !FInvalid.empty(); }
   // Repaints the invalidated areas into the back buffer; returns the number of rectangles.
   int PaintPending();

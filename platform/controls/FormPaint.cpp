@@ -41,7 +41,7 @@ void TCustomForm::InvalidateRect(const TRect& R) {
   FInvalid.push_back(r);
 }
 
-bool TCustomForm::ScrollRect(const TRect& R, int DY) {
+bool TCustomForm::ScrollRect(const TRect& R, int DY, const TRepeatingLines* Lines) {
   TRect r = IntersectRect(R, TRect{0, 0, GetClientWidth(), GetClientHeight()});
   if (r.IsEmpty() || DY == 0) return true;
   if (FPainting || !FBuffer || FBuffer->GetWidth() != GetClientWidth() ||
@@ -62,13 +62,21 @@ bool TCustomForm::ScrollRect(const TRect& R, int DY) {
   size_t bytes = size_t(r.Width()) * sizeof(uint32_t);
   ptrdiff_t stride = FBuffer->GetWidth();
   uint32_t* at = FBuffer->ScanLine(0) + r.Left;
+  // A line alike in every period already holds what the move would bring: only the others
+  // are copied.
+  int period = Lines && Lines->Period > 0 && DY % Lines->Period == 0 ? Lines->Period : 0;
+  auto moves = [&](int y) {
+    if (!period) return true;
+    int phase = ((y - Lines->Origin) % period + period) % period;
+    return phase >= Lines->First && phase < Lines->Last;
+  };
   if (DY < 0) {
     for (int y = r.Top; y < r.Bottom + DY; ++y)
-      std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
+      if (moves(y)) std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
     InvalidateRect(TRect{r.Left, r.Bottom + DY, r.Right, r.Bottom});
   } else {
     for (int y = r.Bottom - 1; y >= r.Top + DY; --y)
-      std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
+      if (moves(y)) std::memcpy(at + y * stride, at + (y - DY) * stride, bytes);
     InvalidateRect(TRect{r.Left, r.Top, r.Right, r.Top + DY});
   }
   return true;

@@ -238,9 +238,14 @@ int TDBGrid::VisibleRowCount() const {
 void TDBGrid::SetSelectedIndex(int Value) {
   Value = std::clamp(Value, 0, std::max(0, ColumnCount() - 1));
   if (Value == FSelected) return;
+  // Only the current row's old and new current cells change their look.
+  int row = FShownCurrent - FTopRow;
+  if (row >= 0 && row < VisibleRowCount()) {
+    InvalidateClientArea(CellWithLines(FSelected, row));
+    InvalidateClientArea(CellWithLines(Value, row));
+  }
   FSelected = Value;
   FCol = 1 + FSelected;
-  Invalidate();
 }
 
 void TDBGrid::LinkActive() {
@@ -265,28 +270,42 @@ void TDBGrid::LinkScrolled() {
   ScrollToCurrent();
   TDataSet* ds = DataSet();
   FShownCurrent = ds ? ds->CurrentRow() : -1;
+  // Exactly the data rows, from the indicator to the last column's line: the titles and what
+  // lies right of the columns stay as they are.
   int step = RowStep(), visible = VisibleRowCount();
-  TRect rows{0, step, GetClientWidth(), step * (visible + 1)};
-  if (FEditor || !ScrollClientArea(rows, (oldTop - FTopRow) * step)) {
+  int right = ColumnCount() > 0 ? ColumnLeft(ColumnCount() - 1) + ColumnWidth(ColumnCount() - 1) +
+                                      FGridLineWidth
+                                : GetClientWidth();
+  TRect rows{0, step, std::min(right, GetClientWidth()), step * (visible + 1)};
+  // Every data row looks alike but for its texts and the current row's marks: only the lines
+  // the texts reach are moved, and the marks are drawn again where they were. A row without a
+  // record (past the end) looks otherwise, and then every line is moved.
+  TRepeatingLines lines{step, FTextLinesFirst, FTextLinesLast, step};
+  bool alike = ds && ds->HasRow(std::max(oldTop, FTopRow) + visible - 1);
+  if (FEditor || !ScrollClientArea(rows, (oldTop - FTopRow) * step, alike ? &lines : nullptr)) {
     Invalidate();
     return;
   }
+  if (alike) InvalidateCurrentMarks(oldCurrent - oldTop);
   InvalidateCurrentMarks(oldCurrent - FTopRow);
   InvalidateCurrentMarks(FShownCurrent - FTopRow);
 }
 
 // What marks a row as the current one: its indicator and its selected cell (one area when
 // they touch, as the first column's cell does).
+TRect TDBGrid::CellWithLines(int Column, int VisibleRow) const {
+  TRect r = DataCellRect(Column, VisibleRow);
+  r.Right += FGridLineWidth;
+  r.Bottom += FGridLineWidth;
+  return r;
+}
+
 void TDBGrid::InvalidateCurrentMarks(int VisibleRow) {
   if (VisibleRow < 0 || VisibleRow >= VisibleRowCount()) return;
-  auto withLines = [&](TRect r) {
-    r.Right += FGridLineWidth;
-    r.Bottom += FGridLineWidth;
-    return r;
-  };
-  TRect indicator = withLines(DataCellRect(-1, VisibleRow));
-  if (FSelected >= ColumnCount()) return InvalidateClientArea(indicator);
-  TRect cell = withLines(DataCellRect(FSelected, VisibleRow));
+  TRect indicator = CellWithLines(-1, VisibleRow);
+  // An unfocused grid draws its current cell as any other.
+  if (FSelected >= ColumnCount() || !Focused()) return InvalidateClientArea(indicator);
+  TRect cell = CellWithLines(FSelected, VisibleRow);
   if (FSelected == 0) return InvalidateClientArea(UnionRect(indicator, cell));
   InvalidateClientArea(indicator);
   InvalidateClientArea(cell);
@@ -813,6 +832,11 @@ void TDBGrid::Paint(TCanvas& Canvas) {
   if (!ds) return;
   int cur = ds->CurrentRow();
   bool focused = Focused();
+  // The lines the rows' texts reach, for a scroll to move only those: gathered anew when every
+  // data row is drawn, widened by each row drawn alone.
+  if (IntersectRect(TRect{0, RowStep(), cr.Right, RowStep() * (VisibleRowCount() + 1)}, clip) ==
+      TRect{0, RowStep(), cr.Right, RowStep() * (VisibleRowCount() + 1)})
+    FTextLinesFirst = FTextLinesLast = 0;
   for (int r = 0; r < VisibleRowCount(); ++r) {
     int row = FTopRow + r;
     if (!rowShown(r)) continue;
@@ -832,8 +856,17 @@ void TDBGrid::Paint(TCanvas& Canvas) {
       TColor back = selected && focused ? clHighlight : FColor;
       FillRectColor(Canvas, cell, back);
       SetCanvasFontColor(Canvas, selected && focused ? clHighlightText : FFont->GetColor());
-      DrawTextWithFont(Canvas, inset(cell), ColumnField(c)->GetDisplayText(), ColumnAlignment(c),
-                       tlCenter);
+      std::string text = ColumnField(c)->GetDisplayText();
+      int top = 0, bottom = 0;
+      TextInkRows(FFont.get(), inset(cell), text, tlCenter, top, bottom);
+      if (top < bottom) {
+        top -= cell.Top;
+        bottom -= cell.Top;
+        bool none = FTextLinesFirst >= FTextLinesLast;
+        FTextLinesFirst = none ? top : std::min(FTextLinesFirst, top);
+        FTextLinesLast = none ? bottom : std::max(FTextLinesLast, bottom);
+      }
+      DrawTextWithFont(Canvas, inset(cell), text, ColumnAlignment(c), tlCenter);
       if (selected && focused) DrawFocusRectOn(Canvas, cell);
       gridLines(cell);
     }

@@ -175,6 +175,8 @@ class TDBGrid : public TCustomGrid {
   void LinkDataChanged();
   void LinkScrolled();
   void InvalidateCurrentMarks(int VisibleRow);
+  // A data cell with its right and bottom grid lines.
+  TRect CellWithLines(int Column, int VisibleRow) const;
   void LinkEditingChanged();
   void RebuildColumns();
   // Keeps the current dataset row on screen, moving TopRow as little as possible.
@@ -212,6 +214,8 @@ class TDBGrid : public TCustomGrid {
   int FSelected = 0;
   int FRowsRead = 0;
   int FShownCurrent = -1;  // the dataset row drawn as the current one
+  // The lines of a row (from its top) that the texts drawn reach; the rest is alike in every row.
+  int FTextLinesFirst = 0, FTextLinesLast = 0;
   TWinControl* FEditor = nullptr;
   bool FEditorBound = false;  // the editor writes its own value through its field link
   // A closed editor is freed later, never inside its own key handler.

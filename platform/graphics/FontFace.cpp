@@ -6,6 +6,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -313,4 +314,30 @@ std::string ResolveFontFamily(const std::string& name, bool bold, bool italic) {
   Engine& e = TheEngine();
   std::lock_guard<std::mutex> guard(e.Lock);
   return e.Resolve(name, bold, italic).Family;
+}
+
+void TFontFace::InkRows(std::string_view text, bool underline, bool strikeout, int& top,
+                        int& bottom) {
+  top = bottom = 0;
+  bool any = false;
+  auto add = [&](int t, int b) {
+    if (t >= b) return;
+    top = any ? std::min(top, t) : t;
+    bottom = any ? std::max(bottom, b) : b;
+    any = true;
+  };
+  {
+    std::lock_guard<std::mutex> guard(TheEngine().Lock);
+    for (char ch : text) {
+      const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
+      if (g.Width > 0) add(metrics_.Ascent - g.Top, metrics_.Ascent - g.Top + g.Rows);
+    }
+  }
+  if (text.empty()) return;
+  if (underline)
+    add(metrics_.Ascent + metrics_.UnderlinePos,
+        metrics_.Ascent + metrics_.UnderlinePos + metrics_.UnderlineThickness);
+  if (strikeout)
+    add(metrics_.Ascent - metrics_.StrikeoutPos,
+        metrics_.Ascent - metrics_.StrikeoutPos + metrics_.UnderlineThickness);
 }

@@ -14,6 +14,7 @@
 //                underline and strike-out placement, the family and file used
 //   TextWidth(text), CharWidth(c)     Windows-1252 text, whole-pixel advances
 //   Draw(view, clip, x, y, text, px, underline, strikeout)   y is the top of the text cell
+//   InkRows(text, underline, strikeout, top, bottom)   the rows that drawing would touch
 //   ResolveFontFamily(name, bold, italic)   the family fontconfig gives for a request
 #pragma once
 #include <cstdint>
@@ -45,6 +46,9 @@ class TFontFace {
   int CharWidth(unsigned char c);
   void Draw(const TPixelView& view, const TRect& clip, int x, int y, std::string_view text,
             uint32_t px, bool underline = false, bool strikeout = false);
+  // The rows Draw would touch for `text`, from the top of the text cell (y): [top, bottom);
+  // both 0 when it draws nothing. Glyphs may reach outside the cell.
+  void InkRows(std::string_view text, bool underline, bool strikeout, int& top, int& bottom);
 
   struct Impl;
   TFontFace(std::unique_ptr<Impl> impl, TFontFaceMetrics metrics);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/classes/FormFile.h"
+#include "platform/controls/Edit.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemDataSet.h"
@@ -246,7 +247,7 @@ TEST_F(DBGrid, PaintReadsOnlyTheRowsOnScreen) {
 }
 
 // A move drawn by moving the rows already on screen leaves the pixels a full repaint gives, and
-// reads only the rows it had to draw (the row that came into view, the current row's old and
+// reads only the rows it had to draw (the rows that came into view, the current row's old and
 // new places).
 TEST_F(DBGrid, AScrollDrawsWhatAFullRepaintDoes) {
   auto pixels = [](const TBitmap& b) {
@@ -254,7 +255,9 @@ TEST_F(DBGrid, AScrollDrawsWhatAFullRepaintDoes) {
     for (int y = 0; y < b.GetHeight(); ++y) v.insert(v.end(), b.ScanLine(y), b.ScanLine(y) + b.GetWidth());
     return v;
   };
-  TRect row5 = Grid->DataCellRect(0, 5);
+  TRect row5 = Grid->DataCellRect(0, 5), top = Grid->DataCellRect(1, 0),
+        bottom = Grid->DataCellRect(1, 9);
+  auto* other = T.Create<TEdit>(0, 260, 100, 20);
   struct Move {
     const char* What;
     std::function<void()> Do;
@@ -265,12 +268,39 @@ TEST_F(DBGrid, AScrollDrawsWhatAFullRepaintDoes) {
       {"down from the bottom row", [&] { T.Press(VK_DOWN); }, 1, 2},
       {"down again", [&] { T.Press(VK_DOWN); }, 2, 2},
       {"up within the screen", [&] { T.Press(VK_UP); }, 2, 2},
-      {"page up to the first record", [&] { T.Press(VK_PRIOR); }, 0, 2},
+      // Read again: the marks' old place on screen, now another record's.
+      {"page up to the first record", [&] { T.Press(VK_PRIOR); }, 0, 3},
       {"the wheel, three rows", [&] { Grid->MouseWheel(-120); }, 0, 2},
       {"a click on another row", [&] { T.Click(Grid, row5.Left + 3, row5.Top + 3); }, 0, 2},
       {"the wheel past the bottom", [&] { Grid->MouseWheel(-360); }, 5, 7},
       {"a page down", [&] { T.Press(VK_NEXT); }, 15, 10},
+      // The current cell apart from the indicator, moving up and down one row at a time.
+      {"a column to the right", [&] { T.Press(VK_RIGHT); }, 15, 2},
+      {"a click on the top row", [&] { T.Click(Grid, top.Left + 3, top.Top + 3); }, 15, 2},
+      {"up from the top row", [&] { T.Press(VK_UP); }, 14, 2},
+      {"up again", [&] { T.Press(VK_UP); }, 13, 2},
+      {"a click on the bottom row", [&] { T.Click(Grid, bottom.Left + 3, bottom.Top + 3); }, 13, 2},
+      {"down from the bottom row", [&] { T.Press(VK_DOWN); }, 14, 2},
+      {"down again", [&] { T.Press(VK_DOWN); }, 15, 2},
+      // Unfocused, the current cell is drawn as any other.
+      {"down with the focus elsewhere",
+       [&] {
+         T.Focus(other);
+         T.Render();
+         Data->Read.clear();
+         Data->Next();
+       },
+       16, 2},
+      {"up with the focus elsewhere", [&] { Data->SetRecNo(16); }, 15, 2},
   };
+  // Texts reaching higher and lower than the others, on rows that scroll into view and on.
+  for (int recNo : {11, 12, 19}) {
+    Data->SetRecNo(recNo);
+    Data->Edit();
+    Data->FieldByName("Description")->SetText("\xC9gypt, jog");
+    Data->Post();
+  }
+  Data->First();
   Data->SetRecNo(10);
   T.Render();
   for (const Move& m : moves) {
