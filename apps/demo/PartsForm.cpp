@@ -332,6 +332,8 @@ void TPartsForm::BuildBrowser() {
     c->SetReadOnly(std::string(field) == "Status");
   }
   FGrid->SetDataSource(FSource);
+  FGrid->SetHint("Click a title to sort by its column, then type to find a part");
+  FGrid->SetShowHint(true);
 }
 
 void TPartsForm::ShowFilterNote(const std::string& Error) {

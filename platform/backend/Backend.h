@@ -61,6 +61,12 @@ class TBackend {
   virtual void FormHidden(TCustomForm* form) = 0;
   // The form's back buffer has new pixels to show.
   virtual void Present(TCustomForm* form, const TBitmap& buffer) = 0;
+  // The pointer over the form takes this shape (a TCursor of the controls: crArrow, crIBeam,
+  // crSizeWE, crHandPoint, crHourGlass, ...; crNone hides it).
+  virtual void SetPointerShape(TCustomForm* form, int cursor) {
+    (void)form;
+    (void)cursor;
+  }
 
   // Runs the modal loop of a form until loop.Done(); must end the loop (Cancel) rather than
   // return with it still running.

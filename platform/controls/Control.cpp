@@ -509,6 +509,8 @@ bool TControl::ScrollClientArea(const TRect& Area, int DY, const TRepeatingLines
   return form->ScrollRect(r, DY, &onForm);
 }
 
+TCursor TControl::CursorAt(int, int) const { return FCursor; }
+
 void TControl::Update() {
   if (TCustomForm* form = GetParentForm(this)) form->PaintPending();
 }

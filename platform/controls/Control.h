@@ -214,6 +214,10 @@ class TControl : public TComponent {
   virtual TRect OverlayRect() const { return TRect{}; }
   // ...and its painting, on a canvas over that area whose origin is the client origin.
   virtual void PaintOverlay(TCanvas&) {}
+  // The pointer's shape over a point of the client area: the control's Cursor; crDefault lets
+  // a control without a window show its parent's, and a windowed one its kind's own (an edit
+  // an I-beam, else the arrow). A control may answer by place (a grid's column borders).
+  virtual TCursor CursorAt(int X, int Y) const;
 
   // --- dynamic operations
   virtual void Click();

@@ -475,6 +475,11 @@ void TCustomEdit::Paint(TCanvas& Canvas) {
                StyleAlignment());
 }
 
+TCursor TCustomEdit::CursorAt(int X, int Y) const {
+  TCursor c = TWinControl::CursorAt(X, Y);
+  return c == crDefault ? crIBeam : c;
+}
+
 VRQ_PUBLISH(TCustomEdit) {}
 
 VRQ_PUBLISH(TEdit) {

@@ -46,6 +46,7 @@ class TCustomEdit : public TWinControl {
 
   void Dispatch(TMessage& Message) override;
   void DefaultHandler(TMessage& Message) override;
+  TCursor CursorAt(int X, int Y) const override;
 
   int GetSelStart() const { return FBuffer.SelStart(); }
   void SetSelStart(int Value);

@@ -414,7 +414,36 @@ void TCustomForm::SetMouseControl(TControl* Control) {
   if (Control && FMouseControl == Control) Control->Perform(CM_MOUSEENTER, 0, 0);
 }
 
+// The shape of the pointer at (X, Y): that of the control holding the mouse, else of the one
+// under it, asked in its own coordinates; a control without a window that has no shape of its
+// own shows its parent's; a disabled one the arrow.
+void TCustomForm::UpdatePointer(int X, int Y) {
+  TControl* c = FCaptureControl ? FCaptureControl : ControlAtFormPos(X, Y, true);
+  TCursor shape = crDefault;
+  for (TControl* p = c; p; p = p->GetParent())
+    if (!p->GetEnabled()) c = nullptr;
+  for (; c; c = c->GetParent()) {
+    TPoint o = c->FormClientOrigin();
+    shape = c->CursorAt(X - o.X, Y - o.Y);
+    if (shape != crDefault || c->IsWindowed()) break;
+  }
+  if (shape == crDefault) shape = crArrow;
+  if (shape == FPointer) return;
+  FPointer = shape;
+  if (TBackend* b = Application->GetBackend()) b->SetPointerShape(this, shape);
+}
+
 void TCustomForm::RouteMouse(Cardinal Msg, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  DeliverMouse(Msg, Button, Shift, X, Y);
+  // After the control had the message: a press may have started a drag that shows a shape.
+  try {
+    UpdatePointer(X, Y);
+  } catch (...) {
+    Application->HandleException(this);
+  }
+}
+
+void TCustomForm::DeliverMouse(Cardinal Msg, TMouseButton Button, TShiftState Shift, int X, int Y) {
   TControl* target = FCaptureControl;
   try {
     TControl* under = ControlAtFormPos(X, Y, true);
@@ -483,6 +512,7 @@ void TCustomForm::MouseMoveInput(TShiftState Shift, int X, int Y) {
 void TCustomForm::MouseLeaveInput() {
   try {
     SetMouseControl(nullptr);
+    FPointer = crDefault;  // outside, the window system shapes it; set again on return
     if (!IsHintWindow()) Application->HintMouseMove(nullptr, TPoint{});
   } catch (...) {
     Application->HandleException(this);

@@ -99,6 +99,8 @@ class TCustomForm : public TWinControl {
   TControl* ControlAtFormPos(int X, int Y, bool AllowDisabled) const;
   TControl* MouseControl() const { return FMouseControl; }
   TControl* CaptureControl() const { return FCaptureControl; }
+  // The pointer's shape as the form last set it (crDefault before the pointer came over it).
+  TCursor PointerShape() const { return FPointer; }
   void SetCaptureControl(TControl* Control) { FCaptureControl = Control; }
 
   // --- painting
@@ -171,6 +173,8 @@ class TCustomForm : public TWinControl {
   void PaintArea(const TRect& Area);
   void SetMouseControl(TControl* Control);
   void RouteMouse(Cardinal Msg, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DeliverMouse(Cardinal Msg, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void UpdatePointer(int X, int Y);
   TWinControl* KeyTarget();
 
   TWinControl* FActiveControl = nullptr;
@@ -178,6 +182,7 @@ class TCustomForm : public TWinControl {
   TWinControl* FFocusedControl = nullptr;   // how far the enter/exit sequence has got
   TControl* FMouseControl = nullptr;
   TControl* FCaptureControl = nullptr;
+  TCursor FPointer = crDefault;
   TControl* FOverlay = nullptr;
   TModalResult FModalResult = mrNone;
   bool FModal = false;

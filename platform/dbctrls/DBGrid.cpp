@@ -160,6 +160,7 @@ void TDBGrid::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TDBGrid::ColumnsChanged() {
   RebuildColumns();
+  PlaceEditor();
   Invalidate();
 }
 
@@ -372,6 +373,16 @@ void TDBGrid::ScrollToCurrent() {
   FRowCount = 1 + visible;
   FRow = 1 + std::max(0, cur - FTopRow);
   FCol = 1 + FSelected;
+  PlaceEditor();
+}
+
+// An open editor stays over its cell when the rows or columns move under it (a resized grid,
+// columns changed by code).
+void TDBGrid::PlaceEditor() {
+  TDataSet* ds = DataSet();
+  if (!FEditor || !ds) return;
+  TRect r = DataCellRect(FSelected, ds->CurrentRow() - FTopRow);
+  FEditor->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 void TDBGrid::MoveRecordBy(int Distance) {
@@ -473,11 +484,10 @@ bool TDBGrid::ShowEditor() {
   }
   FEditorRow = cur;
   FEditorEdited = IsEditState(ds->GetState());
-  TRect r = DataCellRect(FSelected, cur - FTopRow);
   e->SetParent(this);
-  e->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   e->SetOnKeyDown(TKeyEvent(this, &TDBGrid::EditorKeyDown));
   FEditor = e;
+  PlaceEditor();
   e->SetFocus();
   Invalidate();
   return true;
@@ -569,6 +579,34 @@ void TDBGrid::FillColumnsFromFields() {
   FColumns->EndUpdate();
 }
 
+int TDBGrid::DropColumnAt(int X) const {
+  int to = ColumnAt(X);
+  if (to < 0) to = X < ColumnLeft(0) ? 0 : ColumnCount() - 1;
+  return to;
+}
+
+// The column goes after the one it is dropped on when it moves right, before it when it moves
+// left: the line shows that border.
+TRect TDBGrid::DropMarkerAt(int X) const {
+  int to = DropColumnAt(X);
+  if (to < 0 || to == FMouseColumn) return TRect{};
+  int x = to > FMouseColumn ? ColumnLeft(to) + ColumnWidth(to) : ColumnLeft(to) - FGridLineWidth;
+  return TRect{x - 1, 0, x + FGridLineWidth + 1, GetClientHeight()};
+}
+
+void TDBGrid::ShowDropMarker(const TRect& R) {
+  if (R == FDropMarker) return;
+  if (!FDropMarker.IsEmpty()) InvalidateClientArea(FDropMarker);
+  FDropMarker = R;
+  if (!R.IsEmpty()) InvalidateClientArea(R);
+}
+
+TCursor TDBGrid::CursorAt(int X, int Y) const {
+  if (FTitleMouse == tmResizing) return crSizeWE;
+  if (FTitleMouse == tmNone && Y >= 0 && Y < RowStep() && TitleBorderAt(X) >= 0) return crSizeWE;
+  return TCustomGrid::CursorAt(X, Y);
+}
+
 // Presses, moves and releases on the titles; true when the message was theirs.
 bool TDBGrid::TitleMouse(TMessage& Message) {
   const auto* d = reinterpret_cast<const TMouseData*>(Message.LParam);
@@ -595,13 +633,14 @@ bool TDBGrid::TitleMouse(TMessage& Message) {
       } else if (FTitleMouse == tmPressed && std::abs(d->X - FMouseStartX) > moveAfter) {
         FTitleMouse = tmMoving;
       }
+      if (FTitleMouse == tmMoving) ShowDropMarker(DropMarkerAt(d->X));
       return FTitleMouse != tmNone;
     case WM_LBUTTONUP: {
       TTitleMouse was = FTitleMouse;
       FTitleMouse = tmNone;
+      ShowDropMarker(TRect{});
       if (was == tmMoving) {
-        int to = ColumnAt(d->X);
-        if (to < 0) to = d->X < ColumnLeft(0) ? 0 : ColumnCount() - 1;
+        int to = DropColumnAt(d->X);
         if (to != FMouseColumn) {
           FillColumnsFromFields();
           TColumn* moved = FShown[size_t(FMouseColumn)].Entry;
@@ -713,6 +752,10 @@ bool TDBGrid::IncrementalSearch(char Key) {
 }
 
 void TDBGrid::DefaultHandler(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEWHEEL) {
+    MouseWheel(static_cast<int>(static_cast<intptr_t>(Message.WParam)));
+    return;
+  }
   if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_MOUSEMOVE ||
       Message.Msg == WM_LBUTTONUP) {
     // A click elsewhere in the grid writes the open cell first; a refused value keeps it open.
@@ -871,6 +914,8 @@ void TDBGrid::Paint(TCanvas& Canvas) {
       gridLines(cell);
     }
   }
+  // Over everything: where a dragged title's column would go. It lies alike on every row.
+  if (!FDropMarker.IsEmpty()) FillRectColor(Canvas, FDropMarker, clHighlight);
 }
 
 VRQ_PUBLISH(TDBGrid) {

@@ -162,6 +162,7 @@ class TDBGrid : public TCustomGrid {
   void KeyDown(Word& Key, TShiftState Shift) override;
   void KeyPress(char& Key) override;
   void Paint(TCanvas& Canvas) override;
+  TCursor CursorAt(int X, int Y) const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void BoundsChanged() override;
   // A click on a column's title that neither resized nor moved it.
@@ -181,6 +182,7 @@ class TDBGrid : public TCustomGrid {
   void RebuildColumns();
   // Keeps the current dataset row on screen, moving TopRow as little as possible.
   void ScrollToCurrent();
+  void PlaceEditor();
   void MoveRecordBy(int Distance);
   int RowStep() const { return FDefaultRowHeight + FGridLineWidth; }
   int ColumnLeft(int Index) const;
@@ -200,6 +202,11 @@ class TDBGrid : public TCustomGrid {
   // is kept there.
   void FillColumnsFromFields();
   bool TitleMouse(TMessage& Message);
+  // Where the column whose title is dragged goes when dropped at X, and the line drawn there
+  // meanwhile (empty when it would stay).
+  int DropColumnAt(int X) const;
+  TRect DropMarkerAt(int X) const;
+  void ShowDropMarker(const TRect& R);
 
   std::unique_ptr<TGridLink> FLink;
   std::unique_ptr<TDBGridColumns> FColumns;
@@ -227,6 +234,7 @@ class TDBGrid : public TCustomGrid {
   enum TTitleMouse { tmNone, tmPressed, tmMoving, tmResizing };
   TTitleMouse FTitleMouse = tmNone;
   int FMouseColumn = -1, FMouseStartX = 0, FResizeStartWidth = 0;
+  TRect FDropMarker{};
   std::string FSearch;
   uint64_t FSearchTime = 0;
 };

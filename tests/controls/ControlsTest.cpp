@@ -261,6 +261,52 @@ TEST(Pointer, EnterAndLeaveFollowThePointer) {
   EXPECT_TRUE(b->MouseInControl());
 }
 
+// The pointer takes the shape of what is under it, and the window system is told of each change.
+TEST(Pointer, TheShapeIsThatOfTheControlUnderIt) {
+  TFormTester t;
+  auto* edit = t.Create<TEdit>(10, 10, 80, 21);
+  auto* hand = t.Create<TButton>(10, 40, 80, 25);
+  hand->SetCursor(crHandPoint);
+  auto* busy = t.Create<TPanel>(100, 10, 150, 100);
+  busy->SetCursor(crHourGlass);
+  auto* label = new TLabel(t.Form());
+  label->SetParent(busy);
+  label->SetBounds(5, 5, 60, 16);
+  auto* inner = new TEdit(t.Form());
+  inner->SetParent(busy);
+  inner->SetBounds(5, 40, 80, 21);
+  auto* arrowEdit = t.Create<TEdit>(10, 120, 80, 21);
+  arrowEdit->SetCursor(crArrow);
+  auto* off = t.Create<TEdit>(10, 150, 80, 21);
+  off->SetEnabled(false);
+  const struct {
+    const char* What;
+    TControl* Over;
+    TCursor Shape;
+  } cases[] = {
+      {"an edit", edit, crIBeam},
+      {"a control's own", hand, crHandPoint},
+      {"a panel's own", busy, crHourGlass},
+      {"a label on it shows the panel's", label, crHourGlass},
+      {"a windowed child its own", inner, crIBeam},
+      {"an edit told otherwise", arrowEdit, crArrow},
+      {"a disabled edit", off, crArrow},
+      {"the form", t.Form(), crArrow},
+  };
+  for (const auto& c : cases) {
+    t.MouseMove(c.Over, 2, 2);
+    EXPECT_EQ(t.Form()->PointerShape(), c.Shape) << c.What;
+    EXPECT_EQ(HeadlessBackend()->PointerShape(), c.Shape) << c.What;
+    EXPECT_EQ(HeadlessBackend()->PointerForm(), t.Form()) << c.What;
+  }
+  // Back over the window after leaving it, the shape is told again.
+  t.MouseMove(edit, 2, 2);
+  t.MouseLeave();
+  HeadlessBackend()->SetPointerShape(nullptr, crArrow);
+  t.MouseMove(edit, 3, 3);
+  EXPECT_EQ(HeadlessBackend()->PointerShape(), crIBeam);
+}
+
 }  // namespace
 
 namespace {

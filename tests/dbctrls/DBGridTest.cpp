@@ -181,6 +181,53 @@ TEST_F(DBGrid, TitlesResizeAndMoveColumnsByMouse) {
   EXPECT_EQ(Data->RecNo(), 1);
 }
 
+// A size pointer over a title's border and all through a resize; while a title is dragged, a
+// line where its column would go.
+TEST_F(DBGrid, ThePointerAndTheDropLineShowWhatADragWillDo) {
+  const int border = Grid->DataCellRect(0, -1).Right;
+  const TRect cell = Grid->DataCellRect(1, 3);
+  auto pointerAt = [&](int X, int Y) {
+    T.MouseMove(Grid, X, Y);
+    return T.Form()->PointerShape();
+  };
+  EXPECT_EQ(pointerAt(border, 5), crSizeWE);
+  EXPECT_EQ(pointerAt(border - 20, 5), crArrow);
+  EXPECT_EQ(pointerAt(border, cell.Top + 3), crArrow);  // only the titles resize
+  T.MouseDown(Grid, border, 5);
+  EXPECT_EQ(pointerAt(border + 10, cell.Top + 3), crSizeWE);  // held while the drag lasts
+  T.MouseUp(Grid, border + 10, cell.Top + 3);
+  EXPECT_EQ(T.Form()->PointerShape(), crArrow);
+
+  auto lineAt = [&](int X) {
+    T.Render();
+    TPoint off = Grid->GetClientOffset();
+    return T.PixelOf(Grid, X + off.X, cell.Top + 3 + off.Y) == ColorToRGB(clHighlight) &&
+           T.PixelOf(Grid, X + off.X, 5 + off.Y) == ColorToRGB(clHighlight);
+  };
+  auto middle = [&](int Column) {
+    TRect r = Grid->DataCellRect(Column, -1);
+    return (r.Left + r.Right) / 2;
+  };
+  const struct {
+    int From, Over;
+    int LineX;  // -1: no line (the column would stay)
+  } drags[] = {
+      {0, 2, Grid->DataCellRect(2, -1).Right},     // after the column dropped on
+      {2, 0, Grid->DataCellRect(0, -1).Left - 1},  // before it
+      {1, 1, -1},
+  };
+  for (const auto& d : drags) {
+    T.MouseDown(Grid, middle(d.From), 5);
+    T.MouseMove(Grid, middle(d.Over) + 6, 5);
+    T.MouseMove(Grid, middle(d.Over), 5);
+    for (int x : {Grid->DataCellRect(0, -1).Left - 1, Grid->DataCellRect(0, -1).Right,
+                  Grid->DataCellRect(1, -1).Right, Grid->DataCellRect(2, -1).Right})
+      EXPECT_EQ(lineAt(x), x == d.LineX) << d.From << " over " << d.Over << " at " << x;
+    T.MouseUp(Grid, middle(d.Over), 5);
+    EXPECT_FALSE(lineAt(d.LineX)) << "after the drop";
+  }
+}
+
 TEST_F(DBGrid, KeysMoveTheDataset) {
   ASSERT_EQ(Grid->VisibleRowCount(), 10);
   struct Step {
@@ -229,9 +276,30 @@ TEST_F(DBGrid, MouseAndWheelMoveTheDataset) {
   EXPECT_EQ(Data->RecNo(), 11);
   Grid->MouseWheel(120);
   EXPECT_EQ(Data->RecNo(), 8);
+  T.Wheel(-1);  // the device's wheel, through the form
+  EXPECT_EQ(Data->RecNo(), 11);
   // A click on the titles moves no record.
   T.Click(Grid, cell.Left + 3, 3);
-  EXPECT_EQ(Data->RecNo(), 8);
+  EXPECT_EQ(Data->RecNo(), 11);
+}
+
+// The open editor stays over its cell when the grid's rows or columns move under it.
+TEST_F(DBGrid, TheEditorStaysOverItsCell) {
+  Grid->Columns().Add()->SetFieldName("PartNo");
+  Grid->Columns().Add()->SetFieldName("Description");
+  Data->SetRecNo(10);
+  Grid->SetSelectedIndex(1);
+  ASSERT_TRUE(Grid->ShowEditor());
+  auto over = [&] {
+    return Grid->InplaceEditor()->BoundsRect() ==
+           Grid->DataCellRect(1, Data->RecNo() - 1 - Grid->TopRow());
+  };
+  EXPECT_TRUE(over());
+  Grid->SetBounds(0, 0, 380, 6 * 19 + 4);  // five rows: the current one is now the fifth
+  EXPECT_EQ(Grid->TopRow(), 5);
+  EXPECT_TRUE(over());
+  Grid->Columns().Items(0)->SetWidth(Grid->ColumnWidth(0) + 30);
+  EXPECT_TRUE(over());
 }
 
 TEST_F(DBGrid, PaintReadsOnlyTheRowsOnScreen) {

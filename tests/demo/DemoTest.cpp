@@ -24,6 +24,7 @@
 #include "platform/controls/Draw.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Strings.h"
 #include "platform/testing/FormTester.h"
 #include "vrqdbrt/VRQNKTDBCalcEdit.h"
 #include "vrqdbrt/VRQNKTDbComboBox.h"
@@ -627,6 +628,27 @@ TEST_F(DemoTest, TheGridAndTheRecordMoveTogether) {
   EXPECT_FALSE(grid->EditorMode());
   EXPECT_EQ(form->Parts()->FieldByName("Status")->AsString(),
             Query("SELECT Status FROM Parts WHERE Id = " + std::to_string(kDemoRowCount)));
+}
+
+// A title click sorts the parts by its column (again: the other way), and typing in the sorted
+// grid finds the first part whose value there starts so; the record follows.
+TEST_F(DemoTest, TitleClicksSortTheGridAndTypingFindsInIt) {
+  TPartsForm* form = OpenPartsForm();
+  TFormTester& t = Tester();
+  TDBGrid* grid = form->Grid();
+  t.Focus(grid);
+  const TRect title = grid->DataCellRect(1, -1);
+  t.Click(grid, title.Left + 10, title.Top + 5);
+  EXPECT_EQ(grid->CellText(1, 0),
+            Query("SELECT Description FROM Parts ORDER BY Description COLLATE NOCASE, Id LIMIT 1"));
+  const std::string wanted = Query("SELECT Description FROM Parts WHERE Id = 7");
+  t.Type(AnsiLowerCase(wanted.substr(0, 4)));
+  EXPECT_EQ(grid->SearchText(), AnsiLowerCase(wanted.substr(0, 4)));
+  EXPECT_EQ(form->EditFor("Description")->GetText().substr(0, 4), wanted.substr(0, 4));
+  EXPECT_FALSE(grid->EditorMode());
+  t.Click(grid, title.Left + 10, title.Top + 5);
+  EXPECT_EQ(grid->CellText(1, 0),
+            Query("SELECT Description FROM Parts ORDER BY Description COLLATE NOCASE DESC, Id LIMIT 1"));
 }
 
 // Ctrl+F finds a part by the start of its number or description (or the whole value), in any

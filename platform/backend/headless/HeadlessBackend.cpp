@@ -52,6 +52,8 @@ void THeadlessBackend::Reset() {
   beeps_.clear();
   boxes_.clear();
   presents_ = 0;
+  pointer_ = 0;
+  pointerForm_ = nullptr;
   modal_ = nullptr;
   answer_ = nullptr;
   boxForms_ = false;

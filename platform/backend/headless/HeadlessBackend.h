@@ -43,8 +43,14 @@ class THeadlessBackend : public TBackend {
   void Beep(uint32_t type) override { beeps_.push_back(type); }
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
   void FormShown(TCustomForm*) override {}
-  void FormHidden(TCustomForm*) override {}
+  void FormHidden(TCustomForm* form) override {
+    if (form == pointerForm_) pointerForm_ = nullptr;
+  }
   void Present(TCustomForm*, const TBitmap&) override { ++presents_; }
+  void SetPointerShape(TCustomForm* form, int cursor) override {
+    pointerForm_ = form;
+    pointer_ = cursor;
+  }
   void RunModal(TModalLoop& loop) override;
   bool PumpEvents() override { return true; }
   bool IsInteractive() override { return false; }
@@ -59,6 +65,9 @@ class THeadlessBackend : public TBackend {
   const std::vector<uint32_t>& Beeps() const { return beeps_; }
   const std::vector<THeadlessMessageBox>& MessageBoxes() const { return boxes_; }
   int PresentCount() const { return presents_; }
+  // The pointer's shape as last set, and the form that set it.
+  int PointerShape() const { return pointer_; }
+  TCustomForm* PointerForm() const { return pointerForm_; }
   void SetModalHandler(TModalHandler h) { modal_ = std::move(h); }
   void SetMessageBoxAnswer(TMessageBoxAnswer a) { answer_ = std::move(a); }
   // Message boxes run as the window backends show them (TMessageForm, answered by the modal
@@ -81,6 +90,8 @@ class THeadlessBackend : public TBackend {
   std::vector<uint32_t> beeps_;
   std::vector<THeadlessMessageBox> boxes_;
   int presents_ = 0;
+  int pointer_ = 0;
+  TCustomForm* pointerForm_ = nullptr;
   int depth_ = 0;
   TModalHandler modal_;
   TMessageBoxAnswer answer_;

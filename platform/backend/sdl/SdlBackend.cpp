@@ -91,8 +91,49 @@ TSdlBackend::TSdlBackend() {
 TSdlBackend::~TSdlBackend() {
   for (auto& [form, w] : windows_) DestroyWindow(w);
   windows_.clear();
+  for (auto& [id, c] : cursors_)
+    if (c) SDL_FreeCursor(c);
+  cursors_.clear();
   if (audio_) SDL_CloseAudioDevice(audio_);
   if (ready_) SDL_Quit();
+}
+
+SDL_SystemCursor TSdlBackend::SystemCursor(int cursor) {
+  switch (cursor) {
+    case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case crCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case crSizeWE:
+    case crHSplit: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case crSizeNS:
+    case crVSplit: return SDL_SYSTEM_CURSOR_SIZENS;
+    case crSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case crSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case crHourGlass:
+    case crSQLWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case crAppStart: return SDL_SYSTEM_CURSOR_WAITARROW;
+    case crNo:
+    case crNoDrop: return SDL_SYSTEM_CURSOR_NO;
+    case crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+void TSdlBackend::SetPointerShape(TCustomForm*, int cursor) {
+  if (!ready_) return;
+  if (cursor == crNone) {
+    SDL_ShowCursor(SDL_DISABLE);
+    pointerHidden_ = true;
+    return;
+  }
+  if (pointerHidden_) {
+    SDL_ShowCursor(SDL_ENABLE);
+    pointerHidden_ = false;
+  }
+  SDL_SystemCursor id = SystemCursor(cursor);
+  auto it = cursors_.find(id);
+  if (it == cursors_.end()) it = cursors_.emplace(id, SDL_CreateSystemCursor(id)).first;
+  if (it->second) SDL_SetCursor(it->second);  // a driver without pointers keeps its own
 }
 
 uint64_t TSdlBackend::NowMs() { return SDL_GetTicks64() - start_; }

@@ -43,9 +43,12 @@ class TSdlBackend : public TBackend {
   void FormShown(TCustomForm* form) override;
   void FormHidden(TCustomForm* form) override;
   void Present(TCustomForm* form, const TBitmap& buffer) override;
+  void SetPointerShape(TCustomForm* form, int cursor) override;
   void RunModal(TModalLoop& loop) override;
   bool PumpEvents() override;
 
+  // The window system's stock pointer for a TCursor (the arrow for shapes it has none of).
+  static SDL_SystemCursor SystemCursor(int cursor);
   // Maps an SDL key to the platform's virtual-key code (0 for keys it does not know).
   static Word VirtualKey(SDL_Keycode key);
   // The keyboard part of the event mapping, for the form the event goes to: key-down and
@@ -80,6 +83,8 @@ class TSdlBackend : public TBackend {
   bool audioTried_ = false;
   bool keyUsed_ = false;  // the last key-down was used by the form: its text is dropped
   std::map<TCustomForm*, Window> windows_;
+  std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;  // made on first use
+  bool pointerHidden_ = false;
 };
 
 // The one start-up call of a windowed application: installs the SDL backend when a display is
