@@ -639,6 +639,7 @@ TEST_F(DemoTest, TitleClicksSortTheGridAndTypingFindsInIt) {
   t.Focus(grid);
   const TRect title = grid->DataCellRect(1, -1);
   t.Click(grid, title.Left + 10, title.Top + 5);
+  t.Press(VK_HOME, {ssCtrl});
   EXPECT_EQ(grid->CellText(1, 0),
             Query("SELECT Description FROM Parts ORDER BY Description COLLATE NOCASE, Id LIMIT 1"));
   const std::string wanted = Query("SELECT Description FROM Parts WHERE Id = 7");
@@ -647,6 +648,7 @@ TEST_F(DemoTest, TitleClicksSortTheGridAndTypingFindsInIt) {
   EXPECT_EQ(form->EditFor("Description")->GetText().substr(0, 4), wanted.substr(0, 4));
   EXPECT_FALSE(grid->EditorMode());
   t.Click(grid, title.Left + 10, title.Top + 5);
+  t.Press(VK_HOME, {ssCtrl});
   EXPECT_EQ(grid->CellText(1, 0),
             Query("SELECT Description FROM Parts ORDER BY Description COLLATE NOCASE DESC, Id LIMIT 1"));
 }
