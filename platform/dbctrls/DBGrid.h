@@ -11,13 +11,15 @@
 //                   numbers), read-only and visible.
 //   Mouse on the titles: dragging a title's right border resizes the column, dragging a title
 //                   to another moves the column there; both are kept in Columns (filled from
-//                   the fields first when it was empty).
+//                   the fields first when it was empty). The pointer is the size pointer over a
+//                   border and through a resize; a line shows where a dragged column would go.
 //   ColumnCount(), ColumnField(i)  the columns on screen and their fields (0-based).
 //   VisibleRowCount()  how many data rows fit under the title row.
 //   TopRow()        the dataset row shown in the first data row (0-based).
 //   SelectedIndex/SetSelectedIndex  the current column (0-based).
 //   CellText(column, visibleRow)  what a data cell shows: its field's DisplayText for that row.
-//   MouseWheel(delta)  a wheel turn: each notch (120) moves the current record by three.
+//   MouseWheel(delta)  a wheel turn (also the device's, as WM_MOUSEWHEEL): each notch (120)
+//                   moves the current record by three.
 //   ShowEditor(), HideEditor(commit), EditorMode(), InplaceEditor()  the in-place editor over
 //                   the current cell. F2, Enter or (unsorted) a typed character open it; Esc
 //                   closes it with the cell as it was; Enter, Tab, Shift+Tab and Up/Down write
