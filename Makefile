@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 # Debian packages the build and the tests need.
 DEB_PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                 libsqlite3-dev sqlite3 libfreetype-dev libfontconfig-dev libpng-dev \
-                fonts-dejavu-core fonts-liberation2 libhowardhinnant-date-dev tzdata libsdl2-dev \
+                fonts-dejavu-core fonts-liberation2 libhowardhinnant-date-dev tzdata libsdl2-dev libx11-dev \
                 xvfb xdotool libpq-dev postgresql xdg-utils clang
 
 .PHONY: all deps configure build test install sanitize bench demo designer clean

@@ -166,7 +166,7 @@ TPoint VRQPopupOrigin(const TControl& Control, int Width, int Height);
   bool UseRightToLeftAlignment() override { return FInner->UseRightToLeftAlignment(); }      \
   void SetEnabled(bool Value) override { FParts.SetEnabled(Value); }                         \
   void Resize() override {                                                                   \
-    FParts.Layout(ButtonWidth);                                                              \
+    FParts.Layout(ScalePx(ButtonWidth));                                                     \
     inherited::Resize();                                                                     \
   }                                                                                          \
                                                                                              \

@@ -34,6 +34,9 @@ class TBackend {
 
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // How much larger than designed forms are shown, in percent (100..400, quarter steps; see
+  // platform/controls/DisplayScale.h).
+  virtual int DisplayScale() { return 100; }
 
   // Clipboard text in the system code page (Windows-1252).
   virtual std::string ClipboardText() = 0;

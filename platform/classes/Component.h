@@ -105,6 +105,10 @@ class TComponent : public TPersistent {
   virtual bool HasParent() const { return false; }
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void SetParentComponent(TComponent*) {}
+  // A root shown larger than designed (a form scaled for the display) holds its pixel lengths
+  // multiplied by Num / Den; the form writer divides the properties marked as pixels by it, so
+  // that a file keeps the design's values whatever display it was saved from.
+  virtual void GetPixelScale(int& Num, int& Den) const { Num = Den = 1; }
 
   // Actions (post, cancel, copy ...) offered to a component: true when it handled it.
   virtual bool ExecuteAction(TBasicAction* action);

@@ -1,6 +1,7 @@
 #include "platform/classes/FormFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,7 @@ std::string QuoteString(std::string_view s) {
 
 class Writer {
  public:
-  explicit Writer(TComponent* root) : root_(root) {}
+  explicit Writer(TComponent* root) : root_(root) { root->GetPixelScale(scaleNum_, scaleDen_); }
 
   void Object(TComponent* c, int indent) {
     Indent(indent);
@@ -146,14 +147,25 @@ class Writer {
           break;
         }
         default:
-          text = GetPropText(obj, p);
+          if (p.IsPixels() && scaleNum_ != scaleDen_ && p.Kind() == tkInteger)
+            text = std::to_string(DesignPixels(p.GetOrd(obj)));
+          else
+            text = GetPropText(obj, p);
           break;
       }
       Line(indent, name, text);
     }
   }
 
+  // A length as designed: the shown one divided by the root's scale, to the nearest pixel (half
+  // away from zero, so that negative font heights round as positive ones). For a scale of at
+  // least 1 this gives back exactly the value that was multiplied.
+  int64_t DesignPixels(int64_t shown) const {
+    return std::llround(static_cast<double>(shown) * scaleDen_ / scaleNum_);
+  }
+
   TComponent* root_;
+  int scaleNum_ = 1, scaleDen_ = 1;
   std::string out_;
 };
 

@@ -53,6 +53,7 @@ void TClassInfo::AddProperty(std::shared_ptr<TPropInfo> p) {
   // A redeclared property keeps its place and takes the new declaration.
   for (auto& existing : props_) {
     if (SameText(existing->Name(), p->Name())) {
+      if (existing->IsPixels()) p->SetPixels(true);
       existing = std::move(p);
       return;
     }

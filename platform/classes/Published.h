@@ -9,6 +9,7 @@
 //     p.Prop("Tag", &TMyEdit::FTag);                // a data member for get and set
 //     p.Prop("MaxLength", ...).NoDefault();         // always written
 //     p.Prop("MinDate", ...).Type(TypeInfo_TDate());
+//     p.Prop("Width", ...).Pixels();                // a length that follows the display's scale
 //     p.Event("OnChange", &TMyEdit::FOnChange);
 //     p.Method("Button1Click", &TForm1::Button1Click);
 //   }
@@ -89,6 +90,12 @@ class TPropInfo {
   void SetType(const TTypeInfo* t) { type_ = t; }
   void SetDefaultKind(TDefaultKind k) { defaultKind_ = k; }
 
+  // A length in pixels of the design (a position, a size, a font's height): multiplied when a
+  // form is scaled for the display, and written to form files divided back (see
+  // TComponent::GetPixelScale). A redeclaration keeps the mark.
+  bool IsPixels() const { return pixels_; }
+  void SetPixels(bool v) { pixels_ = v; }
+
  protected:
   TPropInfo(std::string name, const TTypeInfo* type) : name_(std::move(name)), type_(type) {}
   [[noreturn]] void WrongKind(const char* what) const;
@@ -98,6 +105,7 @@ class TPropInfo {
   std::string name_;
   const TTypeInfo* type_;
   TDefaultKind defaultKind_ = dkImplicit;
+  bool pixels_ = false;
 };
 
 namespace vrq_detail {
@@ -274,6 +282,7 @@ class TForwardPropInfo final : public TPropInfo {
   TForwardPropInfo(const TPropInfo& Target, Inner InnerOf)
       : TPropInfo(Target.Name(), Target.Type()), target_(Target), inner_(std::move(InnerOf)) {
     SetDefaultKind(Target.DefaultKind());
+    SetPixels(Target.IsPixels());
   }
   bool Readable() const override { return target_.Readable(); }
   bool Writable() const override { return target_.Writable(); }
@@ -342,6 +351,10 @@ class TPropBuilder {
   }
   TPropBuilder& Type(const TTypeInfo* t) {
     p_->SetType(t);
+    return *this;
+  }
+  TPropBuilder& Pixels(bool On = true) {
+    p_->SetPixels(On);
     return *this;
   }
 

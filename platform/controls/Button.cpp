@@ -180,11 +180,12 @@ void TBitBtn::PaintContent(TCanvas& Canvas, const TRect& R, bool Pressed) {
   if (Pressed) tr.Offset(1, 1);
   SetCanvasFont(Canvas, FFont.get());
   if (GlyphIsEmpty(FGlyph.get()) && FKind != bkCustom) {
-    DrawKindGlyph(Canvas, tr, FKind, StripAccel(FText), GetEnabled());
+    DrawKindGlyph(Canvas, tr, FKind, StripAccel(FText), GetEnabled(), GlyphUnit(ScalePercent()));
     return;
   }
   DrawGlyphAndCaption(Canvas, tr, FGlyph.get(), FNumGlyphs, GetEnabled() ? 0 : 1, FText, FLayout,
-                      FMargin, FSpacing, GetEnabled());
+                      FMargin < 0 ? FMargin : ScalePx(FMargin), ScalePx(FSpacing), GetEnabled(),
+                      GlyphUnit(ScalePercent()));
 }
 
 VRQ_PUBLISH(TButton) {

@@ -57,7 +57,7 @@ void TCheckBox::DefaultHandler(TMessage& Message) {
 void TCheckBox::Paint(TCanvas& Canvas) {
   TRect r{0, 0, FWidth, FHeight};
   FillRectColor(Canvas, r, FColor);
-  const int box = 13;
+  const int box = ScalePx(13), gap = ScalePx(4);
   int by = (FHeight - box) / 2;
   int bx = FAlignment == taRightJustify ? 0 : FWidth - box;
   TRect br{bx, by, bx + box, by + box};
@@ -65,9 +65,10 @@ void TCheckBox::Paint(TCanvas& Canvas) {
   TRect inner = br;
   inner.Inflate(-2, -2);
   FillRectColor(Canvas, inner, GetEnabled() && FState != cbGrayed ? clWindow : clBtnFace);
-  if (FState != cbUnchecked) DrawCheckMark(Canvas, inner, GetEnabled() ? clWindowText : clGrayText);
-  TRect tr = FAlignment == taRightJustify ? TRect{box + 4, 0, FWidth, FHeight}
-                                           : TRect{0, 0, FWidth - box - 4, FHeight};
+  if (FState != cbUnchecked)
+    DrawCheckMark(Canvas, inner, GetEnabled() ? clWindowText : clGrayText, GlyphUnit(ScalePercent()));
+  TRect tr = FAlignment == taRightJustify ? TRect{box + gap, 0, FWidth, FHeight}
+                                           : TRect{0, 0, FWidth - box - gap, FHeight};
   SetCanvasFont(Canvas, FFont.get());
   if (!GetEnabled()) SetCanvasFontColor(Canvas, clGrayText);
   DrawTextWithFont(Canvas, tr, StripAccel(FText), taLeftJustify, tlCenter);

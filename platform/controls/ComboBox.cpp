@@ -4,6 +4,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Clipboard.h"
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Publish.h"
@@ -76,6 +77,11 @@ void TCustomComboBox::SetSorted(bool Value) {
   FItems->SetSorted(Value);
   if (FItemIndex >= 0) FItemIndex = FListIndex = FItems->IndexOf(sel);
   Invalidate();
+}
+
+void TCustomComboBox::ChangeScale(int M, int D) {
+  FItemHeight = std::max(1, MulDivPixels(FItemHeight, M, D));
+  inherited::ChangeScale(M, D);
 }
 
 void TCustomComboBox::SetItemHeight(int Value) {
@@ -447,7 +453,7 @@ void TCustomComboBox::Paint(TCanvas& Canvas) {
                  FEdit.Caret(), focused, focused && Application->CaretShown(), taLeftJustify);
   }
   DrawButtonFace(Canvas, btnR, FDroppedDown, false);
-  DrawArrowGlyph(Canvas, btnR, GetEnabled() ? clBtnText : clGrayText);
+  DrawArrowGlyph(Canvas, btnR, GetEnabled() ? clBtnText : clGrayText, GlyphUnit(ScalePercent()));
 }
 
 void TCustomComboBox::PaintOverlay(TCanvas& Canvas) { PaintOn(Canvas, &TCustomComboBox::PaintList); }
@@ -492,7 +498,7 @@ VRQ_PUBLISH(TComboBox) {
   p.Prop("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount)
       .Default(8);
   PublishStd<TComboBox>(p, {"Enabled", "Font", "ImeMode", "ImeName"});
-  p.Prop("ItemHeight", &TComboBox::GetItemHeight, &TComboBox::SetItemHeight).Default(16);
+  p.Prop("ItemHeight", &TComboBox::GetItemHeight, &TComboBox::SetItemHeight).Default(16).Pixels();
   PublishStd<TComboBox>(p, {"MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                             "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   p.Prop("Sorted", &TComboBox::GetSorted, &TComboBox::SetSorted).Default(false);

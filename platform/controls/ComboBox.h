@@ -93,6 +93,7 @@ class TCustomComboBox : public TWinControl {
   VRQ_EVENT_ACCESSORS(TMeasureItemEvent, OnMeasureItem)
 
   bool FocusOnClick() const override { return true; }
+  void ChangeScale(int M, int D) override;
   void Invalidate() override;
   bool WantsKey(Word Key, TShiftState Shift) const override;
   // The open list is the form's overlay: its rectangle while open, and its painting.
@@ -119,7 +120,7 @@ class TCustomComboBox : public TWinControl {
   void PaintList(TCanvas& Canvas);
   // The user chose an item: selection, text, Click and Change.
   void SelectByUser(int Index);
-  int ButtonWidth() const { return 17; }
+  int ButtonWidth() const { return ScalePx(17); }
   int ItemHeightOf(int Index);
   void ItemsChanged(TObject* Sender);
   // Paints with Canvas as the control's canvas for the duration of the call.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/WinControl.h"
@@ -54,6 +55,13 @@ void TSizeConstraints::Apply(int& Width, int& Height) const {
   if (FMaxHeight > 0 && Height > FMaxHeight) Height = FMaxHeight;
 }
 
+void TSizeConstraints::ScaleBy(int M, int D) {
+  FMaxHeight = MulDivPixels(FMaxHeight, M, D);
+  FMaxWidth = MulDivPixels(FMaxWidth, M, D);
+  FMinHeight = MulDivPixels(FMinHeight, M, D);
+  FMinWidth = MulDivPixels(FMinWidth, M, D);
+}
+
 void TSizeConstraints::Changed() {
   if (FControl)
     FControl->SetBounds(FControl->GetLeft(), FControl->GetTop(), FControl->GetWidth(),
@@ -61,10 +69,10 @@ void TSizeConstraints::Changed() {
 }
 
 VRQ_PUBLISH(TSizeConstraints) {
-  p.Prop("MaxHeight", &TSizeConstraints::GetMaxHeight, &TSizeConstraints::SetMaxHeight).Default(0);
-  p.Prop("MaxWidth", &TSizeConstraints::GetMaxWidth, &TSizeConstraints::SetMaxWidth).Default(0);
-  p.Prop("MinHeight", &TSizeConstraints::GetMinHeight, &TSizeConstraints::SetMinHeight).Default(0);
-  p.Prop("MinWidth", &TSizeConstraints::GetMinWidth, &TSizeConstraints::SetMinWidth).Default(0);
+  p.Prop("MaxHeight", &TSizeConstraints::GetMaxHeight, &TSizeConstraints::SetMaxHeight).Default(0).Pixels();
+  p.Prop("MaxWidth", &TSizeConstraints::GetMaxWidth, &TSizeConstraints::SetMaxWidth).Default(0).Pixels();
+  p.Prop("MinHeight", &TSizeConstraints::GetMinHeight, &TSizeConstraints::SetMinHeight).Default(0).Pixels();
+  p.Prop("MinWidth", &TSizeConstraints::GetMinWidth, &TSizeConstraints::SetMinWidth).Default(0).Pixels();
 }
 
 // --- TControl
@@ -257,6 +265,23 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 TRect TControl::GetClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+
+void TControl::ChangeScale(int M, int D) {
+  if (M == D) return;
+  // The limits first, so that they do not hold the new size back.
+  FConstraints->ScaleBy(M, D);
+  SetBounds(MulDivPixels(FLeft, M, D), MulDivPixels(FTop, M, D), MulDivPixels(FWidth, M, D),
+            MulDivPixels(FHeight, M, D));
+  // After the bounds: a control sized by its text sizes itself to the new font.
+  if (!FParentFont) FFont->ScaleBy(M, D);
+}
+
+int TControl::ScalePercent() const {
+  const TCustomForm* form = GetParentForm(this);
+  return form ? form->GetScale() : 100;
+}
+
+int TControl::ScalePx(int V) const { return ScalePixels(V, ScalePercent()); }
 
 int TControl::GetClientWidth() const {
   TRect r = GetClientRect();
@@ -546,10 +571,10 @@ TCustomForm* GetParentForm(const TControl* Control) {
 }
 
 VRQ_PUBLISH(TControl) {
-  p.Prop("Left", &TControl::GetLeft, &TControl::SetLeft).NoDefault();
-  p.Prop("Top", &TControl::GetTop, &TControl::SetTop).NoDefault();
-  p.Prop("Width", &TControl::GetWidth, &TControl::SetWidth).NoDefault();
-  p.Prop("Height", &TControl::GetHeight, &TControl::SetHeight).NoDefault();
+  p.Prop("Left", &TControl::GetLeft, &TControl::SetLeft).NoDefault().Pixels();
+  p.Prop("Top", &TControl::GetTop, &TControl::SetTop).NoDefault().Pixels();
+  p.Prop("Width", &TControl::GetWidth, &TControl::SetWidth).NoDefault().Pixels();
+  p.Prop("Height", &TControl::GetHeight, &TControl::SetHeight).NoDefault().Pixels();
   p.Prop("Cursor", &TControl::GetCursor, &TControl::SetCursor).Default(crDefault);
   p.Prop("Hint", &TControl::GetHint, &TControl::SetHint);
 }

@@ -65,6 +65,8 @@ class TSizeConstraints : public TPersistent {
   TPersistent* GetOwner() override;
   // Clamps a proposed size.
   void Apply(int& Width, int& Height) const;
+  // Multiplies the limits by M / D (the control's scaling applies them).
+  void ScaleBy(int M, int D);
 
  private:
   void Changed();
@@ -174,6 +176,18 @@ class TControl : public TComponent {
   TControlState& ControlState() { return FControlState; }
   // True while the pointer is over this control.
   bool MouseInControl() const { return FMouseInControl; }
+
+  // --- scaling for the display
+  // Multiplies the control's pixel lengths by M / D: its bounds and size constraints, its own
+  // font (one taken from the parent follows the parent's), and in descendants the lengths they
+  // keep of their own (a grid's row height). A windowed control scales its children first, with
+  // no anchoring or alignment in between. Forms are scaled through TCustomForm::ScaleTo.
+  virtual void ChangeScale(int M, int D);
+  // A length in design pixels as this control shows it, its form's scale applied: for the
+  // parts drawn at fixed sizes (a spin button, a drop-down arrow, a check mark, a margin).
+  int ScalePx(int V) const;
+  // That scale in percent (100 off a form).
+  int ScalePercent() const;
 
   // --- painting
   virtual void Invalidate();

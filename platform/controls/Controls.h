@@ -7,6 +7,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Form.h"

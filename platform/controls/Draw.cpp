@@ -1,6 +1,7 @@
 #include "platform/controls/Draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -215,19 +216,24 @@ void DrawEditText(TCanvas& Canvas, const TRect& R, const std::string& Text, int 
   Canvas.GetBrush()->SetStyle(saved);
 }
 
-void DrawArrowGlyph(TCanvas& Canvas, const TRect& R, TColor Color) {
-  int cx = R.Left + R.Width() / 2, cy = R.Top + R.Height() / 2 - 1;
+int GlyphUnit(int Percent) { return std::max(1, static_cast<int>(std::lround(Percent / 100.0))); }
+
+void DrawArrowGlyph(TCanvas& Canvas, const TRect& R, TColor Color, int Unit) {
+  const int u = std::max(1, Unit);
+  int cx = R.Left + R.Width() / 2 - u / 2, cy = R.Top + R.Height() / 2 - u;
   TBrush b(Color);
-  for (int i = 0; i < 4; ++i) Canvas.FillRect(TRect{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, b);
+  for (int i = 0; i < 4; ++i)
+    Canvas.FillRect(TRect{cx + (i - 3) * u, cy + i * u, cx + (4 - i) * u, cy + (i + 1) * u}, b);
 }
 
-void DrawCheckMark(TCanvas& Canvas, const TRect& R, TColor Color) {
+void DrawCheckMark(TCanvas& Canvas, const TRect& R, TColor Color, int Unit) {
+  const int u = std::max(1, Unit);
   TBrush b(Color);
-  int x = R.Left + (R.Width() - 7) / 2, y = R.Top + (R.Height() - 7) / 2;
-  // A tick: down three pixels, then up four, three pixels thick.
+  int x = R.Left + (R.Width() - 7 * u) / 2, y = R.Top + (R.Height() - 7 * u) / 2;
+  // A tick: down three units, then up four, three units thick.
   for (int i = 0; i < 7; ++i) {
-    int top = i < 3 ? y + 2 + i : y + 4 - (i - 2);
-    Canvas.FillRect(TRect{x + i, top, x + i + 1, top + 3}, b);
+    int top = y + (i < 3 ? 2 + i : 4 - (i - 2)) * u;
+    Canvas.FillRect(TRect{x + i * u, top, x + (i + 1) * u, top + 3 * u}, b);
   }
 }
 
@@ -235,13 +241,14 @@ bool GlyphIsEmpty(const TBitmap* Glyph) { return !Glyph || Glyph->Empty(); }
 
 void DrawGlyphAndCaption(TCanvas& Canvas, const TRect& R, TBitmap* Glyph, int NumGlyphs,
                          int Index, const std::string& Caption, TButtonLayout Layout,
-                         int Margin, int Spacing, bool Enabled) {
+                         int Margin, int Spacing, bool Enabled, int Unit) {
   std::string text = StripAccel(Caption);
   TFont* font = Canvas.GetFont();
+  const int u = std::max(1, Unit);
   int gw = 0, gh = 0;
   if (!GlyphIsEmpty(Glyph)) {
-    gw = Glyph->GetWidth() / std::max(1, NumGlyphs);
-    gh = Glyph->GetHeight();
+    gw = Glyph->GetWidth() / std::max(1, NumGlyphs) * u;
+    gh = Glyph->GetHeight() * u;
   }
   int tw = TextWidthOf(font, text), th = text.empty() ? 0 : TextHeightOf(font);
   bool horiz = Layout == blGlyphLeft || Layout == blGlyphRight;
@@ -259,13 +266,15 @@ void DrawGlyphAndCaption(TCanvas& Canvas, const TRect& R, TBitmap* Glyph, int Nu
   }
   if (gw > 0) {
     int index = std::clamp(Index, 0, std::max(1, NumGlyphs) - 1);
-    if (NumGlyphs <= 1) {
+    if (NumGlyphs <= 1 && u == 1) {
       Canvas.Draw(gx, gy, Glyph);
     } else {
+      // The glyph's part, each of its pixels a u x u block.
       TBitmap part(gw, gh);
       for (int row = 0; row < gh; ++row) {
-        const uint32_t* src = Glyph->ScanLine(row) + index * gw;
-        std::copy(src, src + gw, part.ScanLine(row));
+        const uint32_t* src = Glyph->ScanLine(row / u) + index * (gw / u);
+        uint32_t* dst = part.ScanLine(row);
+        for (int col = 0; col < gw; ++col) dst[col] = src[col / u];
       }
       part.SetTransparent(Glyph->GetTransparent());
       if (Glyph->GetTransparentMode() == tmFixed) part.SetTransparentColor(Glyph->GetTransparentColor());
@@ -284,7 +293,7 @@ void DrawGlyphAndCaption(TCanvas& Canvas, const TRect& R, TBitmap* Glyph, int Nu
 }
 
 void DrawKindGlyph(TCanvas& Canvas, const TRect& R, TBitBtnKind Kind, const std::string& Caption,
-                   bool Enabled) {
+                   bool Enabled, int Unit) {
   // A 12 x 12 mark drawn in code, so that the standard kinds need no image files.
   TBitmap mark(12, 12);
   FillRectColor(*mark.GetCanvas(), TRect{0, 0, 12, 12}, clFuchsia);
@@ -299,10 +308,10 @@ void DrawKindGlyph(TCanvas& Canvas, const TRect& R, TBitBtnKind Kind, const std:
   } else if (Kind == bkOK || Kind == bkYes || Kind == bkAll) {
     DrawCheckMark(*mark.GetCanvas(), TRect{0, 0, 12, 12}, c);
   } else {
-    DrawGlyphAndCaption(Canvas, R, nullptr, 1, 0, Caption, blGlyphLeft, -1, 4, Enabled);
+    DrawGlyphAndCaption(Canvas, R, nullptr, 1, 0, Caption, blGlyphLeft, -1, 4 * Unit, Enabled, Unit);
     return;
   }
   mark.SetTransparent(true);
   mark.SetTransparentColor(clFuchsia);
-  DrawGlyphAndCaption(Canvas, R, &mark, 1, 0, Caption, blGlyphLeft, -1, 4, Enabled);
+  DrawGlyphAndCaption(Canvas, R, &mark, 1, 0, Caption, blGlyphLeft, -1, 4 * Unit, Enabled, Unit);
 }

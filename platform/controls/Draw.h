@@ -55,14 +55,18 @@ void DrawEditText(TCanvas& Canvas, const TRect& R, const std::string& Text, int 
                   int SelLength, int Caret, bool ShowSelection, bool ShowCaret,
                   TAlignment Alignment);
 
-void DrawArrowGlyph(TCanvas& Canvas, const TRect& R, TColor Color);
-void DrawCheckMark(TCanvas& Canvas, const TRect& R, TColor Color);
+// The size of one pixel of the small drawn marks below at a display scale (percent): a whole
+// number of pixels, so that the marks stay crisp.
+int GlyphUnit(int Percent);
+void DrawArrowGlyph(TCanvas& Canvas, const TRect& R, TColor Color, int Unit = 1);
+void DrawCheckMark(TCanvas& Canvas, const TRect& R, TColor Color, int Unit = 1);
 bool GlyphIsEmpty(const TBitmap* Glyph);
-// A glyph (image Index of NumGlyphs side by side) and a caption laid out in R.
+// A glyph (image Index of NumGlyphs side by side) and a caption laid out in R; each pixel of
+// the glyph drawn as a Unit x Unit block (GlyphUnit) on a scaled form.
 void DrawGlyphAndCaption(TCanvas& Canvas, const TRect& R, TBitmap* Glyph, int NumGlyphs,
                          int Index, const std::string& Caption, TButtonLayout Layout,
-                         int Margin, int Spacing, bool Enabled);
+                         int Margin, int Spacing, bool Enabled, int Unit = 1);
 // The mark of a standard bitmap-button kind (a check for OK, a cross for Cancel ...) and
 // its caption.
 void DrawKindGlyph(TCanvas& Canvas, const TRect& R, TBitBtnKind Kind, const std::string& Caption,
-                   bool Enabled);
+                   bool Enabled, int Unit = 1);

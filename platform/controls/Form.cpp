@@ -100,8 +100,28 @@ void TCustomForm::PlaceOnScreen() {
   }
 }
 
+void TCustomForm::ScaleTo(int Percent) {
+  if (Percent <= 0 || Percent == FScale) return;
+  const int from = FScale;
+  FScale = Percent;
+  ChangeScale(Percent, from);
+}
+
+void TCustomForm::ChangeScale(int M, int D) {
+  const int left = FLeft, top = FTop;
+  TWinControl::ChangeScale(M, D);
+  SetBounds(left, top, FWidth, FHeight);
+}
+
+void TCustomForm::TakeDisplayScale() {
+  FScaled = false;
+  FScale = Screen->GetScale();
+  FFont->ScaleBy(FScale, 100);
+}
+
 void TCustomForm::Show() {
   if (!FVisible) {
+    if (FScaled && !ComponentState().Contains(csDesigning)) ScaleTo(Screen->GetScale());
     HandleNeeded();
     PlaceOnScreen();
     FVisible = true;
@@ -534,11 +554,14 @@ void TCustomForm::DoCreate() {
 VRQ_PUBLISH(TCustomForm) {}
 
 VRQ_PUBLISH(TForm) {
+  // A form's place is the window system's, in screen pixels: scaling leaves it alone.
+  p.Prop("Left", &TForm::GetLeft, &TForm::SetLeft).NoDefault().Pixels(false);
+  p.Prop("Top", &TForm::GetTop, &TForm::SetTop).NoDefault().Pixels(false);
   p.Prop("ActiveControl", &TForm::GetActiveControl, &TForm::SetActiveControl);
   p.Prop("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle).Default(bsSizeable);
   p.Prop("Caption", &TForm::GetCaption, &TForm::SetCaption);
-  p.Prop("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight).NoDefault();
-  p.Prop("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth).NoDefault();
+  p.Prop("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight).NoDefault().Pixels();
+  p.Prop("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth).NoDefault().Pixels();
   p.Prop("Color", &TForm::GetColor, &TForm::SetColor).Default(clBtnFace);
   p.Prop("Constraints", &TForm::GetConstraints, &TForm::SetConstraints);
   p.Prop("Ctl3D", &TForm::GetCtl3D, &TForm::SetCtl3D).Default(true);

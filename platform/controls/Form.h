@@ -149,6 +149,22 @@ class TCustomForm : public TWinControl {
   int GetTextHeight() const { return FTextHeight; }
   void SetTextHeight(int Value) { FTextHeight = Value; }
 
+  // --- scaling for the display
+  // The scale the form is shown at, in percent of its design: 100 until a form whose Scaled
+  // holds is shown on a scaled display (Screen->GetScale()), which scales it, and everything on
+  // it, before it shows. A form being designed is never scaled. Lengths set in code after that
+  // are screen pixels (ScalePx turns design pixels into them). Form files are written with the
+  // design's values (GetPixelScale).
+  int GetScale() const { return FScale; }
+  // Scales the form from its current scale to Percent of its design.
+  void ScaleTo(int Percent);
+  // The size and everything on the form; its place on the screen stays.
+  void ChangeScale(int M, int D) override;
+  void GetPixelScale(int& Num, int& Den) const override {
+    Num = FScale;
+    Den = 100;
+  }
+
   VRQ_EVENT_ACCESSORS(TNotifyEvent, OnCreate)
   VRQ_EVENT_ACCESSORS(TNotifyEvent, OnDestroy)
   VRQ_EVENT_ACCESSORS(TNotifyEvent, OnShow)
@@ -169,6 +185,10 @@ class TCustomForm : public TWinControl {
   TPoint GetClientOffset() const override { return TPoint{0, 0}; }
 
  protected:
+  // For forms that lay themselves out in screen pixels when made (a hint, a menu): takes the
+  // display's scale as the form's own, with the font to match, and leaves Scaled off, so that
+  // showing the form scales nothing again.
+  void TakeDisplayScale();
   void PlaceOnScreen();
   void PaintArea(const TRect& Area);
   void SetMouseControl(TControl* Control);
@@ -195,6 +215,7 @@ class TCustomForm : public TWinControl {
   bool FScaled = true;
   bool FOldCreateOrder = false;
   int FTextHeight = 13;
+  int FScale = 100;
   bool FCreated = false;
   bool FFreeing = false;  // in the destructor: no more events
 

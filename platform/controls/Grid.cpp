@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Publish.h"
 
@@ -49,6 +50,11 @@ void TCustomGrid::SetDefaultColWidth(int Value) {
 void TCustomGrid::SetDefaultRowHeight(int Value) {
   FDefaultRowHeight = std::max(0, Value);
   Invalidate();
+}
+void TCustomGrid::ChangeScale(int M, int D) {
+  FDefaultColWidth = MulDivPixels(FDefaultColWidth, M, D);
+  FDefaultRowHeight = MulDivPixels(FDefaultRowHeight, M, D);
+  inherited::ChangeScale(M, D);
 }
 void TCustomGrid::SetGridLineWidth(int Value) {
   FGridLineWidth = std::max(0, Value);
@@ -126,10 +132,12 @@ void TCustomGrid::Paint(TCanvas& Canvas) {
 VRQ_PUBLISH(TCustomGrid) {
   p.Prop("ColCount", &TCustomGrid::GetColCount, &TCustomGrid::SetColCount).Default(5);
   p.Prop("DefaultColWidth", &TCustomGrid::GetDefaultColWidth, &TCustomGrid::SetDefaultColWidth)
-      .Default(64);
+      .Default(64)
+      .Pixels();
   p.Prop("DefaultRowHeight", &TCustomGrid::GetDefaultRowHeight,
          &TCustomGrid::SetDefaultRowHeight)
-      .Default(24);
+      .Default(24)
+      .Pixels();
   p.Prop("FixedCols", &TCustomGrid::GetFixedCols, &TCustomGrid::SetFixedCols).Default(1);
   p.Prop("FixedRows", &TCustomGrid::GetFixedRows, &TCustomGrid::SetFixedRows).Default(1);
   p.Prop("GridLineWidth", &TCustomGrid::GetGridLineWidth, &TCustomGrid::SetGridLineWidth)

@@ -37,6 +37,7 @@ class TCustomGrid : public TCustomControl {
   void SetRow(int Value) { MoveTo(FCol, Value); }
   TRect CellRect(int ACol, int ARow) const;
   bool FocusOnClick() const override { return true; }
+  void ChangeScale(int M, int D) override;
 
  protected:
   virtual void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState);

@@ -24,6 +24,7 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomForm(AOwner) {
   FBorderStyle = bsNone;
   FColor = clInfoBk;
   FFont->SetColor(clInfoText);
+  TakeDisplayScale();
 }
 
 std::vector<std::string> THintWindow::Lines(int MaxWidth, const std::string& Text) const {
@@ -42,10 +43,10 @@ std::vector<std::string> THintWindow::Lines(int MaxWidth, const std::string& Tex
 
 TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& Text) const {
   int w = 0;
-  const std::vector<std::string> lines = Lines(MaxWidth - 2 * kPadding - 2, Text);
+  const std::vector<std::string> lines = Lines(MaxWidth - 2 * ScalePx(kPadding) - 2, Text);
   for (const std::string& l : lines) w = std::max(w, TextWidthOf(FFont.get(), l));
   const int h = TextHeightOf(FFont.get()) * std::max<int>(1, static_cast<int>(lines.size()));
-  return TRect{0, 0, w + 2 * kPadding + 2, h + 2 * kPadding};
+  return TRect{0, 0, w + 2 * ScalePx(kPadding) + 2, h + 2 * ScalePx(kPadding)};
 }
 
 void THintWindow::ActivateHint(TPoint At, const std::string& Text) {
@@ -81,10 +82,10 @@ void THintWindow::Paint(TCanvas& Canvas) {
   FrameRectColor(Canvas, all, clWindowFrame);
   SetCanvasFont(Canvas, FFont.get());
   Canvas.GetBrush()->SetStyle(bsClear);
-  int y = kPadding;
+  int y = ScalePx(kPadding);
   const int lh = TextHeightOf(FFont.get());
-  for (const std::string& l : Lines(FWidth - 2 * kPadding - 2, FHintText)) {
-    Canvas.TextOut(kPadding + 1, y, l);
+  for (const std::string& l : Lines(FWidth - 2 * ScalePx(kPadding) - 2, FHintText)) {
+    Canvas.TextOut(ScalePx(kPadding) + 1, y, l);
     y += lh;
   }
 }

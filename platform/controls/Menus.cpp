@@ -204,6 +204,7 @@ constexpr int kSeparatorHeight = 9;
 TMenuWindow::TMenuWindow(TPopupMenu* Menu, int X, int Y) : TCustomForm(nullptr) {
   FBorderStyle = bsNone;
   FColor = clMenu;
+  TakeDisplayScale();
   TMenuItem* root = Menu->GetItems();
   for (int i = 0; i < root->Count(); ++i)
     if (root->Items(i)->GetVisible()) FShown.push_back(root->Items(i));
@@ -215,19 +216,19 @@ TMenuWindow::TMenuWindow(TPopupMenu* Menu, int X, int Y) : TCustomForm(nullptr) 
     if (line(FShown[i]) && line(FShown[i - 1])) FShown.erase(FShown.begin() + long(i));
     else ++i;
 
-  const int itemHeight = std::max(TextHeightOf(FFont.get()) + 6, 20);
+  const int itemHeight = std::max(TextHeightOf(FFont.get()) + ScalePx(6), ScalePx(20));
   int captionW = 0, shortcutW = 0, y = kFrame;
   for (TMenuItem* i : FShown) {
     FTops.push_back(y);
-    y += i->IsLine() ? kSeparatorHeight : itemHeight;
+    y += i->IsLine() ? ScalePx(kSeparatorHeight) : itemHeight;
     if (i->IsLine()) continue;
     captionW = std::max(captionW, TextWidthOf(FFont.get(), StripAccel(i->GetCaption())));
     shortcutW = std::max(shortcutW, TextWidthOf(FFont.get(), ShortCutToText(i->GetShortCut())));
   }
   FTops.push_back(y);
   FTextWidth = captionW;
-  int w = kFrame + kGutter + captionW + (shortcutW ? kShortCutGap + shortcutW : 0) + kRightMargin +
-          kFrame;
+  int w = kFrame + ScalePx(kGutter) + captionW + (shortcutW ? ScalePx(kShortCutGap) + shortcutW : 0) +
+          ScalePx(kRightMargin) + kFrame;
   int h = y + kFrame;
   const int sw = Screen->GetWidth(), sh = Screen->GetHeight();
   if (X + w > sw) X = std::max(0, X - w);
@@ -372,12 +373,14 @@ void TMenuWindow::Paint(TCanvas& Canvas) {
     TColor text = !item->GetEnabled() ? clGrayText : lit ? clHighlightText : clMenuText;
     Canvas.GetBrush()->SetStyle(bsClear);
     SetCanvasFontColor(Canvas, text);
+    const int gutter = ScalePx(kGutter);
     if (item->GetChecked())
-      DrawCheckMark(Canvas, TRect{r.Left + 4, r.Top, r.Left + kGutter - 2, r.Bottom}, text);
-    TRect tr{r.Left + kGutter, r.Top, r.Left + kGutter + FTextWidth + 1, r.Bottom};
+      DrawCheckMark(Canvas, TRect{r.Left + ScalePx(4), r.Top, r.Left + gutter - ScalePx(2), r.Bottom},
+                    text, GlyphUnit(FScale));
+    TRect tr{r.Left + gutter, r.Top, r.Left + gutter + FTextWidth + 1, r.Bottom};
     Canvas.TextRect(tr, item->GetCaption(), TTextFormat{tfLeft, tfVerticalCenter, tfSingleLine});
     if (std::string sc = ShortCutToText(item->GetShortCut()); !sc.empty()) {
-      TRect sr{r.Left + kGutter + FTextWidth, r.Top, r.Right - kRightMargin, r.Bottom};
+      TRect sr{r.Left + gutter + FTextWidth, r.Top, r.Right - ScalePx(kRightMargin), r.Bottom};
       Canvas.TextRect(sr, sc, TTextFormat{tfRight, tfVerticalCenter, tfSingleLine, tfNoPrefix});
     }
   }

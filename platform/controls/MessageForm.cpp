@@ -45,14 +45,20 @@ TMessageForm::TMessageForm(const std::string& Text, const std::string& Caption, 
   FBorderStyle = bsDialog;
   FPosition = poMainFormCenter;
   SetCaption(Caption);
-  // The box speaks in the font of the form it is asked from.
-  if (TCustomForm* from = Application->ActiveForm()) FFont->Assign(from->GetFont());
+  // The box speaks in the font of the form it is asked from. It is laid out as designed, at
+  // 96 dpi, and scaled for the display as it shows, like any form: so that font is taken as
+  // designed too.
+  if (TCustomForm* from = Application->ActiveForm()) {
+    FFont->Assign(from->GetFont());
+    FFont->ScaleBy(TFont::DesignPixelsPerInch, FFont->GetPixelsPerInch());
+  }
 
   const std::vector<TBoxButton> kinds = ButtonsOf(Flags);
   const int buttonsW = static_cast<int>(kinds.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   const int textLeft = kMargin + (FIcon ? kIconSize + kMargin : 0);
   // The text is wrapped to what the screen leaves, and the box is as wide as the text needs.
-  const int maxText = std::max(120, Screen->GetWidth() - 2 * kMargin - textLeft - 40);
+  const int screenW = Screen->GetWidth() * 100 / std::max(100, Screen->GetScale());
+  const int maxText = std::max(120, screenW - 2 * kMargin - textLeft - 40);
   FText = new TLabel(this);
   FText->SetParent(this);
   FText->SetShowAccelChar(false);
@@ -107,33 +113,35 @@ void TMessageForm::KeyDown(Word& Key, TShiftState Shift) {
 void TMessageForm::Paint(TCanvas& Canvas) {
   TCustomForm::Paint(Canvas);
   if (!FIcon) return;
-  const TRect r{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
+  const int margin = ScalePx(kMargin), size = ScalePx(kIconSize);
+  const TRect r{margin, margin, margin + size, margin + size};
   Canvas.GetPen()->SetColor(clBlack);
   TColor fill = FIcon == MB_ICONERROR ? TColor(0x0000C0) : FIcon == MB_ICONWARNING ? TColor(0x00D0FF)
                                                                                   : TColor(0xC06000);
   Canvas.GetBrush()->SetStyle(bsSolid);
   Canvas.GetBrush()->SetColor(fill);
   if (FIcon == MB_ICONWARNING) {
-    Canvas.Polygon({TPoint{r.Left + kIconSize / 2, r.Top}, TPoint{r.Right - 1, r.Bottom - 2},
+    Canvas.Polygon({TPoint{r.Left + size / 2, r.Top}, TPoint{r.Right - 1, r.Bottom - 2},
                     TPoint{r.Left, r.Bottom - 2}});
   } else {
     std::vector<TPoint> circle;
     for (int i = 0; i < 32; ++i) {
       const double a = 2 * M_PI * i / 32;
-      circle.push_back(TPoint{r.Left + kIconSize / 2 + int(std::lround(15.5 * std::cos(a))),
-                              r.Top + kIconSize / 2 + int(std::lround(15.5 * std::sin(a)))});
+      const double radius = (size - 1) / 2.0;
+      circle.push_back(TPoint{r.Left + size / 2 + int(std::lround(radius * std::cos(a))),
+                              r.Top + size / 2 + int(std::lround(radius * std::sin(a)))});
     }
     Canvas.Polygon(circle);
   }
   const char* mark = FIcon == MB_ICONERROR ? "X" : FIcon == MB_ICONWARNING ? "!" : FIcon == MB_ICONQUESTION ? "?" : "i";
   TFont* f = Canvas.GetFont();
   f->Assign(FFont.get());
-  f->SetHeight(-18);
+  f->SetHeight(-ScalePx(18));
   f->SetStyle(TFontStyles{fsBold});
   f->SetColor(FIcon == MB_ICONWARNING ? clBlack : clWhite);
   Canvas.GetBrush()->SetStyle(bsClear);
   TRect tr = r;
-  if (FIcon == MB_ICONWARNING) tr.Top += 6;
+  if (FIcon == MB_ICONWARNING) tr.Top += ScalePx(6);
   Canvas.TextRect(tr, mark, TTextFormat{tfCenter, tfVerticalCenter, tfSingleLine, tfNoPrefix});
 }
 

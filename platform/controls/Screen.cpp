@@ -9,6 +9,10 @@ TScreen* Screen = &gScreen;
 
 int TScreen::GetWidth() const { return Application->GetBackend()->ScreenWidth(); }
 int TScreen::GetHeight() const { return Application->GetBackend()->ScreenHeight(); }
+int TScreen::GetScale() const { return Application->GetBackend()->DisplayScale(); }
+int TScreen::GetPixelsPerInch() const {
+  return TFont::DesignPixelsPerInch * GetScale() / 100;
+}
 TCustomForm* TScreen::GetActiveForm() const { return Application->ActiveForm(); }
 
 TWinControl* TScreen::GetActiveControl() const {

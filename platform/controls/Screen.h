@@ -8,6 +8,9 @@ class TScreen : public TComponent {
   explicit TScreen(TComponent* AOwner) : TComponent(AOwner) {}
   int GetWidth() const;
   int GetHeight() const;
+  // The display's scale in percent (see DisplayScale.h) and the pixels per inch it gives.
+  int GetScale() const;
+  int GetPixelsPerInch() const;
   TCustomForm* GetActiveForm() const;
   TWinControl* GetActiveControl() const;
   int FormCount() const;

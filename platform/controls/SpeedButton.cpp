@@ -165,7 +165,8 @@ void TSpeedButton::Paint(TCanvas& Canvas) {
   else if (FState == bsExclusive && FNumGlyphs > 3) index = 3;
   SetCanvasFont(Canvas, FFont.get());
   DrawGlyphAndCaption(Canvas, TRect{off, off, FWidth + off, FHeight + off}, FGlyph.get(),
-                      FNumGlyphs, index, FText, FLayout, FMargin, FSpacing, enabled);
+                      FNumGlyphs, index, FText, FLayout, FMargin < 0 ? FMargin : ScalePx(FMargin),
+                      ScalePx(FSpacing), enabled, GlyphUnit(ScalePercent()));
 }
 
 VRQ_PUBLISH(TSpeedButton) {

@@ -379,7 +379,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   int oldW = GetClientWidth(), oldH = GetClientHeight();
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   int dw = GetClientWidth() - oldW, dh = GetClientHeight() - oldH;
-  if ((dw == 0 && dh == 0) || ComponentState().Contains(csLoading)) return;
+  if ((dw == 0 && dh == 0) || ComponentState().Contains(csLoading) || FScaling) return;
   // Children anchored to the right or bottom edge keep their distance to it.
   for (TControl* c : std::vector<TControl*>(FControls)) {
     if (c->FAlign != alNone) continue;
@@ -398,6 +398,23 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TWinControl::BoundsChanged() { Realign(); }
+
+void TWinControl::ChangeScale(int M, int D) {
+  if (M == D) return;
+  ++FAlignLevel;
+  FScaling = true;
+  try {
+    for (TControl* c : std::vector<TControl*>(FControls)) c->ChangeScale(M, D);
+    TControl::ChangeScale(M, D);
+  } catch (...) {
+    --FAlignLevel;
+    FScaling = false;
+    throw;
+  }
+  --FAlignLevel;
+  FScaling = false;
+  Realign();
+}
 
 // --- keyboard
 

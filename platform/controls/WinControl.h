@@ -99,6 +99,7 @@ class TWinControl : public TControl {
   // --- alignment of children
   void Realign();
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void ChangeScale(int M, int D) override;
 
   // --- keyboard
   virtual void KeyDown(Word& Key, TShiftState Shift);
@@ -151,6 +152,7 @@ class TWinControl : public TControl {
   TImeMode FImeMode = imDontCare;
   std::string FImeName;
   int FAlignLevel = 0;
+  bool FScaling = false;  // in ChangeScale: children keep their own scaled bounds
   // The frame's thickness as CreateParams gives it while there is no window (-1: not known);
   // RecreateWnd and a new parent forget it, so invalidating and painting an unshown form
   // need not build the window's parameters again each time.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Publish.h"
@@ -102,7 +103,7 @@ void TColumn::SetVisible(bool Value) {
 VRQ_PUBLISH(TColumn) {
   p.Prop("FieldName", &TColumn::GetFieldName, &TColumn::SetFieldName).Default(std::string());
   p.Prop("Title", &TColumn::GetTitle, &TColumn::SetTitle).Default(std::string());
-  p.Prop("Width", &TColumn::GetWidth, &TColumn::SetWidth).Default(0);
+  p.Prop("Width", &TColumn::GetWidth, &TColumn::SetWidth).Default(0).Pixels();
   p.Prop("Alignment", &TColumn::GetAlignment, &TColumn::SetAlignment)
       .Stored(&TColumn::HasAlignment);
   p.Prop("ReadOnly", &TColumn::GetReadOnly, &TColumn::SetReadOnly).Default(false);
@@ -199,7 +200,7 @@ int TDBGrid::ColumnWidth(int Index) const {
   TColumn* e = FShown[size_t(Index)].Entry;
   if (e && e->GetWidth() > 0) return e->GetWidth();
   int chars = std::min(f->GetDisplayWidth(), 40);
-  return chars * TextWidthOf(FFont.get(), "0") + 6;
+  return chars * TextWidthOf(FFont.get(), "0") + ScalePx(6);
 }
 
 TAlignment TDBGrid::ColumnAlignment(int Index) const {
@@ -218,7 +219,7 @@ bool TDBGrid::ColumnReadOnly(int Index) const {
 }
 
 int TDBGrid::ColumnLeft(int Index) const {
-  int x = IndicatorWidth + FGridLineWidth;
+  int x = ScalePx(IndicatorWidth) + FGridLineWidth;
   for (int i = 0; i < Index && i < ColumnCount(); ++i) x += ColumnWidth(i) + FGridLineWidth;
   return x;
 }
@@ -226,7 +227,7 @@ int TDBGrid::ColumnLeft(int Index) const {
 TRect TDBGrid::DataCellRect(int Column, int VisibleRow) const {
   int top = (VisibleRow + 1) * RowStep();
   int left = Column < 0 ? 0 : ColumnLeft(Column);
-  int width = Column < 0 ? IndicatorWidth : ColumnWidth(Column);
+  int width = Column < 0 ? ScalePx(IndicatorWidth) : ColumnWidth(Column);
   return TRect{left, top, left + width, top + FDefaultRowHeight};
 }
 
@@ -350,6 +351,13 @@ void TDBGrid::WritePlainEditor() {
 
 void TDBGrid::PlainEditorChange(TObject*) {
   FLink->Edit();  // typing starts the edit, as in a bound control
+}
+
+void TDBGrid::ChangeScale(int M, int D) {
+  for (int i = 0; i < FColumns->Count(); ++i)
+    if (auto* c = dynamic_cast<TColumn*>(FColumns->Items(i)); c && c->GetWidth() > 0)
+      c->SetWidth(MulDivPixels(c->GetWidth(), M, D));
+  inherited::ChangeScale(M, D);
 }
 
 void TDBGrid::BoundsChanged() {
@@ -925,7 +933,8 @@ VRQ_PUBLISH(TDBGrid) {
   p.Prop("Columns", &TDBGrid::GetColumns, &TDBGrid::SetColumns);
   p.Prop("DataSource", &TDBGrid::GetDataSource, &TDBGrid::SetDataSource);
   p.Prop("DefaultRowHeight", &TDBGrid::GetDefaultRowHeight, &TDBGrid::SetDefaultRowHeight)
-      .Default(18);
+      .Default(18)
+      .Pixels();
   PublishStd<TDBGrid>(p, {"Align", "Color", "Enabled", "Font", "TabOrder", "TabStop", "Visible",
                           "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"},
                       TStdDefaults{.Color = clWindow, .TabStop = true});

@@ -167,6 +167,7 @@ class TDBGrid : public TCustomGrid {
   TCursor CursorAt(int X, int Y) const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void BoundsChanged() override;
+  void ChangeScale(int M, int D) override;
   // A click on a column's title that neither resized nor moved it.
   virtual void TitleClick(int Column);
 

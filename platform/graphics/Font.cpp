@@ -61,7 +61,7 @@ VRQ_PUBLISH(TFont) {
   // A font's description is always written: the form then shows the same text everywhere.
   p.Prop("Charset", &TFont::GetCharset, &TFont::SetCharset).NoDefault();
   p.Prop("Color", &TFont::GetColor, &TFont::SetColor).NoDefault();
-  p.Prop("Height", &TFont::GetHeight, &TFont::SetHeight).NoDefault();
+  p.Prop("Height", &TFont::GetHeight, &TFont::SetHeight).NoDefault().Pixels();
   p.Prop("Name", &TFont::GetName, &TFont::SetName).NoDefault();
   p.Prop("Pitch", &TFont::GetPitch, &TFont::SetPitch).Default(fpDefault);
   p.Prop("Size", &TFont::GetSize, &TFont::SetSize).Stored(false);
@@ -72,10 +72,12 @@ void TFont::Assign(TPersistent* source) {
   if (auto* f = dynamic_cast<TFont*>(source)) {
     if (f == this) return;
     const bool same = f->FName == FName && f->FHeight == FHeight && f->FStyle == FStyle &&
-                      f->FColor == FColor && f->FCharset == FCharset && f->FPitch == FPitch;
+                      f->FColor == FColor && f->FCharset == FCharset && f->FPitch == FPitch &&
+                      f->FPixelsPerInch == FPixelsPerInch;
     if (same) return;
     FName = f->FName;
     FHeight = f->FHeight;
+    FPixelsPerInch = f->FPixelsPerInch;
     FStyle = f->FStyle;
     FColor = f->FColor;
     FCharset = f->FCharset;
@@ -104,11 +106,18 @@ void TFont::SetHeight(int value) {
 }
 
 int TFont::GetSize() const {
-  return -static_cast<int>(std::lround(FHeight * 72.0 / PixelsPerInch));
+  return -static_cast<int>(std::lround(FHeight * 72.0 / FPixelsPerInch));
 }
 
 void TFont::SetSize(int value) {
-  SetHeight(-static_cast<int>(std::lround(value * double(PixelsPerInch) / 72.0)));
+  SetHeight(-static_cast<int>(std::lround(value * double(FPixelsPerInch) / 72.0)));
+}
+
+void TFont::ScaleBy(int M, int D) {
+  if (M == D || M <= 0 || D <= 0) return;
+  FPixelsPerInch = static_cast<int>(std::lround(double(FPixelsPerInch) * M / D));
+  FHeight = static_cast<int>(std::lround(double(FHeight) * M / D));
+  Changed();
 }
 
 void TFont::SetStyle(TFontStyles value) {

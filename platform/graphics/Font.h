@@ -6,8 +6,10 @@
 //              a name that is not installed falls back to DejaVu Sans (see FontFace.h).
 //     Height   pixels: negative = character height (em size), positive = cell height
 //              (ascent + descent). Default -11.
-//     Size     points at PixelsPerInch (96): Height = -round(Size * 96 / 72), and Size reads
-//              back as -round(Height * 72 / 96). Setting one changes the other.
+//     Size     points at GetPixelsPerInch() (96 unless scaled): Height = -round(Size * ppi / 72),
+//              and Size reads back as -round(Height * 72 / ppi). Setting one changes the other.
+//     ScaleBy(M, D)  a font of a form scaled for the display: the pixel height and the pixels per
+//              inch are multiplied by M / D, so its points stay what they were.
 //     Style    TFontStyles: fsBold, fsItalic, fsUnderline, fsStrikeOut
 //     Color    TColor (default clWindowText)
 //     Charset  TFontCharset, kept as state (default DEFAULT_CHARSET); text is Windows-1252
@@ -63,7 +65,8 @@ VRQ_INT_TYPEINFO(TFontCharset, "TFontCharset", CharsetToIdent, IdentToCharset);
 class TFont : public TGraphicsObject {
   VRQ_CLASS(TFont, TGraphicsObject)
  public:
-  static constexpr int PixelsPerInch = 96;
+  // The resolution fonts are designed at.
+  static constexpr int DesignPixelsPerInch = 96;
 
   TFont() = default;
   void Assign(TPersistent* source) override;
@@ -83,6 +86,9 @@ class TFont : public TGraphicsObject {
   TFontPitch GetPitch() const { return FPitch; }
   void SetPitch(TFontPitch value);
 
+  int GetPixelsPerInch() const { return FPixelsPerInch; }
+  void ScaleBy(int M, int D);
+
   TFontFace* Face() const;
 
  protected:
@@ -91,6 +97,7 @@ class TFont : public TGraphicsObject {
  private:
   std::string FName = "MS Sans Serif";
   int FHeight = -11;
+  int FPixelsPerInch = DesignPixelsPerInch;
   TFontStyles FStyle;
   TColor FColor = clWindowText;
   TFontCharset FCharset = DEFAULT_CHARSET;

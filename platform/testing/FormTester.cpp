@@ -35,6 +35,7 @@ TFormTester::~TFormTester() {
   if (FRoot) {
     HeadlessBackend()->SetModalHandler(nullptr);
     HeadlessBackend()->SetMessageBoxAnswer(nullptr);
+    HeadlessBackend()->SetDisplayScale(100);
     Application->SetOnException(TExceptionEvent());
   }
 }

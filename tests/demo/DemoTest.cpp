@@ -405,6 +405,38 @@ TEST_F(DemoTest, LayoutFollowsTheWindowAndRequiredFieldsAreMarked) {
   for (const Case& c : cases) EXPECT_EQ(form->LabelFor(c.field)->GetCaption(), c.caption);
 }
 
+// On a display at twice the design's resolution the window opens twice the size, with its
+// parts in proportion: a spin edit's buttons as wide as designed, twice, beside its number.
+TEST_F(DemoTest, TheWindowOpensScaledWhenTheDisplayIs) {
+  EnsureDemoDatabase(db_);
+  struct Shown {
+    int width, height, minWidth, statusRight, spinButton, buttonLeft, spinWidth;
+  };
+  auto shownAt = [&](int percent) {
+    HeadlessBackend()->SetDisplayScale(percent);
+    auto* form = new TPartsForm(nullptr);
+    TFormTester t(form);
+    form->OpenDatabase(db_);
+    auto* q = dynamic_cast<TVRQDBIntSpinEdit*>(form->EditFor("PackQty"));
+    TLabel* status = form->StatusLabel();
+    Shown s{form->GetClientWidth(), form->GetClientHeight(), form->GetConstraints()->GetMinWidth(),
+            status->ClientToScreen(TPoint{status->GetWidth(), 0}).X - form->ClientOrigin().X,
+            q->UpButton()->GetWidth(), q->UpButton()->GetLeft(), q->GetClientWidth()};
+    HeadlessBackend()->SetDisplayScale(100);
+    delete form;
+    return s;
+  };
+  const Shown one = shownAt(100), two = shownAt(200);
+  EXPECT_EQ(two.width, 2 * one.width);
+  EXPECT_EQ(two.height, 2 * one.height);
+  EXPECT_EQ(two.minWidth, 2 * one.minWidth);
+  EXPECT_EQ(two.width - two.statusRight, 2 * (one.width - one.statusRight));
+  EXPECT_EQ(two.spinButton, 2 * one.spinButton);
+  // The number ends where the buttons begin, and the buttons at the control's edge.
+  EXPECT_EQ(two.buttonLeft + two.spinButton, two.spinWidth);
+  EXPECT_EQ(two.spinWidth, 2 * one.spinWidth);
+}
+
 // The pack columns through their spin edits: clicks, Up/Down and PageUp step, and what was
 // shown is what is stored.
 TEST_F(DemoTest, PackColumnsAreSteppedBySpinEdits) {

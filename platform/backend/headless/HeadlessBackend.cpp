@@ -48,6 +48,7 @@ void THeadlessBackend::RunModal(TModalLoop& loop) {
 void THeadlessBackend::Reset() {
   width_ = 1024;
   height_ = 768;
+  scale_ = 100;
   ClearClipboard();
   beeps_.clear();
   boxes_.clear();

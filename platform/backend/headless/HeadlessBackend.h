@@ -4,6 +4,7 @@
 //
 //   THeadlessBackend* hb = UseHeadlessBackend();   // installs it for the application
 //   hb->SetScreenSize(800, 600);
+//   hb->SetDisplayScale(150);                       // forms shown from now on at 1.5 (default 100)
 //   hb->Advance(500);                               // move the clock (FormTester fires timers)
 //   hb->BeepCount(); hb->MessageBoxes()[0].Text;
 //   hb->SetModalHandler([](TCustomForm* form) { ... }); // without one: mrCancel
@@ -32,6 +33,7 @@ class THeadlessBackend : public TBackend {
   void WaitUntil(uint64_t untilMs) override;
   int ScreenWidth() override { return width_; }
   int ScreenHeight() override { return height_; }
+  int DisplayScale() override { return scale_; }
   std::string ClipboardText() override { return clipboard_; }
   void SetClipboardText(const std::string& text) override {
     clipboard_ = text;
@@ -58,6 +60,7 @@ class THeadlessBackend : public TBackend {
   // Test controls.
   void Advance(uint64_t ms) { now_ += ms; }
   void SetScreenSize(int w, int h) { width_ = w; height_ = h; }
+  void SetDisplayScale(int Percent) { scale_ = Percent; }
   void ClearClipboard() { clipboard_.clear(); hasClip_ = false; clipFits_ = true; }
   // What another program copied, in UTF-8, converted as a window system's clipboard would be.
   void SetClipboardUtf8(const std::string& utf8);
@@ -84,6 +87,7 @@ class THeadlessBackend : public TBackend {
   uint64_t now_ = 0;
   int width_ = 1024;
   int height_ = 768;
+  int scale_ = 100;
   std::string clipboard_;
   bool hasClip_ = false;
   bool clipFits_ = true;

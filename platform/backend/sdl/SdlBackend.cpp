@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/XResources.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MessageForm.h"
 #include "platform/graphics/Bitmap.h"
@@ -86,6 +89,9 @@ TSdlBackend::TSdlBackend() {
   ready_ = true;
   start_ = SDL_GetTicks64();
   SDL_StartTextInput();
+  const char* setting = std::getenv("VRQ_SCALE");
+  const std::string resources = setting ? std::string() : XServerResources();
+  scale_ = ChooseDisplayScale(setting, resources.empty() ? nullptr : resources.c_str(), std::cerr);
 }
 
 TSdlBackend::~TSdlBackend() {

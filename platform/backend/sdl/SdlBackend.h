@@ -32,6 +32,8 @@ class TSdlBackend : public TBackend {
   void WaitUntil(uint64_t untilMs) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  // VRQ_SCALE, else the X server's Xft.dpi, read once at start-up (DisplayScale.h).
+  int DisplayScale() override { return scale_; }
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
   bool ClipboardTextFits() override;
@@ -78,6 +80,7 @@ class TSdlBackend : public TBackend {
   bool ready_ = false;
   bool quit_ = false;
   bool refocus_ = false;  // a modal window went: the keyboard goes back to the active form
+  int scale_ = 100;
   uint64_t start_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioTried_ = false;
