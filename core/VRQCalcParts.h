@@ -105,7 +105,9 @@ struct TVRQCalcParts {
       return true;
     }
     if (Calc.FCalcCenter) return DisplayCalc(Calc.FCalcTitle, Value, Decimals);
-    const TPoint At = VRQPopupOrigin(Calc, TVRQCalcForm::FormWidth, TVRQCalcForm::FormHeight);
+    // The calculator shows at the form's scale: its place is worked out for that size.
+    const TPoint At = VRQPopupOrigin(Calc, Calc.ScalePx(TVRQCalcForm::FormWidth),
+                                     Calc.ScalePx(TVRQCalcForm::FormHeight));
     return DisplayCalcPos(Calc.FCalcTitle, Value, At.X, At.Y, Decimals);
   }
 

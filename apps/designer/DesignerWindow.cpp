@@ -295,18 +295,21 @@ void TDesignerWindow::Status(const std::string& Text) {
 }
 
 void TDesignerWindow::Relayout() {
+  // On every resize, so in screen pixels: the design lengths at the window's scale.
   const int w = GetClientWidth(), h = GetClientHeight();
-  FCommandBar->SetBounds(0, 0, w, kCommandBarHeight);
-  FPalette->SetBounds(0, kCommandBarHeight, w, kPaletteHeight);
-  const int top = kCommandBarHeight + kPaletteHeight;
-  const int body = std::max(0, h - top - kStatusHeight);
-  FSide->SetBounds(0, top, kSideWidth, body);
+  const int bar = ScalePx(kCommandBarHeight), palette = ScalePx(kPaletteHeight);
+  const int side = ScalePx(kSideWidth), status = ScalePx(kStatusHeight);
+  FCommandBar->SetBounds(0, 0, w, bar);
+  FPalette->SetBounds(0, bar, w, palette);
+  const int top = bar + palette;
+  const int body = std::max(0, h - top - status);
+  FSide->SetBounds(0, top, side, body);
 #ifdef VRQ_DESIGNER_VIEWS
-  FTree->SetBounds(0, 0, kSideWidth, body / 3);
-  FInspector->SetBounds(0, body / 3, kSideWidth, body - body / 3);
+  FTree->SetBounds(0, 0, side, body / 3);
+  FInspector->SetBounds(0, body / 3, side, body - body / 3);
 #endif
-  FSurface->SetBounds(kSideWidth, top, std::max(0, w - kSideWidth), body);
-  FStatus->SetBounds(0, h - kStatusHeight, w, kStatusHeight);
+  FSurface->SetBounds(side, top, std::max(0, w - side), body);
+  FStatus->SetBounds(0, h - status, w, status);
 }
 
 void TDesignerWindow::DocumentChanged(int Change) {

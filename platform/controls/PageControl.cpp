@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/DisplayScale.h"
 #include "platform/controls/Draw.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Publish.h"
@@ -149,6 +150,11 @@ void TPageControl::SetActivePageIndex(int Value) {
   else SetActivePage(nullptr);
 }
 
+void TPageControl::ChangeScale(int M, int D) {
+  FTabHeight = MulDivPixels(FTabHeight, M, D);
+  inherited::ChangeScale(M, D);
+}
+
 void TPageControl::SetTabHeight(int Value) {
   FTabHeight = std::max(0, Value);
   LayoutPages();
@@ -156,7 +162,7 @@ void TPageControl::SetTabHeight(int Value) {
 }
 
 int TPageControl::TabStripHeight() const {
-  return FTabHeight > 0 ? FTabHeight : TextHeightOf(FFont.get()) + 8;
+  return FTabHeight > 0 ? FTabHeight : TextHeightOf(FFont.get()) + ScalePx(8);
 }
 
 TRect TPageControl::TabRect(int Index) const {
@@ -168,7 +174,7 @@ TRect TPageControl::TabRect(int Index) const {
       if (i == Index) return TRect{};
       continue;
     }
-    int w = TextWidthOf(FFont.get(), StripAccel(p->GetCaption())) + 12;
+    int w = TextWidthOf(FFont.get(), StripAccel(p->GetCaption())) + ScalePx(12);
     if (i == Index) return TRect{x, 2, x + w, h};
     x += w;
   }
@@ -288,7 +294,7 @@ VRQ_PUBLISH(TPageControl) {
                                "DragKind", "DragMode", "Enabled", "Font", "ParentBiDiMode",
                                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"},
                            d);
-  p.Prop("TabHeight", &TPageControl::GetTabHeight, &TPageControl::SetTabHeight).Default(0);
+  p.Prop("TabHeight", &TPageControl::GetTabHeight, &TPageControl::SetTabHeight).Default(0).Pixels();
   PublishStd<TPageControl>(p, {"TabOrder"}, d);
   p.Prop("TabPosition", &TPageControl::GetTabPosition, &TPageControl::SetTabPosition)
       .Default(tpTop);

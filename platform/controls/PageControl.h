@@ -68,6 +68,7 @@ class TPageControl : public TCustomControl {
  protected:
   void Paint(TCanvas& Canvas) override;
   void BoundsChanged() override;
+  void ChangeScale(int M, int D) override;
   void AlignControls(TControl* AControl, TRect& Rect) override;
   int TabStripHeight() const;
   TTabSheet* FActivePage = nullptr;
