@@ -204,6 +204,10 @@ class TControl : public TComponent {
   void Repaint() { Invalidate(); Update(); }
   // True for controls with a window of their own (frame, client area, children).
   virtual bool IsWindowed() const { return false; }
+  // True for controls that paint every pixel of their bounds whenever they paint, so that a
+  // parent's background fill leaves them out: windowed controls, and graphic controls that
+  // fill their background (a label that is not transparent, a button face).
+  virtual bool IsOpaque() const { return false; }
   // True for forms, where the parent chain ends for painting and coordinates. A virtual call
   // instead of a type cast: invalidation asks it of every parent, many times a frame.
   virtual bool IsForm() const { return false; }

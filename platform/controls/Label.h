@@ -22,6 +22,7 @@ class TLabel : public TGraphicControl {
   void SetWordWrap(bool Value);
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool Value);
+  bool IsOpaque() const override { return !FTransparent; }
   bool GetShowAccelChar() const { return FShowAccelChar; }
   void SetShowAccelChar(bool Value);
   TWinControl* GetFocusControl() const { return FFocusControl; }

@@ -150,7 +150,8 @@ void TSpeedButton::Paint(TCanvas& Canvas) {
   TRect r{0, 0, FWidth, FHeight};
   bool pressed = FState == bsDown || FState == bsExclusive;
   bool enabled = GetEnabled();
-  if (!FFlat || !FTransparent) FillRectColor(Canvas, r, FColor);
+  // A button face covers all of r itself.
+  if (FFlat && !FTransparent) FillRectColor(Canvas, r, FColor);
   if (FState == bsExclusive && !FDragging) FillDitherRect(Canvas, TRect{1, 1, FWidth - 1, FHeight - 1});
   if (FFlat) {
     if (pressed) DrawBevel(Canvas, r, false, 1);

@@ -46,6 +46,7 @@ class TSpeedButton : public TGraphicControl {
   void SetSpacing(int Value);
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool Value);
+  bool IsOpaque() const override { return !FFlat || !FTransparent; }
   TButtonState State() const { return FState; }
   // The left button went down on the button and has not been released yet.
   bool IsPressed() const { return FDragging; }

@@ -540,7 +540,7 @@ void TWinControl::FillBackground(TCanvas& Canvas, const TRect& R, TColor Color) 
   if (area.IsEmpty()) return;
   std::vector<TRect> holes;
   for (TControl* c : FControls)
-    if (c->IsWindowed() && c->GetVisible()) {
+    if (c->GetVisible() && c->IsOpaque()) {
       TRect r = IntersectRect(c->BoundsRect(), area);
       if (!r.IsEmpty()) holes.push_back(r);
     }

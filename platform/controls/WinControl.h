@@ -47,6 +47,7 @@ class TWinControl : public TControl {
 
   void Dispatch(TMessage& Message) override;
   bool IsWindowed() const override { return true; }
+  bool IsOpaque() const override { return true; }
 
   // --- children (z-order: later is on top)
   int ControlCount() const { return static_cast<int>(FControls.size()); }
@@ -134,9 +135,9 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   void PaintNonClient(TCanvas& Canvas) override;
   void Paint(TCanvas& Canvas) override;
-  // Fills R (client coordinates) with Color, leaving out the visible windowed children: a
-  // windowed control paints every pixel of its window rectangle itself, so each pixel of a
-  // frame is painted once.
+  // Fills R (client coordinates) with Color, leaving out the visible opaque children
+  // (IsOpaque: windowed controls, labels that are not transparent, ...): they paint every pixel
+  // of their bounds themselves, so each pixel of a frame is painted once.
   void FillBackground(TCanvas& Canvas, const TRect& R, TColor Color) const;
   void ParentColorChanged() override;
   void ParentFontChanged() override;

@@ -74,7 +74,10 @@ void TFont::Assign(TPersistent* source) {
     const bool same = f->FName == FName && f->FHeight == FHeight && f->FStyle == FStyle &&
                       f->FColor == FColor && f->FCharset == FCharset && f->FPitch == FPitch &&
                       f->FPixelsPerInch == FPixelsPerInch;
-    if (same) return;
+    if (same) {
+      if (!FFace) FFace = f->FFace;
+      return;
+    }
     FName = f->FName;
     FHeight = f->FHeight;
     FPixelsPerInch = f->FPixelsPerInch;
@@ -83,6 +86,9 @@ void TFont::Assign(TPersistent* source) {
     FCharset = f->FCharset;
     FPitch = f->FPitch;
     Changed();
+    // Same name, height and style, so the same face: a canvas taking a control's font on
+    // every paint need not look it up again.
+    if (f->FFace) FFace = f->FFace;
     return;
   }
   inherited::Assign(source);

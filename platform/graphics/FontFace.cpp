@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
@@ -178,12 +179,32 @@ int Scale(long fontUnits, double ppem, int upem) {
 
 }  // namespace
 
+// A run of text as it came out blended over a background of one colour: drawing the same text
+// in the same colours again (every repaint of a form's captions and field texts) is a copy of
+// its pixels instead of a blend per glyph. Blending a pixel depends only on the pixel and the
+// coverage over it, so the copy gives exactly what blending would.
+struct RunImage {
+  std::string Text;
+  uint32_t Ink = 0;
+  uint32_t Background = 0;
+  unsigned Lines = 0;  // 1 underline, 2 strike-out
+  TRect Box;           // the ink's bounds, relative to the run's origin (x, top of the cell)
+  std::vector<uint32_t> Pixels;  // Box.Width() per row
+};
+
+// What the run cache of one face may hold; when a new image would not fit, it starts afresh
+// (a grid scrolling through many texts must not grow it without bound).
+constexpr size_t kRunCacheBytes = size_t(4) << 20;
+
 struct TFontFace::Impl {
   FT_Face Face = nullptr;
   bool SynthBold = false;
   bool SynthItalic = false;
   // Windows-1252 text is all the toolkit draws: one slot per byte, filled on first use.
   std::array<Glyph, 256> Glyphs;
+  // Keyed by a hash of text, colours and lines; the image holds the key to check it.
+  std::unordered_map<uint64_t, RunImage> Runs;
+  size_t RunBytes = 0;
 
   const Glyph& Get(unsigned char c) {
     Glyph& g = Glyphs[c];
@@ -285,12 +306,57 @@ int TFontFace::TextWidth(std::string_view text) {
   return w;
 }
 
+namespace {
+
+uint64_t RunKey(std::string_view text, uint32_t ink, uint32_t background, unsigned lines) {
+  uint64_t h = std::hash<std::string_view>{}(text);
+  h ^= ((uint64_t(ink) << 32) | background) * 0x9E3779B97F4A7C15ull;
+  h ^= (h >> 29) + lines;
+  return h * 0xBF58476D1CE4E5B9ull;
+}
+
+}  // namespace
+
 void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
                      std::string_view text, uint32_t px, bool underline, bool strikeout) {
   const TRect c = clip.Intersect(view.Bounds());
   if (c.IsEmpty() || y >= c.Bottom || y + metrics_.Height <= c.Top) return;
   std::lock_guard<std::mutex> guard(TheEngine().Lock);
   const int baseline = y + metrics_.Ascent;
+  const int underTop = baseline + metrics_.UnderlinePos;
+  const int strikeTop = baseline - metrics_.StrikeoutPos;
+
+  // Where the whole run puts ink.
+  TRect box;
+  int end = x;
+  for (char ch : text) {
+    const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
+    if (g.Width > 0 && g.Rows > 0)
+      box = UnionRect(box, Bounds(end + g.Left, baseline - g.Top, g.Width, g.Rows));
+    end += g.Advance;
+  }
+  if (underline) box = UnionRect(box, TRect{x, underTop, end, underTop + metrics_.UnderlineThickness});
+  if (strikeout) box = UnionRect(box, TRect{x, strikeTop, end, strikeTop + metrics_.UnderlineThickness});
+  const TRect visible = box.Intersect(c);
+  if (visible.IsEmpty()) return;
+
+  const unsigned lines = (underline ? 1u : 0u) | (strikeout ? 2u : 0u);
+  uint32_t background = 0;
+  const bool plain = RasterIsUniform(view, visible, background);
+  const uint64_t key = plain ? RunKey(text, px, background, lines) : 0;
+  if (plain) {
+    auto it = impl_->Runs.find(key);
+    if (it != impl_->Runs.end()) {
+      const RunImage& r = it->second;
+      if (r.Text == text && r.Ink == px && r.Background == background && r.Lines == lines) {
+        const TPixelView image{const_cast<uint32_t*>(r.Pixels.data()), r.Box.Width(), r.Box.Width(),
+                               r.Box.Height()};
+        RasterCopy(view, visible, x + r.Box.Left, y + r.Box.Top, image, image.Bounds());
+        return;
+      }
+    }
+  }
+
   int pen = x;
   for (char ch : text) {
     if (pen >= c.Right) break;
@@ -300,14 +366,31 @@ void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
                       g.Width, px);
     pen += g.Advance;
   }
-  if (underline) {
-    const int top = baseline + metrics_.UnderlinePos;
-    RasterFillRect(view, c, TRect{x, top, pen, top + metrics_.UnderlineThickness}, px);
+  if (underline)
+    RasterFillRect(view, c, TRect{x, underTop, pen, underTop + metrics_.UnderlineThickness}, px);
+  if (strikeout)
+    RasterFillRect(view, c, TRect{x, strikeTop, pen, strikeTop + metrics_.UnderlineThickness}, px);
+
+  // Only a run drawn whole can be kept.
+  if (!plain || visible != box) return;
+  const size_t bytes = size_t(box.Width()) * size_t(box.Height()) * sizeof(uint32_t);
+  if (bytes > kRunCacheBytes / 8) return;
+  if (impl_->RunBytes + bytes > kRunCacheBytes) {
+    impl_->Runs.clear();
+    impl_->RunBytes = 0;
   }
-  if (strikeout) {
-    const int top = baseline - metrics_.StrikeoutPos;
-    RasterFillRect(view, c, TRect{x, top, pen, top + metrics_.UnderlineThickness}, px);
-  }
+  RunImage& r = impl_->Runs[key];
+  impl_->RunBytes -= r.Pixels.size() * sizeof(uint32_t);
+  r.Text.assign(text);
+  r.Ink = px;
+  r.Background = background;
+  r.Lines = lines;
+  r.Box = OffsetRect(box, -x, -y);
+  r.Pixels.resize(size_t(box.Width()) * size_t(box.Height()));
+  for (int row = 0; row < box.Height(); ++row)
+    std::copy_n(view.Row(box.Top + row) + box.Left, box.Width(),
+                r.Pixels.data() + size_t(row) * size_t(box.Width()));
+  impl_->RunBytes += bytes;
 }
 
 std::string ResolveFontFamily(const std::string& name, bool bold, bool italic) {

@@ -13,6 +13,31 @@ namespace {
 
 TRect Effective(const TPixelView& v, const TRect& clip) { return clip.Intersect(v.Bounds()); }
 
+// n pixels of one row set to px. Filling is most of what a frame costs, and a plain loop over
+// 32-bit pixels is not vectorised at our optimisation level: wide rows are written with 16-byte
+// stores (one unaligned store for the head, aligned ones after it, one unaligned store ending
+// exactly at the last pixel; the overlaps write the same value twice).
+inline void FillSpan(uint32_t* p, int n, uint32_t px) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    const __m128i v = _mm_set1_epi32(static_cast<int>(px));
+    uint32_t* const end = p + n;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    auto* a = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(p) + 16) & ~uintptr_t{15});
+    for (; a + 16 <= end; a += 16) {
+      _mm_store_si128(reinterpret_cast<__m128i*>(a), v);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 4), v);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 8), v);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 12), v);
+    }
+    for (; a + 4 <= end; a += 4) _mm_store_si128(reinterpret_cast<__m128i*>(a), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), v);
+    return;
+  }
+#endif
+  for (int i = 0; i < n; ++i) p[i] = px;
+}
+
 inline void PlotSpan(const TPixelView& v, const TRect& c, int x0, int x1, int y, uint32_t px,
                      bool xorMode = false) {
   if (y < c.Top || y >= c.Bottom) return;
@@ -21,7 +46,7 @@ inline void PlotSpan(const TPixelView& v, const TRect& c, int x0, int x1, int y,
   if (x0 >= x1) return;
   uint32_t* p = v.Row(y);
   if (!xorMode) {
-    std::fill_n(p + x0, x1 - x0, px);
+    FillSpan(p + x0, x1 - x0, px);
     return;
   }
   for (int x = x0; x < x1; ++x) p[x] ^= px & 0x00FFFFFFu;
@@ -89,12 +114,14 @@ void RasterFillRect(const TPixelView& v, const TRect& clip, const TRect& r, uint
   TRect c = r.Intersect(Effective(v, clip));
   if (c.IsEmpty()) return;
   const int w = c.Width();
-  uint32_t* first = v.Row(c.Top) + c.Left;
-  std::fill_n(first, w, px);
-  // Further rows are copies of the first: the library's block copy is much faster than a
-  // store per pixel.
-  const size_t bytes = size_t(w) * sizeof(uint32_t);
-  for (int y = c.Top + 1; y < c.Bottom; ++y) std::memcpy(v.Row(y) + c.Left, first, bytes);
+  uint32_t* p = v.Row(c.Top) + c.Left;
+  if (w == 1) {  // the sides of frames and rings
+    for (int y = c.Top; y < c.Bottom; ++y, p += v.Stride) *p = px;
+    return;
+  }
+  // Each row is stored afresh rather than copied from the first: a copy reads as much as it
+  // writes.
+  for (int y = c.Top; y < c.Bottom; ++y, p += v.Stride) FillSpan(p, w, px);
 }
 
 void RasterInvertRect(const TPixelView& v, const TRect& clip, const TRect& r) {
@@ -231,4 +258,25 @@ void RasterAlphaCopy(const TPixelView& v, const TRect& clip, int dx, int dy, con
       dp[x] = a == 255 ? sp[x] : Blend(dp[x], sp[x], a);
     }
   }
+}
+
+bool RasterIsUniform(const TPixelView& v, const TRect& r, uint32_t& px) {
+  const TRect c = r.Intersect(v.Bounds());
+  if (c.IsEmpty() || c != r) return false;
+  const uint32_t first = v.Row(c.Top)[c.Left];
+  const int w = c.Width();
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const uint32_t* p = v.Row(y) + c.Left;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(first));
+    for (; x + 4 <= w; x += 4)
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x)), want)) != 0xFFFF)
+        return false;
+#endif
+    for (; x < w; ++x)
+      if (p[x] != first) return false;
+  }
+  px = first;
+  return true;
 }

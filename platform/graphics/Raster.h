@@ -15,6 +15,8 @@
 //   RasterBlendMask(view, clip, x, y, mask, w, h, pitch, px)   8-bit coverage, used for text
 //   RasterCopy(view, clip, dx, dy, src, srcRect, transparent, transparentPx)
 //   RasterAlphaCopy(view, clip, dx, dy, src, srcRect)   blends by the source's alpha channel
+//   RasterIsUniform(view, rect, px)                    true when every pixel of rect (inside
+//                                                      the view, not empty) is one value, px
 #pragma once
 #include <cstdint>
 
@@ -42,3 +44,4 @@ void RasterCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TP
                 const TRect& srcRect, bool transparent = false, uint32_t transparentPx = 0);
 void RasterAlphaCopy(const TPixelView& v, const TRect& clip, int dx, int dy, const TPixelView& src,
                      const TRect& srcRect);
+bool RasterIsUniform(const TPixelView& v, const TRect& r, uint32_t& px);

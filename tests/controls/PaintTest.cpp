@@ -95,6 +95,31 @@ TEST(Paint, FlatSpeedButtonShowsItsFrameOnlyWhenHoveredOrPressed) {
   EXPECT_TRUE(SameColor(t.PixelOf(b, 22, 21), cl3DDkShadow));
 }
 
+// The form's background fill leaves out the controls that paint all of their rectangle; one
+// that turns transparent must get the form's colour under it again.
+TEST(Paint, ParentBackgroundShowsThroughTransparentGraphicControls) {
+  TFormTester t;
+  t.Form()->SetColor(clYellow);
+  auto* label = t.Create<TLabel>(20, 20, -1, -1);
+  label->SetCaption("Name");
+  label->SetColor(clAqua);
+  auto* button = t.Create<TSpeedButton>(80, 20, 23, 22);
+  const std::function<void(bool)> makeTransparent[] = {
+      [&](bool on) { label->SetTransparent(on); },
+      [&](bool on) { button->SetFlat(on); button->SetTransparent(on); }};
+  const TColor opaque[] = {clAqua, clBtnFace};
+  TControl* controls[] = {label, button};
+  const TPoint inkless[] = {{label->GetWidth() - 1, label->GetHeight() - 1}, {11, 11}};
+  for (int i = 0; i < 2; ++i) {
+    const TPoint p = inkless[i];
+    t.RenderAll();
+    EXPECT_TRUE(SameColor(t.PixelOf(controls[i], p.X, p.Y), opaque[i])) << i;
+    makeTransparent[i](true);
+    t.Render();
+    EXPECT_TRUE(SameColor(t.PixelOf(controls[i], p.X, p.Y), clYellow)) << i;
+  }
+}
+
 TEST(Paint, OnlyTheInvalidatedAreaIsRepainted) {
   TFormTester t;
   auto* a = t.Create<TEdit>(10, 10, 100, 21);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -312,6 +313,73 @@ TEST(Canvas, BlendingACoverageRunMatchesBlendingEachPixel) {
         for (int x = 0; x < w; ++x)
           RasterBlendMask(eachView, clip, 2 + x, y, &mask[size_t(y) * w + x], 1, 1, 1, ink);
       ASSERT_EQ(run, each) << std::hex << ink << " clipped at " << left;
+    }
+  }
+}
+
+// Rows are filled with wide stores from the first aligned pixel on; every width, start
+// alignment and clip must set exactly the pixels a plain loop sets.
+TEST(Canvas, FillingAtEveryAlignmentSetsExactlyTheRectangle) {
+  const int w = 48, h = 3;
+  std::vector<uint32_t> start(size_t(w) * h + 1);
+  for (size_t i = 0; i < start.size(); ++i) start[i] = uint32_t(i * 2654435761u);
+  const uint32_t px = 0xFF123456u;
+  for (int stride : {w, w + 1}) {  // an odd stride moves each row's alignment
+    for (const TRect clip : {TRect{0, 0, w, h}, TRect{3, 1, 29, 3}}) {
+      for (int left = 0; left < 8; ++left) {
+        for (int width = 0; width <= 40; ++width) {
+          std::vector<uint32_t> got = start, want = start;
+          const TRect r{left, 0, left + width, h};
+          RasterFillRect(TPixelView{got.data() + 1, stride, w, h}, clip, r, px);
+          const TRect c = r.Intersect(clip);
+          for (int y = c.Top; y < c.Bottom; ++y)
+            for (int x = c.Left; x < c.Right; ++x) want[size_t(1 + y * stride + x)] = px;
+          ASSERT_EQ(got, want) << "stride " << stride << " left " << left << " width " << width
+                               << " clip left " << clip.Left;
+        }
+      }
+    }
+  }
+}
+
+// Text drawn again in the same colours over the same background is copied from what the first
+// drawing gave. Blending is per pixel, so text over a background of two colours must equal, on
+// each side, the same text over that colour alone: with the run seen before or not, clipped
+// anywhere, underlined or not.
+TEST(Canvas, TextOverASplitBackgroundEqualsTextOverEachColour) {
+  const int w = 90, h = 20;
+  auto draw = [&](TColor left, TColor right, int split, const TRect& clip, TColor ink,
+                  bool underline) {
+    auto b = std::make_unique<TBitmap>(w, h);
+    TCanvas* c = b->GetCanvas();
+    c->GetBrush()->SetColor(left);
+    c->FillRect(Rect(0, 0, split, h));
+    c->GetBrush()->SetColor(right);
+    c->FillRect(Rect(split, 0, w, h));
+    c->GetBrush()->SetStyle(bsClear);
+    c->GetFont()->SetColor(ink);
+    if (underline) c->GetFont()->SetStyle(TFontStyles{fsUnderline});
+    c->SetClipRect(clip);
+    c->TextOut(4, 2, "Wq|j, kept 47");
+    return b;
+  };
+  const TRect whole{0, 0, w, h};
+  for (bool underline : {false, true}) {
+    for (TColor ink : {clBlack, clRed}) {
+      for (const TRect clip : {TRect{13, 0, 61, h}, whole, TRect{0, 7, w, 12}}) {  // clipped first
+        for (int split : {9, 30, 31, 50}) {
+          auto mixed = draw(clWindow, clBtnFace, split, clip, ink, underline);
+          for (int pass = 0; pass < 2; ++pass) {  // the second time from what the first kept
+            auto onWindow = draw(clWindow, clWindow, split, clip, ink, underline);
+            auto onFace = draw(clBtnFace, clBtnFace, split, clip, ink, underline);
+            for (int y = 0; y < h; ++y)
+              for (int x = 0; x < w; ++x)
+                ASSERT_EQ(mixed->GetPixel(x, y), (x < split ? onWindow : onFace)->GetPixel(x, y))
+                    << "at " << x << "," << y << " split " << split << " clip " << clip.Left
+                    << "," << clip.Top << " pass " << pass;
+          }
+        }
+      }
     }
   }
 }
