@@ -5,10 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 
-void FillRectColor(TCanvas& Canvas, const TRect& R, TColor Color) {
-  TBrush b(Color);
-  Canvas.FillRect(R, b);
-}
+void FillRectColor(TCanvas& Canvas, const TRect& R, TColor Color) { Canvas.FillRect(R, Color); }
 
 void FrameRectColor(TCanvas& Canvas, const TRect& R, TColor Color) {
   TBrush b(Color);
@@ -19,11 +16,10 @@ void FillRectWithBrush(TCanvas& Canvas, const TRect& R) { Canvas.FillRect(R); }
 
 void DrawRing(TCanvas& Canvas, const TRect& R, TColor TopLeft, TColor BottomRight) {
   if (R.IsEmpty()) return;
-  TBrush tl(TopLeft), br(BottomRight);
-  Canvas.FillRect(TRect{R.Left, R.Top, R.Right - 1, R.Top + 1}, tl);
-  Canvas.FillRect(TRect{R.Left, R.Top, R.Left + 1, R.Bottom - 1}, tl);
-  Canvas.FillRect(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, br);
-  Canvas.FillRect(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, br);
+  Canvas.FillRect(TRect{R.Left, R.Top, R.Right - 1, R.Top + 1}, TopLeft);
+  Canvas.FillRect(TRect{R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopLeft);
+  Canvas.FillRect(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomRight);
+  Canvas.FillRect(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, BottomRight);
 }
 
 void DrawSunkenEdge(TCanvas& Canvas, const TRect& R) {
@@ -75,7 +71,11 @@ void DrawTab(TCanvas& Canvas, const TRect& R, bool Active, TColor Face) {
 }
 
 void SetCanvasFont(TCanvas& Canvas, TFont* Font) {
-  if (Font) Canvas.GetFont()->Assign(Font);
+  if (!Font) return;
+  // Resolved here, the control's font keeps its face, and the canvas's copy takes it along
+  // instead of looking it up on every paint.
+  Font->Face();
+  Canvas.GetFont()->Assign(Font);
 }
 void SetCanvasFontColor(TCanvas& Canvas, TColor Color) { Canvas.GetFont()->SetColor(Color); }
 void SetCanvasBrushColor(TCanvas& Canvas, TColor Color) {
@@ -115,7 +115,7 @@ void TextInkRows(TFont* Font, const TRect& R, const std::string& Text, TTextLayo
 
 void DrawFocusRectOn(TCanvas& Canvas, const TRect& R) { Canvas.DrawFocusRect(R); }
 
-int TextWidthOf(TFont* Font, const std::string& Text) {
+int TextWidthOf(TFont* Font, std::string_view Text) {
   if (!Font || Text.empty()) return 0;
   return Font->Face()->TextWidth(Text);
 }
@@ -181,7 +181,7 @@ int EditTextOrigin(TFont* Font, const TRect& R, const std::string& Text, int Car
   if (Alignment == taRightJustify) return R.Right - 2 - total;
   if (Alignment == taCenter) return R.Left + (R.Width() - total) / 2;
   int x0 = R.Left + 1;
-  int caretX = TextWidthOf(Font, Text.substr(0, size_t(std::clamp<int>(Caret, 0, int(Text.size())))));
+  int caretX = TextWidthOf(Font, std::string_view(Text).substr(0, size_t(std::clamp<int>(Caret, 0, int(Text.size())))));
   int avail = R.Width() - 3;
   if (caretX > avail) x0 -= caretX - avail;
   return x0;
@@ -200,7 +200,7 @@ void DrawEditText(TCanvas& Canvas, const TRect& R, const std::string& Text, int 
   if (ShowSelection && SelLength > 0) {
     auto ss = size_t(std::clamp<int>(SelStart, 0, int(Text.size())));
     auto sl = size_t(std::clamp<int>(SelLength, 0, int(Text.size() - ss)));
-    int sx = x0 + TextWidthOf(font, Text.substr(0, ss));
+    int sx = x0 + TextWidthOf(font, std::string_view(Text).substr(0, ss));
     std::string sel = Text.substr(ss, sl);
     int sw = TextWidthOf(font, sel);
     FillRectColor(Canvas, TRect{sx, y, sx + sw, y + th}, clHighlight);
@@ -210,7 +210,7 @@ void DrawEditText(TCanvas& Canvas, const TRect& R, const std::string& Text, int 
     font->SetColor(textColor);
   }
   if (ShowCaret) {
-    int cx = x0 + TextWidthOf(font, Text.substr(0, size_t(std::clamp<int>(Caret, 0, int(Text.size())))));
+    int cx = x0 + TextWidthOf(font, std::string_view(Text).substr(0, size_t(std::clamp<int>(Caret, 0, int(Text.size())))));
     FillRectColor(Canvas, TRect{cx, y, cx + 1, y + th}, font->GetColor());
   }
   Canvas.GetBrush()->SetStyle(saved);

@@ -3,6 +3,7 @@
 // All take a canvas whose logical coordinates are the control's own.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/ControlTypes.h"
@@ -36,7 +37,7 @@ void TextInkRows(TFont* Font, const TRect& R, const std::string& Text, TTextLayo
                  int& Top, int& Bottom);
 void DrawFocusRectOn(TCanvas& Canvas, const TRect& R);
 
-int TextWidthOf(TFont* Font, const std::string& Text);
+int TextWidthOf(TFont* Font, std::string_view Text);
 int TextHeightOf(TFont* Font);
 // '&' accelerator marks removed ("&&" is one '&').
 std::string StripAccel(const std::string& Text);

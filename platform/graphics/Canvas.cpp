@@ -162,6 +162,12 @@ void TCanvas::FillRect(const TRect& r, const TBrush& brush) {
   Changed();
 }
 
+void TCanvas::FillRect(const TRect& r, TColor color) {
+  if (!Attached()) return;
+  RasterFillRect(View(), DeviceClip(), ToDevice(r), ColorToPixel(color));
+  Changed();
+}
+
 void TCanvas::FrameRect(const TRect& r) { FrameRect(r, FBrush); }
 
 void TCanvas::FrameRect(const TRect& r, const TBrush& brush) {
@@ -306,7 +312,7 @@ TSize TCanvas::TextExtent(const std::string& text) const {
   return TSize{TextWidth(text), TextHeight(text)};
 }
 
-void TCanvas::DrawTextLine(int x, int y, const std::string& text, const TRect& clip,
+void TCanvas::DrawTextLine(int x, int y, std::string_view text, const TRect& clip,
                            int prefixAt) {
   TFontFace* face = FFont.Face();
   const TFontStyles st = FFont.GetStyle();
@@ -315,7 +321,7 @@ void TCanvas::DrawTextLine(int x, int y, const std::string& text, const TRect& c
   face->Draw(v, clip, x, y, text, px, st.Contains(fsUnderline), st.Contains(fsStrikeOut));
   if (prefixAt >= 0 && prefixAt < static_cast<int>(text.size())) {
     const TFontFaceMetrics& m = face->Metrics();
-    const int left = x + face->TextWidth(std::string_view(text).substr(0, size_t(prefixAt)));
+    const int left = x + face->TextWidth(text.substr(0, size_t(prefixAt)));
     const int w = face->CharWidth(static_cast<unsigned char>(text[size_t(prefixAt)]));
     const int top = y + m.Ascent + m.UnderlinePos;
     RasterFillRect(v, clip, Rect(left, top, left + w, top + m.UnderlineThickness), px);
@@ -344,11 +350,44 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   Changed();
 }
 
+void TCanvas::PlaceTextLine(const TRect& r, int top, std::string_view text, int prefixAt,
+                            TTextFormat format, const TRect& c) {
+  TFontFace* face = FFont.Face();
+  const int w = face->TextWidth(text);
+  int left = r.Left;
+  if (format.Contains(tfCenter))
+    left = r.Left + (r.Width() - w) / 2;
+  else if (format.Contains(tfRight))
+    left = r.Right - w;
+  const TPoint d = ToDevice(Point(left, top));
+  FillWithBrush(Bounds(d.X, d.Y, w, face->Metrics().Height), FBrush, c);
+  DrawTextLine(d.X, d.Y, text, c, prefixAt);
+}
+
 int TCanvas::TextRect(TRect& r, const std::string& text, TTextFormat format) {
   TFontFace* face = FFont.Face();
   const int lineHeight = face->Metrics().Height;
   const int maxWidth = r.Width();
   const bool prefix = !format.Contains(tfNoPrefix);
+  // Where lines `total` pixels high start, and what they are clipped to.
+  auto topFor = [&](int total) {
+    return format.Contains(tfVerticalCenter) ? r.Top + (r.Height() - total) / 2
+           : format.Contains(tfBottom)       ? r.Bottom - total
+                                             : r.Top;
+  };
+  auto textClip = [&] {
+    return format.Contains(tfNoClip) ? DeviceClip() : ToDevice(r).Intersect(DeviceClip());
+  };
+
+  // One line shown as it stands (the usual caption or item text): nothing to copy or split.
+  if (format.Contains(tfSingleLine) && !format.Contains(tfCalcRect) &&
+      (!prefix || text.find('&') == std::string::npos) &&
+      (!format.Contains(tfEndEllipsis) || face->TextWidth(text) <= maxWidth)) {
+    if (!Attached()) return lineHeight;
+    PlaceTextLine(r, topFor(lineHeight), text, -1, format, textClip());
+    Changed();
+    return lineHeight;
+  }
 
   std::vector<TextLine> lines;
   const std::vector<std::string> paragraphs =
@@ -406,22 +445,10 @@ int TCanvas::TextRect(TRect& r, const std::string& text, TTextFormat format) {
   }
   if (!Attached()) return total;
 
-  int top = r.Top;
-  if (format.Contains(tfVerticalCenter))
-    top = r.Top + (r.Height() - total) / 2;
-  else if (format.Contains(tfBottom))
-    top = r.Bottom - total;
-  const TRect c = format.Contains(tfNoClip) ? DeviceClip() : ToDevice(r).Intersect(DeviceClip());
+  int top = topFor(total);
+  const TRect c = textClip();
   for (const TextLine& line : lines) {
-    const int w = face->TextWidth(line.Text);
-    int left = r.Left;
-    if (format.Contains(tfCenter))
-      left = r.Left + (r.Width() - w) / 2;
-    else if (format.Contains(tfRight))
-      left = r.Right - w;
-    const TPoint d = ToDevice(Point(left, top));
-    FillWithBrush(Bounds(d.X, d.Y, w, lineHeight), FBrush, c);
-    DrawTextLine(d.X, d.Y, line.Text, c, line.PrefixAt);
+    PlaceTextLine(r, top, line.Text, line.PrefixAt, format, c);
     top += lineHeight;
   }
   Changed();

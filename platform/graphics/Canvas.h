@@ -24,6 +24,8 @@
 //     FillRect(r)                  the brush over r (nothing for bsClear)
 //     FillRect(r, brush) / FrameRect(r, brush)   with a given brush, as a window painter does
 //                                  with the solid brushes it creates for one paint
+//     FillRect(r, color)           as with a solid brush of that colour (no brush object: the
+//                                  controls' frames and backgrounds are many such fills)
 //     FrameRect(r)                 a one-pixel ring just inside r in the brush colour
 //     Rectangle(l, t, r, b)        outline with the pen, inside filled with the brush
 //     MoveTo / LineTo / GetPenPos  lines with the pen; the end point is not drawn
@@ -51,6 +53,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classes/Classes.h"
@@ -113,6 +116,7 @@ class TCanvas : public TPersistent {
 
   void FillRect(const TRect& r);
   void FillRect(const TRect& r, const TBrush& brush);
+  void FillRect(const TRect& r, TColor color);
   void FrameRect(const TRect& r);
   void FrameRect(const TRect& r, const TBrush& brush);
   void Rectangle(int left, int top, int right, int bottom);
@@ -160,7 +164,11 @@ class TCanvas : public TPersistent {
   void Changed();
   void FillWithBrush(const TRect& deviceRect, const TBrush& brush, const TRect& clip);
   void PenLine(TPoint a, TPoint b, const TRect& clip);
-  void DrawTextLine(int x, int y, const std::string& text, const TRect& clip, int prefixAt);
+  void DrawTextLine(int x, int y, std::string_view text, const TRect& clip, int prefixAt);
+  // One line of TextRect's: placed in r by the format's alignment, its cell filled with the
+  // brush, the text drawn clipped to c (device pixels).
+  void PlaceTextLine(const TRect& r, int top, std::string_view text, int prefixAt,
+                     TTextFormat format, const TRect& c);
 
   TBitmap* FTarget = nullptr;
   TBitmap* FOwnerBitmap = nullptr;

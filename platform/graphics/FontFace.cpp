@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -207,8 +208,12 @@ struct TFontFace::Impl {
   size_t RunBytes = 0;
 
   const Glyph& Get(unsigned char c) {
+    const Glyph& g = Glyphs[c];
+    return g.Loaded ? g : Load(c);
+  }
+
+  [[gnu::noinline]] const Glyph& Load(unsigned char c) {
     Glyph& g = Glyphs[c];
-    if (g.Loaded) return g;
     g.Loaded = true;
     const FT_UInt index = FT_Get_Char_Index(Face, Win1252ToCodePoint(c));
     if (FT_Load_Glyph(Face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL)) return g;
@@ -327,51 +332,69 @@ void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
   const int strikeTop = baseline - metrics_.StrikeoutPos;
 
   // Where the whole run puts ink.
-  TRect box;
+  TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   int end = x;
   for (char ch : text) {
     const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
-    if (g.Width > 0 && g.Rows > 0)
-      box = UnionRect(box, Bounds(end + g.Left, baseline - g.Top, g.Width, g.Rows));
+    if (g.Width > 0 && g.Rows > 0) {
+      box.Left = std::min(box.Left, end + g.Left);
+      box.Right = std::max(box.Right, end + g.Left + g.Width);
+      box.Top = std::min(box.Top, baseline - g.Top);
+      box.Bottom = std::max(box.Bottom, baseline - g.Top + g.Rows);
+    }
     end += g.Advance;
   }
+  if (box.IsEmpty()) box = TRect{};
   if (underline) box = UnionRect(box, TRect{x, underTop, end, underTop + metrics_.UnderlineThickness});
   if (strikeout) box = UnionRect(box, TRect{x, strikeTop, end, strikeTop + metrics_.UnderlineThickness});
   const TRect visible = box.Intersect(c);
   if (visible.IsEmpty()) return;
 
   const unsigned lines = (underline ? 1u : 0u) | (strikeout ? 2u : 0u);
-  uint32_t background = 0;
-  const bool plain = RasterIsUniform(view, visible, background);
-  const uint64_t key = plain ? RunKey(text, px, background, lines) : 0;
-  if (plain) {
-    auto it = impl_->Runs.find(key);
-    if (it != impl_->Runs.end()) {
-      const RunImage& r = it->second;
-      if (r.Text == text && r.Ink == px && r.Background == background && r.Lines == lines) {
-        const TPixelView image{const_cast<uint32_t*>(r.Pixels.data()), r.Box.Width(), r.Box.Width(),
-                               r.Box.Height()};
-        RasterCopy(view, visible, x + r.Box.Left, y + r.Box.Top, image, image.Bounds());
-        return;
+  // The glyphs and lines blended onto the pixels inside `area`.
+  auto blend = [&](const TRect& area) {
+    int pen = x;
+    for (char ch : text) {
+      if (pen >= area.Right) break;
+      const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
+      if (g.Width > 0 && pen + g.Left + g.Width > area.Left)
+        RasterBlendMask(view, area, pen + g.Left, baseline - g.Top, g.Mask.data(), g.Width, g.Rows,
+                        g.Width, px);
+      pen += g.Advance;
+    }
+    if (underline)
+      RasterFillRect(view, area, TRect{x, underTop, pen, underTop + metrics_.UnderlineThickness}, px);
+    if (strikeout)
+      RasterFillRect(view, area, TRect{x, strikeTop, pen, strikeTop + metrics_.UnderlineThickness}, px);
+  };
+
+  // The colour the run is taken to be drawn over: that of its first visible pixel.
+  const uint32_t background = view.Row(visible.Top)[visible.Left];
+  const uint64_t key = RunKey(text, px, background, lines);
+  auto it = impl_->Runs.find(key);
+  if (it != impl_->Runs.end()) {
+    const RunImage& r = it->second;
+    if (r.Text == text && r.Ink == px && r.Background == background && r.Lines == lines) {
+      // Row by row, while the row is at hand: one all in the background colour is copied,
+      // any other blended.
+      const int w = visible.Width(), left = visible.Left - (x + r.Box.Left);
+      for (int yy = visible.Top; yy < visible.Bottom; ++yy) {
+        const TRect row{visible.Left, yy, visible.Right, yy + 1};
+        uint32_t found = 0;
+        if (RasterIsUniform(view, row, found) && found == background)
+          std::copy_n(r.Pixels.data() + size_t(yy - (y + r.Box.Top)) * size_t(r.Box.Width()) + left, w,
+                      view.Row(yy) + visible.Left);
+        else
+          blend(row);
       }
+      return;
     }
   }
 
-  int pen = x;
-  for (char ch : text) {
-    if (pen >= c.Right) break;
-    const Glyph& g = impl_->Get(static_cast<unsigned char>(ch));
-    if (g.Width > 0 && pen + g.Left + g.Width > c.Left)
-      RasterBlendMask(view, c, pen + g.Left, baseline - g.Top, g.Mask.data(), g.Width, g.Rows,
-                      g.Width, px);
-    pen += g.Advance;
-  }
-  if (underline)
-    RasterFillRect(view, c, TRect{x, underTop, pen, underTop + metrics_.UnderlineThickness}, px);
-  if (strikeout)
-    RasterFillRect(view, c, TRect{x, strikeTop, pen, strikeTop + metrics_.UnderlineThickness}, px);
-
-  // Only a run drawn whole can be kept.
+  uint32_t uniform = 0;
+  const bool plain = RasterIsUniform(view, visible, uniform);
+  blend(c);
+  // Only a run drawn whole over one colour can be kept.
   if (!plain || visible != box) return;
   const size_t bytes = size_t(box.Width()) * size_t(box.Height()) * sizeof(uint32_t);
   if (bytes > kRunCacheBytes / 8) return;

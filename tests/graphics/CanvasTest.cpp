@@ -343,19 +343,23 @@ TEST(Canvas, FillingAtEveryAlignmentSetsExactlyTheRectangle) {
 }
 
 // Text drawn again in the same colours over the same background is copied from what the first
-// drawing gave. Blending is per pixel, so text over a background of two colours must equal, on
-// each side, the same text over that colour alone: with the run seen before or not, clipped
-// anywhere, underlined or not.
+// drawing gave. Blending is per pixel, so text over a background of two colours (side by side,
+// or one above the other) must equal, on each side, the same text over that colour alone: with
+// the run seen before or not, clipped anywhere, underlined or not.
 TEST(Canvas, TextOverASplitBackgroundEqualsTextOverEachColour) {
   const int w = 90, h = 20;
-  auto draw = [&](TColor left, TColor right, int split, const TRect& clip, TColor ink,
+  struct Split {
+    bool Across;  // the first colour above the split row, else left of the split column
+    int At;
+  };
+  auto draw = [&](TColor first, TColor second, Split split, const TRect& clip, TColor ink,
                   bool underline) {
     auto b = std::make_unique<TBitmap>(w, h);
     TCanvas* c = b->GetCanvas();
-    c->GetBrush()->SetColor(left);
-    c->FillRect(Rect(0, 0, split, h));
-    c->GetBrush()->SetColor(right);
-    c->FillRect(Rect(split, 0, w, h));
+    c->GetBrush()->SetColor(first);
+    c->FillRect(split.Across ? Rect(0, 0, w, split.At) : Rect(0, 0, split.At, h));
+    c->GetBrush()->SetColor(second);
+    c->FillRect(split.Across ? Rect(0, split.At, w, h) : Rect(split.At, 0, w, h));
     c->GetBrush()->SetStyle(bsClear);
     c->GetFont()->SetColor(ink);
     if (underline) c->GetFont()->SetStyle(TFontStyles{fsUnderline});
@@ -367,16 +371,19 @@ TEST(Canvas, TextOverASplitBackgroundEqualsTextOverEachColour) {
   for (bool underline : {false, true}) {
     for (TColor ink : {clBlack, clRed}) {
       for (const TRect clip : {TRect{13, 0, 61, h}, whole, TRect{0, 7, w, 12}}) {  // clipped first
-        for (int split : {9, 30, 31, 50}) {
-          auto mixed = draw(clWindow, clBtnFace, split, clip, ink, underline);
+        for (Split split : {Split{false, 9}, Split{false, 31}, Split{false, 50}, Split{true, 6},
+                            Split{true, 10}}) {
           for (int pass = 0; pass < 2; ++pass) {  // the second time from what the first kept
+            auto mixed = draw(clWindow, clBtnFace, split, clip, ink, underline);
             auto onWindow = draw(clWindow, clWindow, split, clip, ink, underline);
             auto onFace = draw(clBtnFace, clBtnFace, split, clip, ink, underline);
             for (int y = 0; y < h; ++y)
-              for (int x = 0; x < w; ++x)
-                ASSERT_EQ(mixed->GetPixel(x, y), (x < split ? onWindow : onFace)->GetPixel(x, y))
-                    << "at " << x << "," << y << " split " << split << " clip " << clip.Left
-                    << "," << clip.Top << " pass " << pass;
+              for (int x = 0; x < w; ++x) {
+                const bool first = (split.Across ? y : x) < split.At;
+                ASSERT_EQ(mixed->GetPixel(x, y), (first ? onWindow : onFace)->GetPixel(x, y))
+                    << "at " << x << "," << y << " split " << split.At << " across "
+                    << split.Across << " clip " << clip.Left << "," << clip.Top << " pass " << pass;
+              }
           }
         }
       }
