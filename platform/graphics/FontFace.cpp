@@ -163,6 +163,7 @@ class Engine {
   }
 
   std::map<std::tuple<std::string, bool, bool, int>, std::unique_ptr<TFontFace>> Faces;
+  size_t RunBytes = 0;  // held by the faces' run caches
 
  private:
   FT_Library lib_ = nullptr;
@@ -193,9 +194,9 @@ struct RunImage {
   std::vector<uint32_t> Pixels;  // Box.Width() per row
 };
 
-// What the run cache of one face may hold; when a new image would not fit, it starts afresh
-// (a grid scrolling through many texts must not grow it without bound).
-constexpr size_t kRunCacheBytes = size_t(4) << 20;
+// What the run caches of all faces may hold together; when a new image would not fit, they
+// start afresh (a grid scrolling through many texts must not grow them without bound).
+constexpr size_t kRunCacheBytes = size_t(8) << 20;
 
 struct TFontFace::Impl {
   FT_Face Face = nullptr;
@@ -205,7 +206,6 @@ struct TFontFace::Impl {
   std::array<Glyph, 256> Glyphs;
   // Keyed by a hash of text, colours and lines; the image holds the key to check it.
   std::unordered_map<uint64_t, RunImage> Runs;
-  size_t RunBytes = 0;
 
   const Glyph& Get(unsigned char c) {
     const Glyph& g = Glyphs[c];
@@ -398,12 +398,13 @@ void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
   if (!plain || visible != box) return;
   const size_t bytes = size_t(box.Width()) * size_t(box.Height()) * sizeof(uint32_t);
   if (bytes > kRunCacheBytes / 8) return;
-  if (impl_->RunBytes + bytes > kRunCacheBytes) {
-    impl_->Runs.clear();
-    impl_->RunBytes = 0;
+  Engine& e = TheEngine();
+  if (e.RunBytes + bytes > kRunCacheBytes) {
+    for (auto& face : e.Faces) face.second->impl_->Runs.clear();
+    e.RunBytes = 0;
   }
   RunImage& r = impl_->Runs[key];
-  impl_->RunBytes -= r.Pixels.size() * sizeof(uint32_t);
+  e.RunBytes -= r.Pixels.size() * sizeof(uint32_t);
   r.Text.assign(text);
   r.Ink = px;
   r.Background = background;
@@ -413,7 +414,7 @@ void TFontFace::Draw(const TPixelView& view, const TRect& clip, int x, int y,
   for (int row = 0; row < box.Height(); ++row)
     std::copy_n(view.Row(box.Top + row) + box.Left, box.Width(),
                 r.Pixels.data() + size_t(row) * size_t(box.Width()));
-  impl_->RunBytes += bytes;
+  e.RunBytes += bytes;
 }
 
 std::string ResolveFontFamily(const std::string& name, bool bold, bool italic) {
