@@ -48,6 +48,15 @@ window_named() {
     sleep 0.01
   done
 }
+# Waits (up to 5 s) until the X server's keyboard focus is on the window; fails when it is not.
+# Keys sent before then would go to no window (there is no window manager to hand it over).
+focus_on() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 # Waits (up to 5 s) until no window is titled exactly so; fails when one still is.
 window_gone() {
   for _ in $(seq 100); do
@@ -206,6 +215,7 @@ box=$(window_named "Error")
 sleep 0.3
 xdotool key --delay 60 Return
 window_gone "Error" || fail "the message box took no keys: it is still open after Enter"
+focus_on "$wid" || fail "the keyboard did not come back to the form when the message box went"
 sleep 0.3
 xdotool key --delay 60 ctrl+a
 xdotool type --delay 40 "12.5"

@@ -321,7 +321,8 @@ TEST(Canvas, BlendingACoverageRunMatchesBlendingEachPixel) {
 // alignment and clip must set exactly the pixels a plain loop sets.
 TEST(Canvas, FillingAtEveryAlignmentSetsExactlyTheRectangle) {
   const int w = 48, h = 3;
-  std::vector<uint32_t> start(size_t(w) * h + 1);
+  // Room for the widest stride below, after the guard pixel in front.
+  std::vector<uint32_t> start(size_t(w + 1) * h + 1);
   for (size_t i = 0; i < start.size(); ++i) start[i] = uint32_t(i * 2654435761u);
   const uint32_t px = 0xFF123456u;
   for (int stride : {w, w + 1}) {  // an odd stride moves each row's alignment
