@@ -885,9 +885,8 @@ void TDBGrid::Paint(TCanvas& Canvas) {
   bool focused = Focused();
   // The lines the rows' texts reach, for a scroll to move only those: gathered anew when every
   // data row is drawn, widened by each row drawn alone.
-  if (IntersectRect(TRect{0, RowStep(), cr.Right, RowStep() * (VisibleRowCount() + 1)}, clip) ==
-      TRect{0, RowStep(), cr.Right, RowStep() * (VisibleRowCount() + 1)})
-    FTextLinesFirst = FTextLinesLast = 0;
+  const TRect dataRows{0, RowStep(), cr.Right, RowStep() * (VisibleRowCount() + 1)};
+  if (IntersectRect(dataRows, clip) == dataRows) FTextLinesFirst = FTextLinesLast = 0;
   for (int r = 0; r < VisibleRowCount(); ++r) {
     int row = FTopRow + r;
     if (!rowShown(r)) continue;
